@@ -1,0 +1,59 @@
+#include "app/main_window.h"
+
+#include "app/data_folder.h"
+#include "app/image_list_columns.h"
+#include "app/state/program_state.h"
+#include "common/embedded.h"
+#include "common/gui/runtime.h"
+#include "common/platform/shell.h"
+#include "common/platform/system.h"
+#include "common/text/encoding.h"
+#include "engine/engine_files.h"
+#include "settings.h"
+
+namespace {
+
+constexpr char kAppVersion[] = "2.2.1";
+constexpr int kRowPictureWidth = 56;
+constexpr int kRowPictureHeight = 53;
+
+void SetSelected(const char* control, bool on) {
+  WriteControlProperty(kMainWindow, control, Prop::kSelected, std::int64_t{on ? 1 : 0});
+}
+
+void PrepareRowIcons(ImageGroup& icons) {
+  icons.Create(kRowPictureWidth, kRowPictureHeight);
+  icons.LoadPicture(EmbeddedFile("pictures/row_icon.png"));
+}
+
+void WriteDesktopShortcut() {
+  std::string link_name = GetSpecialFolder(kFolderDesktop) + State().product_name;
+  std::string target = ProgramDirectory() + "\\" + ProgramFileName();
+  CreateShortcut(link_name, target);
+}
+
+}  // namespace
+
+void OnMainWindowCreated() {
+  ProgramState& state = State();
+  state.site_url = settings::kSiteUrl;
+  state.app_version = kAppVersion;
+  state.product_name = Gbk("澜石一键重装系统");
+  InitMainWindow();
+  WriteDesktopShortcut();
+}
+
+void InitMainWindow() {
+  ProgramState& state = State();
+  WriteControlProperty(kMainWindow, "标签EX35", Prop::kCaption, Gbk("版本：") + state.app_version);
+  StartThread(ReleaseEngineFilesThread);
+  SetSelected("图片按钮EX5", false);
+  SetSelected("图片按钮EX2", false);
+  SetSelected("图片按钮EX3", true);
+  SetSelected("图片按钮EX4", false);
+  state.data_dir = ChooseDataFolder();
+  ReadSystemInfo(*state.system_info);
+  PrepareRowIcons(*state.row_icons);
+  SetTrayIcon(kMainWindow, EmbeddedFile("pictures/tray.ico"), state.product_name);
+  InsertImageListColumns();
+}

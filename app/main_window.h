@@ -1,0 +1,8 @@
+// MainWindow's creation: the fixed values, the data folder, system information, the tray icon,
+// the image list's columns, the engine-file thread and the desktop shortcut.
+#pragma once
+
+inline constexpr char kMainWindow[] = "MainWindow";
+
+void OnMainWindowCreated();
+void InitMainWindow();

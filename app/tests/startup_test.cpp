@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "app/program_entry.h"
+#include "app/state/program_state.h"
+#include "common/gui/headless.h"
+#include "common/gui/runtime.h"
+#include "common/gui/super_list.h"
+#include "common/platform/files.h"
+#include "common/platform/system.h"
+#include "common/sim/sim_pc.h"
+#include "common/text/encoding.h"
+#include "settings.h"
+
+namespace {
+
+constexpr std::int64_t kTenGib = 10 * 1048576;
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sim::ResetPc();
+    headless::Reset();
+    sim::AddDrive('D', DriveType::kFixed, kTenGib);
+  }
+  void TearDown() override {
+    headless::WaitForWorkers();
+    RunExitRoutines();
+  }
+
+  static std::int64_t MainInt(const char* control, Prop prop) { return ReadIntProperty(kMainWindow, control, prop); }
+
+  static std::string ShortcutPath() { return GetSpecialFolder(kFolderDesktop) + Gbk("澜石一键重装系统") + ".lnk"; }
+};
+
+TEST_F(StartupTest, FreshStartShowsTheStartPageWithItsFrame) {
+  EXPECT_EQ(ProgramEntry(), 0);
+
+  EXPECT_EQ(MainInt("选择夹EX1", Prop::kPage), 1);
+  EXPECT_EQ(MainInt("图片按钮EX3", Prop::kSelected), 1);
+  for (const char* off : {"图片按钮EX2", "图片按钮EX4", "图片按钮EX5"}) EXPECT_EQ(MainInt(off, Prop::kSelected), 0) << off;
+  EXPECT_EQ(ReadTextProperty(kMainWindow, "标签EX35", Prop::kCaption), Gbk("版本：2.2.1"));
+  EXPECT_EQ(ReadTextProperty(kMainWindow, "", Prop::kCaption), Gbk("澜石一键重装系统"));
+  EXPECT_TRUE(headless::TrayIconShown(kMainWindow));
+  EXPECT_EQ(headless::TrayTip(kMainWindow), Gbk("澜石一键重装系统"));
+}
+
+TEST_F(StartupTest, ImageListHasFourEmptyColumns) {
+  ProgramEntry();
+
+  std::vector<headless::ColumnInfo> columns = headless::Columns(kMainWindow, "超级列表框EX1");
+  ASSERT_EQ(columns.size(), 4u);
+  const int widths[] = {79, 450, 200, 120};
+  const char* titles[] = {"列2", "列3", "列5", "列6"};
+  const CellKind kinds[] = {CellKind::kPicture, CellKind::kText, CellKind::kText, CellKind::kButton};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(columns[i].width, widths[i]);
+    EXPECT_EQ(columns[i].title, Gbk(titles[i]));
+    EXPECT_EQ(columns[i].kind, static_cast<int>(kinds[i]));
+  }
+  EXPECT_EQ(ListRowCount(kMainWindow, "超级列表框EX1"), 0);
+}
+
+TEST_F(StartupTest, StateBlockHoldsTheFixedValuesAndTheDataFolder) {
+  ProgramEntry();
+
+  const ProgramState& state = State();
+  EXPECT_EQ(state.site_url, settings::kSiteUrl);
+  EXPECT_EQ(state.app_version, "2.2.1");
+  EXPECT_EQ(state.product_name, Gbk("澜石一键重装系统"));
+  EXPECT_EQ(state.data_dir, "D:\\dmrv");
+  EXPECT_TRUE(FileExists(Gbk("D:\\dmrv\\备份资料")));
+  EXPECT_EQ(state.busy_state.load(), kIdle);
+  EXPECT_EQ(state.current_task, 0);
+  EXPECT_TRUE(state.image_keys.empty());
+  EXPECT_EQ(state.row_icons->CellWidth(), 56);
+  EXPECT_EQ(state.row_icons->CellHeight(), 53);
+  EXPECT_EQ(state.row_icons->Count(), 1);
+}
+
+TEST_F(StartupTest, DesktopShortcutPointsAtTheProgramAndIsRewrittenAtEveryStart) {
+  ProgramEntry();
+  std::optional<sim::Shortcut> shortcut = sim::ShortcutAt(ShortcutPath());
+  ASSERT_TRUE(shortcut.has_value());
+  EXPECT_EQ(shortcut->target, ProgramDirectory() + "\\" + ProgramFileName());
+  EXPECT_EQ(shortcut->show_command, 5);
+
+  headless::WaitForWorkers();
+  RunExitRoutines();
+  FileDelete(ShortcutPath());
+  headless::Reset();
+  ProgramEntry();
+  EXPECT_TRUE(sim::ShortcutAt(ShortcutPath()).has_value());
+}
+
+TEST_F(StartupTest, WithoutADesktopFolderTheShortcutGoesToTheCurrentFolder) {
+  sim::SetSpecialFolder(kFolderDesktop, "");
+  ProgramEntry();
+  EXPECT_TRUE(sim::ShortcutAt(ProgramDirectory() + "\\" + Gbk("澜石一键重装系统") + ".lnk").has_value());
+}
+
+TEST_F(StartupTest, FreeGlobalsRunsOnceAsTheProgramEnds) {
+  ProgramEntry();
+  ASSERT_TRUE(GlobalsExist());
+  headless::WaitForWorkers();
+  RunExitRoutines();
+  RunExitRoutines();
+  EXPECT_FALSE(GlobalsExist());
+  EXPECT_EQ(headless::ExitRoutineRuns(), 1);
+}
+
+}  // namespace

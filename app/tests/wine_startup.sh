@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The real x86-64 program starts in a fresh Wine prefix, shows MainWindow with its title and
+# size, creates the data folder and the desktop shortcut, is photographed, and ends with exit
+# code 0 when its window is closed with Alt+F4 and the close question is answered with OK.
+set -uo pipefail
+source "$(dirname "$0")/../../scripts/lib/wine.sh"
+: "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
+
+passed=0
+failed=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then passed=$((passed + 1)); echo "ok: $what"; else failed=$((failed + 1)); echo "FAILED: $what"; fi
+}
+finish() {
+  wine_teardown
+  echo "wine_startup: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+  exit
+}
+
+wine_setup_prefix "$LANSHI_WINE_WORK" || { failed=1; finish; }
+wine_ensure_display || { failed=1; finish; }
+program_dir="$(wine_c)/Program Files/Lanshi"
+mkdir -p "$program_dir"
+cp "$LANSHI_BUILD_WIN64/app/LanshiReinstall.exe" "$program_dir/"
+
+(cd "$program_dir" && exec "$WINE_BIN" LanshiReinstall.exe) &
+program=$!
+
+window=""
+for _ in $(seq 1 300); do
+  window=$(xdotool search --name '^澜石一键重装系统$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+check "MainWindow appears" test -n "$window"
+if [ -n "$window" ]; then
+  sleep 2
+  geometry=$(xdotool getwindowgeometry "$window")
+  check "MainWindow is 888 x 682" grep -q 'Geometry: 888x682' <<<"$geometry"
+  wine_screenshot "$LANSHI_WINE_WORK/main_window.png"
+  mkdir -p "$LANSHI_ROOT/build/screenshots"
+  cp "$LANSHI_WINE_WORK/main_window.png" "$LANSHI_ROOT/build/screenshots/main_window.png"
+  check "screenshot saved" test -s "$LANSHI_WINE_WORK/main_window.png"
+fi
+check "D:\\dmrv exists" test -d "$LANSHI_WINE_WORK/drive_d/dmrv"
+check "D:\\dmrv\\备份资料 exists" test -d "$LANSHI_WINE_WORK/drive_d/dmrv/备份资料"
+check "desktop shortcut written" test -n "$(find "$(wine_c)/users" -name '澜石一键重装系统.lnk' 2>/dev/null)"
+
+if [ -n "$window" ]; then
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool key --window "$window" alt+F4
+  # The close question, when it is asked, is a message box titled 提示: answer OK.
+  for _ in $(seq 1 25); do
+    question=$(xdotool search --name '^提示$' 2>/dev/null | head -n 1)
+    if [ -n "$question" ]; then xdotool key --window "$question" Return; break; fi
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.2
+  done
+fi
+for _ in $(seq 1 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.2; done
+if kill -0 "$program" 2>/dev/null; then
+  check "program ends after the window closes" false
+  kill "$program" 2>/dev/null
+else
+  wait "$program"
+  code=$?
+  check "program ends with exit code 0 (got $code)" test "$code" -eq 0
+fi
+finish

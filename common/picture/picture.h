@@ -1,0 +1,17 @@
+// Decoding the pictures held in memory for the window controls (PNG with libpng, JPEG with
+// libjpeg; GIF frames are decoded by our own small reader).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+struct DecodedPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom
+};
+
+// Decodes PNG, JPEG or the first frame of a GIF by its signature; false when the bytes are
+// not a picture it can read.
+bool DecodePicture(std::string_view bytes, DecodedPicture& out);

@@ -1,0 +1,134 @@
+#include "common/picture/gif_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "common/picture/gif_lzw.h"
+#include "common/picture/png_decoder.h"
+#include "common/picture/tests/test_files.h"
+
+namespace {
+
+// Each GIF and its PNG twin hold the same pixels (tests/fixtures/make-fixtures).
+TEST(DecodeGifFirstFrame, MatchesThePngOfTheSamePixels) {
+  const std::pair<const char*, const char*> twins[] = {
+      {"noise.gif", "noise.png"},             // 256 colours; the code table fills and clears
+      {"noise_interlaced.gif", "noise.png"},  // rows stored in four passes
+      {"disc.gif", "disc.png"},               // a transparent colour and long runs
+      {"offset.gif", "offset.png"},           // a frame smaller than the screen, placed in it
+  };
+  for (const auto& [gif_name, png_name] : twins) {
+    SCOPED_TRACE(gif_name);
+    DecodedPicture gif;
+    DecodedPicture png;
+    ASSERT_TRUE(DecodeGifFirstFrame(ReadFixture(gif_name), gif));
+    ASSERT_TRUE(DecodePng(ReadFixture(png_name), png));
+    ASSERT_EQ(gif.width, png.width);
+    ASSERT_EQ(gif.height, png.height);
+    for (std::size_t i = 0; i < png.rgba.size(); i += 4) {
+      const bool clear = png.rgba[i + 3] == 0;
+      const std::vector<std::uint8_t> expected =
+          clear ? std::vector<std::uint8_t>{0, 0, 0, 0}
+                : std::vector<std::uint8_t>(png.rgba.begin() + i, png.rgba.begin() + i + 4);
+      ASSERT_EQ(std::vector<std::uint8_t>(gif.rgba.begin() + i, gif.rgba.begin() + i + 4), expected)
+          << "pixel " << i / 4;
+    }
+  }
+}
+
+// Packs codes least significant bit first, widening them as the table grows: one entry per
+// code after the first that follows a clear code, up to 4096 entries and 12 bits.
+std::vector<std::uint8_t> PackCodes(int min_code_size, const std::vector<int>& codes) {
+  const int clear = 1 << min_code_size;
+  std::vector<std::uint8_t> bytes;
+  std::uint32_t bits = 0;
+  int bit_count = 0;
+  int width = min_code_size + 1;
+  int next = clear + 2;
+  bool first = true;
+  for (const int code : codes) {
+    bits |= static_cast<std::uint32_t>(code) << bit_count;
+    for (bit_count += width; bit_count >= 8; bit_count -= 8, bits >>= 8) bytes.push_back(bits & 0xff);
+    if (code == clear) {
+      width = min_code_size + 1;
+      next = clear + 2;
+      first = true;
+      continue;
+    }
+    if (!first && next < 4096 && ++next == (1 << width) && width < 12) ++width;
+    first = false;
+  }
+  if (bit_count > 0) bytes.push_back(bits & 0xff);
+  return bytes;
+}
+
+std::vector<int> Repeat(int code, int times) {
+  return std::vector<int>(times, code);
+}
+
+std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> joined;
+  for (const auto& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+  return joined;
+}
+
+std::vector<std::uint8_t> Indices(std::initializer_list<std::pair<std::uint8_t, int>> runs) {
+  std::vector<std::uint8_t> indices;
+  for (const auto& [index, count] : runs) indices.insert(indices.end(), count, index);
+  return indices;
+}
+
+TEST(ExpandGifLzw, ExpandsWellFormedStreams) {
+  struct Case {
+    const char* name;
+    std::vector<int> codes;  // minimum code size 2: clear code 4, end code 5, first entry 6
+    std::vector<std::uint8_t> indices;
+  };
+  const Case cases[] = {
+      {"literals", {4, 1, 2, 3, 5}, {1, 2, 3}},
+      {"an entry used", {4, 1, 2, 6, 5}, {1, 2, 1, 2}},
+      {"the entry being defined", {4, 1, 6, 5}, {1, 1, 1}},
+      {"no clear code first", {2, 0, 5}, {2, 0}},
+      {"no end code", {4, 3, 3}, {3, 3}},
+      // Every entry is "0 0"; the table is full after 4091 codes.
+      {"a full table keeps its codes and width", Join({{4}, Repeat(0, 5000), Repeat(1, 100), {4093, 5}}),
+       Indices({{0, 5000}, {1, 100}, {0, 2}})},
+      {"a clear code after a full table narrows the codes again",
+       Join({{4}, Repeat(0, 5000), {4}, Repeat(2, 3), {5}}), Indices({{0, 5000}, {2, 3}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> indices;
+    ASSERT_TRUE(ExpandGifLzw(PackCodes(2, c.codes), 2, c.indices.size(), indices));
+    EXPECT_EQ(indices, c.indices);
+  }
+}
+
+TEST(ExpandGifLzw, RejectsMalformedStreams) {
+  struct Case {
+    const char* name;
+    std::vector<int> codes;
+    std::size_t count;
+  };
+  const Case cases[] = {
+      {"a code past the next entry", {4, 1, 7, 5}, 3},
+      {"an entry before any literal", {4, 6, 5}, 2},
+      {"fewer indices than pixels", {4, 1, 2, 5}, 3},
+      {"data ends early", {4, 1, 2}, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> indices;
+    EXPECT_FALSE(ExpandGifLzw(PackCodes(2, c.codes), 2, c.count, indices));
+  }
+  std::vector<std::uint8_t> indices;
+  for (const int bad_size : {0, 1, 9, 12}) {
+    EXPECT_FALSE(ExpandGifLzw(PackCodes(2, {4, 1, 5}), bad_size, 1, indices)) << bad_size;
+  }
+}
+
+}  // namespace

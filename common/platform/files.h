@@ -1,0 +1,61 @@
+// Files and folders, with the Windows semantics the program relies on. Paths are GBK texts
+// with backslashes, such as "C:\8888\xldl.dll".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Windows file attribute bits.
+inline constexpr std::uint32_t kAttrReadOnly = 0x01;
+inline constexpr std::uint32_t kAttrHidden = 0x02;
+inline constexpr std::uint32_t kAttrSystem = 0x04;
+inline constexpr std::uint32_t kAttrDirectory = 0x10;
+inline constexpr std::uint32_t kAttrArchive = 0x20;
+inline constexpr std::uint32_t kInvalidAttributes = 0xFFFFFFFF;
+
+// True when a file or a folder of that name is found.
+bool FileExists(const std::string& path);
+
+// Creates the file or cuts an existing one to nothing, then writes the bytes. False when the
+// file cannot be opened for writing (a read-only file, a missing folder, a file in use).
+bool FileWriteBytes(const std::string& path, std::string_view bytes);
+
+// The whole content of a file; nothing when it cannot be read.
+std::optional<std::string> FileReadBytes(const std::string& path);
+
+// CopyFileA: copies over an existing target unless fail_if_exists is set.
+bool FileCopy(const std::string& from, const std::string& to, bool fail_if_exists = false);
+
+// DeleteFileA.
+bool FileDelete(const std::string& path);
+
+// SetFileAttributesA / GetFileAttributesA (kInvalidAttributes when the path is not found).
+bool FileSetAttributes(const std::string& path, std::uint32_t attributes);
+std::uint32_t FileGetAttributes(const std::string& path);
+
+// CreateDirectoryA: creates one folder level; false when it exists or its parent is missing.
+bool CreateDirectoryLevel(const std::string& path);
+
+// Deletes a folder with everything in it. Refuses an empty path and a drive root; a path that
+// names a file deletes nothing.
+bool DeleteDirectoryTree(const std::string& path);
+
+// One search of FindFiles; CloseFind ends it. Searches are not shared between threads.
+struct FindSearch {
+  void* handle = nullptr;
+  std::uint32_t mask = 0;
+  bool files_only = false;
+};
+
+// FindFirstFileA / FindNextFileA with an attribute filter. A non-empty pattern starts a new
+// search (closing one that was open); an empty pattern goes on with the same search. Returns
+// the next matching entry name, or an empty text when there is none (closing the search).
+// With mask 16 an entry matches when it has the directory attribute ("." and ".." included);
+// in files-only mode an entry matches when it lacks the directory attribute.
+std::string FindFiles(const std::string& pattern, std::uint32_t mask, bool files_only, FindSearch& search);
+void CloseFind(FindSearch& search);
+
+// Free space available to the caller on the drive, in KB; -1 when the drive cannot be queried.
+std::int64_t DiskFreeSpace(char drive_letter);

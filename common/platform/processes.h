@@ -1,0 +1,25 @@
+// Processes: snapshots, ending a process, running a command.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ProcessEntry {
+  std::uint32_t process_id = 0;
+  std::string exe_file;  // the executable's file name only, as the snapshot gives it
+};
+
+// CreateToolhelp32Snapshot + Process32First/Next. False when no snapshot can be taken.
+bool SnapshotProcesses(std::vector<ProcessEntry>& out);
+
+// OpenProcess(PROCESS_TERMINATE) + TerminateProcess. False when the process cannot be opened
+// or ended (an id of 0, a process that is gone).
+bool OpenAndTerminateProcess(std::uint32_t process_id, std::uint32_t exit_code);
+
+// The Windows GetCurrentProcessId.
+std::uint32_t CurrentProcessId();
+
+// CreateProcessA with a hidden window and the given current folder, then waits for the
+// process to end, without a time-out. False when it could not be started.
+bool RunProgramHidden(const std::string& command_line, const std::string& current_folder);

@@ -1,0 +1,73 @@
+#include "common/process_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include "common/sim/sim_pc.h"
+
+namespace {
+
+class ProcessHelpersTest : public ::testing::Test {
+ protected:
+  void SetUp() override { sim::ResetPc(); }
+};
+
+struct FindCase {
+  const char* running;
+  const char* wanted;
+  bool exact;
+  bool found;
+};
+
+class FindProcessIdByNameTest : public ::testing::TestWithParam<FindCase> {
+ protected:
+  void SetUp() override { sim::ResetPc(); }
+};
+
+TEST_P(FindProcessIdByNameTest, MatchesTheExecutableName) {
+  std::uint32_t id = sim::AddProcess(GetParam().running);
+  int found = FindProcessIdByName(GetParam().wanted, GetParam().exact);
+  EXPECT_EQ(found, GetParam().found ? static_cast<int>(id) : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FindProcessIdByNameTest,
+    ::testing::Values(FindCase{"minithunderplatform.EXE", "MiniThunderPlatform.exe", false, true},
+                      FindCase{"minithunderplatform.EXE", "MiniThunderPlatform.exe", true, false},
+                      FindCase{"MiniThunderPlatform.exe", "MiniThunderPlatform.exe", true, true},
+                      FindCase{"MiniThunderPlatform.exe", "MiniThunderPlatform", false, false},
+                      FindCase{"other.exe", "MiniThunderPlatform.exe", false, false}));
+
+TEST_F(ProcessHelpersTest, TheFirstOfSeveralProcessesWithTheNameWins) {
+  std::uint32_t first = sim::AddProcess("engine.exe");
+  sim::AddProcess("ENGINE.exe");
+  EXPECT_EQ(FindProcessIdByName("engine.exe"), static_cast<int>(first));
+}
+
+TEST_F(ProcessHelpersTest, NoSnapshotFindsNothing) {
+  sim::AddProcess("engine.exe");
+  sim::SetSnapshotFails(true);
+  EXPECT_EQ(FindProcessIdByName("engine.exe"), 0);
+}
+
+TEST_F(ProcessHelpersTest, TerminatingEndsTheProcessWithExitCodeZero) {
+  std::uint32_t id = sim::AddProcess("engine.exe");
+  EXPECT_TRUE(TerminateProcessById(static_cast<int>(id)));
+  EXPECT_FALSE(sim::ProcessRunning(id));
+  EXPECT_EQ(sim::ProcessExitCode(id), 0u);
+}
+
+TEST_F(ProcessHelpersTest, IdZeroOrAGoneProcessEndsNothing) {
+  std::uint32_t id = sim::AddProcess("engine.exe");
+  EXPECT_FALSE(TerminateProcessById(FindProcessIdByName("absent.exe")));
+  EXPECT_TRUE(TerminateProcessById(static_cast<int>(id)));
+  EXPECT_FALSE(TerminateProcessById(static_cast<int>(id)));
+}
+
+TEST_F(ProcessHelpersTest, WithoutAnIdTheCallingProcessEnds) {
+  EXPECT_EQ(GetCurrentProcessId(), static_cast<int>(sim::ProgramProcessId()));
+  EXPECT_TRUE(TerminateProcessById());
+  EXPECT_FALSE(sim::ProcessRunning(sim::ProgramProcessId()));
+  EXPECT_EQ(sim::ProcessExitCode(sim::ProgramProcessId()), 0u);
+}
+
+}  // namespace

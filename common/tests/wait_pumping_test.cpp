@@ -1,0 +1,65 @@
+#include "common/wait_pumping.h"
+
+#include <gtest/gtest.h>
+
+#include "common/gui/headless.h"
+#include "common/gui/runtime.h"
+#include "common/sim/sim_pc.h"
+
+namespace {
+
+struct DueTimeCase {
+  std::int32_t amount;
+  std::int32_t unit;
+  std::int64_t due;
+};
+
+class PauseDueTimeTest : public ::testing::TestWithParam<DueTimeCase> {};
+
+TEST_P(PauseDueTimeTest, ConvertsUnitsToNegative100NanosecondCounts) {
+  EXPECT_EQ(PauseDueTime(GetParam().amount, GetParam().unit), GetParam().due);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, PauseDueTimeTest,
+                         ::testing::Values(DueTimeCase{0, 0, 0}, DueTimeCase{200, 0, -2000000},
+                                           DueTimeCase{2, 1, -20000000}, DueTimeCase{1, 2, -600000000},
+                                           DueTimeCase{1, 3, -36000000000},
+                                           // Any other unit is itself the number of ms per unit.
+                                           DueTimeCase{3, 7, -210000}, DueTimeCase{-5, 0, 50000}));
+
+class WaitPumpingMessagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sim::ResetPc();
+    headless::Reset();
+    InitializeRuntime();
+    LoadStartupWindow("MainWindow");
+  }
+};
+
+TEST_F(WaitPumpingMessagesTest, AClickInsideAPauseIsHandledAndThePauseStillLastsItsTime) {
+  std::int64_t handled_at = -1;
+  BindEvent("MainWindow", "图片按钮EX2", Event::kClicked, [&](const EventArgs&) { handled_at = headless::Now(); });
+  std::int64_t start = headless::Now();
+  headless::At(start + 50, [] { headless::Click("MainWindow", "图片按钮EX2"); });
+
+  EXPECT_TRUE(WaitPumpingMessages(200));
+
+  EXPECT_EQ(handled_at, start + 50);
+  EXPECT_GE(headless::Now() - start, 200);
+}
+
+TEST_F(WaitPumpingMessagesTest, ZeroReturnsAfterOnePassWithoutPausing) {
+  std::int64_t start = headless::Now();
+  EXPECT_TRUE(WaitPumpingMessages(0));
+  EXPECT_EQ(headless::Now(), start);
+}
+
+TEST_F(WaitPumpingMessagesTest, AHandlerThatPausesInsideAPauseEndsTheOuterPauseAfterIt) {
+  std::int64_t start = headless::Now();
+  headless::At(start + 150, [] { WaitPumpingMessages(100); });
+  WaitPumpingMessages(200);
+  EXPECT_GE(headless::Now() - start, 250);
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "common/platform/clock.h"
+
+#include <windows.h>
+
+std::uint64_t Uptime() {
+  return GetTickCount64();
+}

@@ -1,0 +1,75 @@
+# Wine helpers for the end-to-end tests and for running the program. Source this file.
+# Every prefix lives under the build tree; the user's own ~/.wine is never touched.
+
+LANSHI_ROOT=${LANSHI_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+WINE_BIN=${WINE_BIN:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
+WINESERVER_BIN=${WINESERVER_BIN:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
+export WINEDEBUG=-all
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# A template prefix made once per build tree; tests get copies of it.
+wine_template_dir() { echo "${LANSHI_WINE_TEMPLATE:-$LANSHI_ROOT/build/wine/template}"; }
+
+wine_make_template() {
+  local template
+  template=$(wine_template_dir)
+  [ -f "$template/.ready" ] && return 0
+  rm -rf "$template"
+  mkdir -p "$template"
+  WINEPREFIX="$template/prefix" WINEARCH=win64 timeout 300 "$WINE_BIN" wineboot -i >/dev/null 2>&1 || true
+  WINEPREFIX="$template/prefix" timeout 120 "$WINESERVER_BIN" -w || true
+  [ -f "$template/prefix/system.reg" ] || { echo "wine: could not create the template prefix" >&2; return 1; }
+  touch "$template/.ready"
+}
+
+# wine_setup_prefix WORKDIR: a fresh prefix in WORKDIR/prefix with D: and E: mapped to
+# WORKDIR/drive_d and WORKDIR/drive_e.
+wine_setup_prefix() {
+  local work=$1
+  wine_make_template || return 1
+  mkdir -p "$work/drive_d" "$work/drive_e"
+  rm -rf "$work/prefix"
+  cp -a "$(wine_template_dir)/prefix" "$work/prefix"
+  export WINEPREFIX="$work/prefix"
+  local devices="$WINEPREFIX/dosdevices"
+  rm -f "$devices/d:" "$devices/e:" "$devices/d::" "$devices/e::"
+  ln -s "$work/drive_d" "$devices/d:"
+  ln -s "$work/drive_e" "$devices/e:"
+}
+
+wine_c() { echo "$WINEPREFIX/drive_c"; }
+
+# Starts Xvfb on a free display when there is no display to use.
+wine_ensure_display() {
+  if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return 0; fi
+  local n
+  for n in $(seq 90 120); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+      LANSHI_XVFB_PID=$!
+      export DISPLAY=":$n"
+      local i
+      for i in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+      echo "wine: Xvfb did not start" >&2
+      return 1
+    fi
+  done
+  echo "wine: no free display number" >&2
+  return 1
+}
+
+# wine_run_timeout SECONDS EXE ARGS...: runs a Windows program and returns its exit code.
+wine_run_timeout() {
+  local seconds=$1
+  shift
+  timeout "$seconds" "$WINE_BIN" "$@"
+}
+
+# wine_screenshot FILE: the whole screen as PNG.
+wine_screenshot() { /usr/bin/import -window root "$1"; }
+
+wine_teardown() {
+  [ -n "${WINEPREFIX:-}" ] && "$WINESERVER_BIN" -k >/dev/null 2>&1 || true
+  if [ -n "${LANSHI_XVFB_PID:-}" ]; then kill "$LANSHI_XVFB_PID" 2>/dev/null || true; unset LANSHI_XVFB_PID; fi
+}
