@@ -1,0 +1,60 @@
+// The wrapper over the download engine's functions: binds them, turns the program's GBK texts
+// into the engine's UTF-16LE texts and back, packs the task parameter record and unpacks the task
+// information record. The engine keeps the tasks; the object keeps nothing but the binding it
+// calls through, so copies are interchangeable. Engine results are returned unchanged; an engine
+// function that cannot be bound behaves as one that returned 0.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/task_info.h"
+
+class EngineBinding;
+
+class DownloadEngine {
+ public:
+  // Calls the program's engine at C:\8888\xldl.dll.
+  DownloadEngine();
+  explicit DownloadEngine(EngineBinding& binding);
+
+  // The operations, in the engine wrapper's slot order.
+  void Destroy();
+  DownloadEngine Copy() const;
+  static std::string TextToUtf16(const std::string& text);
+  static std::string Utf16ToText(std::string_view utf16_bytes);
+  static std::string ArrayToBytes(std::span<const std::byte> array);
+  static std::string TaskStatusName(std::int32_t code);
+  static std::string TaskErrorName(std::int32_t code);
+  static std::int64_t ReadTypedValue(std::int32_t value);
+  static std::string UrlEncode(const std::string& text);
+  static std::string UrlDecode(const std::string& text);
+  static std::int32_t TextToIntByRadix(const std::string& text, std::int32_t radix_type = 0);
+  int Init();
+  int InitAsyn();
+  int UnInit();
+  std::int32_t CreateTask(const std::string& url, const std::string& file_name, const std::string& save_dir,
+                          const std::string& referer = "", const std::string& cookies = "",
+                          std::int32_t resume = 0, std::int32_t origin_only = 0,
+                          std::int32_t no_auto_rename = 0);
+  std::int32_t CreateTaskByURL(const std::string& url, const std::string& file_name,
+                               const std::string& save_dir, std::int32_t resume);
+  int StartTask(std::int32_t handle);
+  int StopTask(std::int32_t handle);
+  int ForceStopTask(std::int32_t handle);
+  int DeleteTask(std::int32_t handle);
+  int DelTempFile(const std::string& file_name, const std::string& save_dir);
+  // Writes the outputs only when the engine's query succeeds; otherwise they keep what they held.
+  void QueryTaskInfo(std::int32_t handle, TaskInfoOutputs& outputs);
+  void SetSpeedLimit(const std::int32_t& limit);
+  void SetUploadSpeedLimit(const std::int32_t& first_limit, const std::int32_t& second_limit);
+  std::string ParsePrivateUrl(const std::string& text);
+  static std::string SizeText(std::int64_t bytes);
+  static std::string SpeedText(std::int32_t bytes_per_second);
+
+ private:
+  EngineBinding* binding_;
+};

@@ -1,0 +1,36 @@
+#include "engine/engine_binding.h"
+
+#include <utility>
+
+#include "common/embedded.h"
+#include "common/platform/files.h"
+
+EngineBinding::EngineBinding(std::string library_path, std::string_view carried_library)
+    : library_path_(std::move(library_path)), carried_library_(carried_library) {}
+
+void* EngineBinding::Function(const std::string& name) {
+  std::lock_guard<std::mutex> guard(lock_);
+  auto bound = functions_.find(name);
+  if (bound != functions_.end()) return bound->second;
+  if (!EnsureLibraryLoaded()) return nullptr;
+  void* function = FindLibraryFunction(library_, name);
+  if (function != nullptr) functions_.emplace(name, function);
+  return function;
+}
+
+bool EngineBinding::EnsureLibraryLoaded() {
+  if (library_ == nullptr && LibraryFileIsCarriedOne()) library_ = LoadLibraryAt(library_path_);
+  return library_ != nullptr;
+}
+
+bool EngineBinding::LibraryFileIsCarriedOne() {
+  std::optional<std::string> on_disk = FileReadBytes(library_path_);
+  if (!on_disk) return false;
+  if (!carried_digest_) carried_digest_ = Sha256(carried_library_);
+  return Sha256(*on_disk) == *carried_digest_;
+}
+
+EngineBinding& TheEngineBinding() {
+  static EngineBinding binding(kEngineLibraryPath, EmbeddedFile("engine/xldl.dll"));
+  return binding;
+}

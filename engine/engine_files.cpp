@@ -1,0 +1,17 @@
+#include "engine/engine_files.h"
+
+#include "common/embedded.h"
+#include "common/platform/files.h"
+
+void ReleaseEngineFiles() {
+  CreateDirectoryLevel("C:\\8888");
+  CreateDirectoryLevel("C:\\8888\\download");
+  for (const EngineFile& file : kEngineFiles) {
+    FileWriteBytes(std::string(file.folder) + std::string(file.name),
+                   EmbeddedFile("engine/" + std::string(file.name)));
+  }
+}
+
+void ReleaseEngineFilesThread() {
+  ReleaseEngineFiles();
+}
