@@ -1,0 +1,52 @@
+// Files and folders of the simulated PC as Windows sees them: attributes, locks, and the
+// checks that Windows makes before it creates, replaces or deletes one. Callers hold the lock.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/sim/sim_paths.h"
+#include "common/sim/sim_state.h"
+
+namespace sim::internal {
+
+// FILE_ATTRIBUTE_NORMAL: what GetFileAttributesA gives for a file without any other attribute.
+inline constexpr std::uint32_t kAttrNormal = 0x80;
+
+// The entry of an existing host file or folder.
+HostEntry EntryAt(const std::filesystem::path& host);
+
+// GetFileAttributesA of an entry; kInvalidAttributes when it is not there. A file named with a
+// trailing "\" is not found.
+std::uint32_t AttributesOf(const PcState& pc, const HostEntry& entry);
+
+bool IsFolder(const PcState& pc, const HostEntry& entry);
+bool IsFile(const PcState& pc, const HostEntry& entry);
+
+// True when the entry's parent folder exists.
+bool ParentIsFolder(const HostEntry& entry);
+
+// True when a file may be created at the entry, or the file there replaced: a valid name in an
+// existing folder, not a folder, not in use, and none of the refused attributes. CreateFileA
+// with CREATE_ALWAYS and normal attributes refuses read-only, hidden and system files; CopyFileA
+// refuses read-only and hidden targets.
+bool CanReplaceFile(const PcState& pc, const HostEntry& entry, std::uint32_t refused_attributes);
+
+// True for a file that may be opened for writing or deleted: it exists, is not in use and is
+// not read-only.
+bool IsWritableFile(const PcState& pc, const HostEntry& entry);
+
+// Writes the host file and gives it the attributes. False when the host refuses.
+bool StoreFile(PcState& pc, const HostEntry& entry, std::string_view bytes, std::uint32_t attributes);
+
+// Reads a host file; false when it cannot be read.
+bool LoadFile(const HostEntry& entry, std::string& bytes);
+
+// Forgets the attributes of an entry that was removed and of everything below it.
+void ForgetEntries(PcState& pc, const std::string& key);
+
+// Creates the whole folder path on the host, as a test shortcut.
+void StoreFolders(const std::filesystem::path& host);
+
+}  // namespace sim::internal

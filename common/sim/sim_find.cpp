@@ -1,0 +1,98 @@
+// FindFiles and CloseFind on the simulated PC.
+#include <algorithm>
+#include <filesystem>
+
+#include "common/platform/files.h"
+#include "common/sim/sim_entries.h"
+#include "common/sim/sim_paths.h"
+#include "common/sim/sim_state.h"
+#include "common/sim/sim_wildcard.h"
+#include "common/text/encoding.h"
+#include "common/text/gbk_text.h"
+
+using sim::internal::HostEntry;
+using sim::internal::LockedPc;
+using sim::internal::PcState;
+
+namespace {
+
+struct Found {
+  std::string name;  // UTF-8
+  std::uint32_t attributes = 0;
+};
+
+bool PassesFilter(std::uint32_t attributes, std::uint32_t mask, bool files_only) {
+  if (files_only) return (attributes & kAttrDirectory) == 0;
+  return mask == 0 || (attributes & mask) != 0;
+}
+
+// A folder's entries in the order the file system gives them: "." and ".." first (not in a
+// drive root), then the names in upper-case order.
+std::vector<Found> FolderEntries(const PcState& pc, const std::filesystem::path& folder, bool is_root) {
+  std::vector<Found> children;
+  std::error_code error;
+  for (const auto& child : std::filesystem::directory_iterator(folder, error)) {
+    const HostEntry entry = sim::internal::EntryAt(child.path());
+    children.push_back({entry.name, sim::internal::AttributesOf(pc, entry)});
+  }
+  std::sort(children.begin(), children.end(),
+            [](const Found& a, const Found& b) { return ToUpperCase(a.name) < ToUpperCase(b.name); });
+  if (is_root) return children;
+  std::vector<Found> entries = {{".", kAttrDirectory}, {"..", kAttrDirectory}};
+  entries.insert(entries.end(), children.begin(), children.end());
+  return entries;
+}
+
+void EndSearch(PcState& pc, FindSearch& search) {
+  pc.searches.erase(reinterpret_cast<std::uintptr_t>(search.handle));
+  search.handle = nullptr;
+}
+
+void StartSearch(PcState& pc, const std::string& pattern, FindSearch& search) {
+  const auto entry = sim::internal::Resolve(pc, pattern);
+  if (!entry || entry->IsRoot() || entry->trailing_separator) return;
+  const std::filesystem::path folder = entry->host.parent_path();
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return;
+  const bool folder_is_root = folder.parent_path() == pc.root;
+  sim::internal::SearchState state;
+  for (const Found& found : FolderEntries(pc, folder, folder_is_root)) {
+    if (!sim::internal::MatchesPattern(entry->name, found.name) ||
+        !PassesFilter(found.attributes, search.mask, search.files_only)) {
+      continue;
+    }
+    // Every name the PC stores came from GBK; a host name that GBK cannot hold is skipped.
+    std::string name = ConvertEncoding(found.name, "UTF-8", "GB2312");
+    if (!name.empty()) state.names.push_back(std::move(name));
+  }
+  const std::uintptr_t id = pc.next_search++;
+  pc.searches[id] = std::move(state);
+  search.handle = reinterpret_cast<void*>(id);
+}
+
+std::string NextName(PcState& pc, FindSearch& search) {
+  const auto found = pc.searches.find(reinterpret_cast<std::uintptr_t>(search.handle));
+  if (found == pc.searches.end() || found->second.next == found->second.names.size()) {
+    EndSearch(pc, search);
+    return "";
+  }
+  return found->second.names[found->second.next++];
+}
+
+}  // namespace
+
+std::string FindFiles(const std::string& pattern, std::uint32_t mask, bool files_only, FindSearch& search) {
+  LockedPc pc;
+  if (!pattern.empty()) {
+    EndSearch(*pc, search);
+    search.mask = mask;
+    search.files_only = files_only;
+    StartSearch(*pc, pattern, search);
+  }
+  return NextName(*pc, search);
+}
+
+void CloseFind(FindSearch& search) {
+  LockedPc pc;
+  EndSearch(*pc, search);
+}

@@ -1,0 +1,120 @@
+#include "common/sim/sim_paths.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/text/encoding.h"
+#include "common/text/gbk_text.h"
+
+namespace sim::internal {
+namespace {
+
+bool IsDriveLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Adds the names of a "\"-separated text to names, resolving "." and ".."; ".." at a root stays
+// there.
+void AppendNames(std::string_view text, std::vector<std::string>& names) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\\', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view name = text.substr(start, end - start);
+    if (name == "..") {
+      if (!names.empty()) names.pop_back();
+    } else if (!name.empty() && name != ".") {
+      names.emplace_back(name);
+    }
+    start = end + 1;
+  }
+}
+
+// The drive and names of the current folder, which is always absolute.
+std::optional<WindowsPath> CurrentFolder(std::string_view current_folder) {
+  const std::string utf8 = GbkToUtf8(current_folder);
+  if (utf8.size() < 2 || !IsDriveLetter(utf8[0]) || utf8[1] != ':') return std::nullopt;
+  WindowsPath folder;
+  folder.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(utf8[0])));
+  AppendNames(std::string_view(utf8).substr(2), folder.names);
+  return folder;
+}
+
+// The path that a text without its own root starts from: the root of the given drive, or the
+// current folder when it is on that drive.
+WindowsPath RelativeBase(char drive, bool from_root, const std::optional<WindowsPath>& current) {
+  if (!from_root && current && current->drive == drive) return *current;
+  WindowsPath base;
+  base.drive = drive;
+  return base;
+}
+
+}  // namespace
+
+std::string_view AsCText(std::string_view text) {
+  return text.substr(0, text.find('\0'));
+}
+
+std::optional<WindowsPath> ParseWindowsPath(std::string_view gbk_path, std::string_view current_folder) {
+  std::string text = GbkToUtf8(AsCText(gbk_path));
+  std::replace(text.begin(), text.end(), '/', '\\');
+  if (text.empty() || text.starts_with("\\\\")) return std::nullopt;
+  const std::optional<WindowsPath> current = CurrentFolder(current_folder);
+  std::string_view rest = text;
+  WindowsPath path;
+  if (text.size() >= 2 && IsDriveLetter(text[0]) && text[1] == ':') {
+    const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    rest.remove_prefix(2);
+    path = RelativeBase(drive, rest.starts_with('\\'), current);
+  } else {
+    if (!current) return std::nullopt;
+    path = RelativeBase(current->drive, rest.starts_with('\\'), current);
+  }
+  AppendNames(rest, path.names);
+  path.trailing_separator = !path.names.empty() && rest.ends_with('\\');
+  return path;
+}
+
+// ToLowerCase folds ASCII letters only and never touches the bytes of a UTF-8 sequence.
+std::string PathKey(const std::filesystem::path& host) {
+  return ToLowerCase(host.string());
+}
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  return ToLowerCase(a) == ToLowerCase(b);
+}
+
+bool IsValidName(std::string_view utf8_name) {
+  return !utf8_name.empty() && std::none_of(utf8_name.begin(), utf8_name.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 ||
+           std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
+  });
+}
+
+namespace {
+
+// The stored spelling of a name in a host folder, or the name itself when none matches.
+std::string StoredName(const std::filesystem::path& folder, const std::string& name) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string stored = entry.path().filename().string();
+    if (SameNameIgnoringCase(stored, name)) return stored;
+  }
+  return name;
+}
+
+}  // namespace
+
+std::optional<HostEntry> Resolve(const PcState& pc, std::string_view gbk_path) {
+  const std::optional<WindowsPath> parsed = ParseWindowsPath(gbk_path, pc.system.program_directory);
+  if (!parsed || !pc.drives.contains(parsed->drive)) return std::nullopt;
+  HostEntry entry;
+  entry.host = pc.root / std::string(1, parsed->drive);
+  for (const std::string& name : parsed->names) entry.host /= StoredName(entry.host, name);
+  if (!parsed->names.empty()) entry.name = parsed->names.back();
+  entry.key = PathKey(entry.host);
+  entry.trailing_separator = parsed->trailing_separator;
+  return entry;
+}
+
+}  // namespace sim::internal

@@ -1,0 +1,54 @@
+// Windows paths on the simulated PC: how a GBK path such as "C:\Docs\a.txt" is taken apart and
+// where it lives in the host folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/sim/sim_state.h"
+
+namespace sim::internal {
+
+// A path taken apart: the drive letter (upper case) and the names below its root, in UTF-8.
+struct WindowsPath {
+  char drive = 0;
+  std::vector<std::string> names;
+  bool trailing_separator = false;  // the text ended in "\" after a name
+};
+
+// Parses a GBK path as Windows does: "X:\..." is absolute, "\..." is on the current folder's
+// drive, anything else is relative to the current folder; "/" counts as "\", repeated
+// separators as one, and "." and ".." names are resolved (".." at a root stays there). Nothing
+// for an empty text and for network and device paths.
+std::optional<WindowsPath> ParseWindowsPath(std::string_view gbk_path, std::string_view current_folder);
+
+// Where a path lives on the host.
+struct HostEntry {
+  std::filesystem::path host;  // existing names in their stored spelling, the others as given
+  std::string key;             // identity of the entry: the host path with ASCII letters lower-cased
+  std::string name;            // the last name in UTF-8; empty for a drive root
+  bool trailing_separator = false;
+  bool IsRoot() const { return name.empty(); }
+};
+
+// Resolves a GBK path against the PC's drives, matching each name without regard to ASCII
+// case. Nothing when the path cannot be parsed or its drive does not exist.
+std::optional<HostEntry> Resolve(const PcState& pc, std::string_view gbk_path);
+
+// A text as a Windows ANSI call receives it: up to its first NUL.
+std::string_view AsCText(std::string_view text);
+
+// The host path's identity key (ASCII letters lower-cased).
+std::string PathKey(const std::filesystem::path& host);
+
+// True when the names are equal without regard to ASCII case.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+
+// True for a name that Windows lets a file or folder have (no \ / : * ? " < > | or control
+// characters).
+bool IsValidName(std::string_view utf8_name);
+
+}  // namespace sim::internal

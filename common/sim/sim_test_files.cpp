@@ -1,0 +1,68 @@
+// The test API's shortcuts to the simulated PC's files: no Windows semantics, no records.
+#include <stdexcept>
+
+#include "common/platform/files.h"
+#include "common/sim/sim_entries.h"
+#include "common/sim/sim_paths.h"
+#include "common/sim/sim_pc.h"
+#include "common/sim/sim_state.h"
+
+using sim::internal::HostEntry;
+using sim::internal::LockedPc;
+
+namespace {
+
+// A path that a test gives must name a place on an existing drive.
+HostEntry ResolveForTest(const sim::internal::PcState& pc, const std::string& windows_path) {
+  auto entry = sim::internal::Resolve(pc, windows_path);
+  if (!entry) throw std::invalid_argument("not a path on a drive of the simulated PC: " + windows_path);
+  return *entry;
+}
+
+}  // namespace
+
+namespace sim {
+
+std::string HostPath(const std::string& windows_path) {
+  LockedPc pc;
+  const auto entry = internal::Resolve(*pc, windows_path);
+  return entry ? entry->host.string() : "";
+}
+
+void SetFileLocked(const std::string& windows_path, bool locked) {
+  LockedPc pc;
+  const HostEntry entry = ResolveForTest(*pc, windows_path);
+  if (locked) {
+    pc->locked.insert(entry.key);
+  } else {
+    pc->locked.erase(entry.key);
+  }
+}
+
+void PutFile(const std::string& windows_path, const std::string& bytes) {
+  LockedPc pc;
+  const HostEntry entry = ResolveForTest(*pc, windows_path);
+  internal::StoreFolders(entry.host.parent_path());
+  if (!internal::StoreFile(*pc, entry, bytes, kAttrArchive)) {
+    throw std::runtime_error("cannot write " + entry.host.string());
+  }
+}
+
+std::optional<std::string> GetFile(const std::string& windows_path) {
+  LockedPc pc;
+  const auto entry = internal::Resolve(*pc, windows_path);
+  std::string bytes;
+  if (!entry || !internal::IsFile(*pc, *entry) || !internal::LoadFile(*entry, bytes)) return std::nullopt;
+  return bytes;
+}
+
+void PutFolder(const std::string& windows_path) {
+  LockedPc pc;
+  internal::StoreFolders(ResolveForTest(*pc, windows_path).host);
+}
+
+std::vector<std::string> FileWrites() {
+  return LockedPc()->file_writes;
+}
+
+}  // namespace sim

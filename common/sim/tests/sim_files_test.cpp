@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "common/platform/files.h"
+#include "common/sim/sim_pc.h"
+
+namespace {
+
+class SimFiles : public testing::Test {
+ protected:
+  void SetUp() override { sim::ResetPc(); }
+};
+
+TEST_F(SimFiles, CreateDirectoryLevelCreatesOneLevelOnly) {
+  sim::PutFile("C:\\taken", "file");
+  const struct {
+    const char* path;
+    bool created;
+  } cases[] = {
+      {"C:\\8888", true},
+      {"C:\\8888", false},             // exists
+      {"c:\\8888\\", false},           // the same folder, another spelling
+      {"C:\\8888\\download\\", true},  // trailing separator accepted
+      {"C:\\a\\b", false},             // parent missing
+      {"C:\\taken", false},            // name taken by a file
+      {"C:\\", false},                 // a drive root exists
+      {"C:\\bad?name", false},
+      {"C:\\bad|name", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CreateDirectoryLevel(c.path), c.created) << c.path;
+  EXPECT_EQ(FileGetAttributes("C:\\8888\\download"), kAttrDirectory);
+}
+
+TEST_F(SimFiles, FileWriteBytesCreatesOrTruncates) {
+  ASSERT_TRUE(FileWriteBytes("C:\\a.bin", std::string("long content\0x", 14)));
+  ASSERT_TRUE(FileWriteBytes("C:\\a.bin", "ab"));
+  EXPECT_EQ(FileReadBytes("C:\\a.bin"), "ab");
+  EXPECT_EQ(FileGetAttributes("C:\\a.bin"), kAttrArchive);
+  EXPECT_FALSE(FileWriteBytes("C:\\missing\\a.bin", "x"));
+  EXPECT_FALSE(FileWriteBytes("C:\\Windows", "x"));
+  EXPECT_EQ(sim::FileWrites(), (std::vector<std::string>{"C:\\a.bin", "C:\\a.bin"}));
+}
+
+TEST_F(SimFiles, ReplacingAFileIsRefusedByItsAttributesAndLocks) {
+  const struct {
+    std::uint32_t attributes;
+    bool locked;
+    bool write, copy_onto, remove;
+  } cases[] = {
+      {kAttrArchive, false, true, true, true},   {kAttrReadOnly, false, false, false, false},
+      {kAttrHidden, false, false, false, true},  {kAttrSystem, false, false, true, true},
+      {kAttrArchive, true, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "attributes " << c.attributes << " locked " << c.locked);
+    sim::ResetPc();
+    sim::PutFile("C:\\src.txt", "new");
+    for (const char* target : {"C:\\w.txt", "C:\\c.txt", "C:\\d.txt"}) {
+      sim::PutFile(target, "old");
+      ASSERT_TRUE(FileSetAttributes(target, c.attributes));
+      sim::SetFileLocked(target, c.locked);
+    }
+    EXPECT_EQ(FileWriteBytes("C:\\w.txt", "new"), c.write);
+    EXPECT_EQ(sim::GetFile("C:\\w.txt"), c.write ? "new" : "old");
+    EXPECT_EQ(FileCopy("C:\\src.txt", "C:\\c.txt"), c.copy_onto);
+    EXPECT_EQ(sim::GetFile("C:\\c.txt"), c.copy_onto ? "new" : "old");
+    EXPECT_EQ(FileDelete("C:\\d.txt"), c.remove);
+    EXPECT_EQ(FileExists("C:\\d.txt"), !c.remove);
+  }
+}
+
+TEST_F(SimFiles, LockedFilesCanStillBeRead) {
+  sim::PutFile("C:\\8888\\download\\MiniThunderPlatform.exe", "exe");
+  sim::SetFileLocked("C:\\8888\\download\\minithunderplatform.EXE", true);
+  EXPECT_EQ(FileReadBytes("C:\\8888\\download\\MiniThunderPlatform.exe"), "exe");
+  EXPECT_TRUE(FileCopy("C:\\8888\\download\\MiniThunderPlatform.exe", "C:\\copy.exe"));
+  sim::SetFileLocked("C:\\8888\\download\\MiniThunderPlatform.exe", false);
+  EXPECT_TRUE(FileWriteBytes("C:\\8888\\download\\MiniThunderPlatform.exe", "new"));
+}
+
+TEST_F(SimFiles, FileCopyOverwritesUnlessFailIfExists) {
+  sim::PutFile("C:\\boot.ini", "[boot loader]\r\n");
+  sim::PutFile("C:\\boot.bak", "older");
+  EXPECT_FALSE(FileCopy("C:\\boot.ini", "C:\\boot.bak", true));
+  EXPECT_EQ(sim::GetFile("C:\\boot.bak"), "older");
+  EXPECT_TRUE(FileCopy("C:\\boot.ini", "C:\\boot.bak"));
+  EXPECT_EQ(sim::GetFile("C:\\boot.bak"), "[boot loader]\r\n");
+  EXPECT_TRUE(FileCopy("C:\\boot.ini", "C:\\new.bak", true));
+
+  EXPECT_FALSE(FileCopy("C:\\none.ini", "C:\\x.bak"));      // no source
+  EXPECT_FALSE(FileCopy("C:\\Windows", "C:\\x.bak"));       // a folder is not copied
+  EXPECT_FALSE(FileCopy("C:\\boot.ini", "C:\\Windows"));    // onto a folder
+  EXPECT_FALSE(FileCopy("C:\\boot.ini", "C:\\no\\x.bak"));  // missing folder
+  EXPECT_FALSE(FileCopy("C:\\boot.ini", "c:\\BOOT.INI"));   // onto itself
+  EXPECT_EQ(sim::FileWrites(), (std::vector<std::string>{"C:\\boot.bak", "C:\\new.bak"}));
+}
+
+TEST_F(SimFiles, FileCopyCarriesTheSourceAttributes) {
+  sim::PutFile("C:\\boot.ini", "x");
+  ASSERT_TRUE(FileSetAttributes("C:\\boot.ini", kAttrHidden | kAttrSystem | kAttrReadOnly));
+  ASSERT_TRUE(FileCopy("C:\\boot.ini", "C:\\boot.bak"));
+  EXPECT_EQ(FileGetAttributes("C:\\boot.bak"), kAttrHidden | kAttrSystem | kAttrReadOnly);
+}
+
+TEST_F(SimFiles, AttributesRoundTrip) {
+  sim::PutFile("C:\\boot.ini", "x");
+  const struct {
+    std::uint32_t set, got;
+  } cases[] = {
+      {kAttrHidden | kAttrSystem | kAttrReadOnly, kAttrHidden | kAttrSystem | kAttrReadOnly},
+      {kAttrArchive, kAttrArchive},
+      {0, 0x80},                                      // no attribute reads as normal
+      {0x80, 0x80},                                   // normal
+      {kAttrDirectory | kAttrArchive, kAttrArchive},  // the directory bit is not set
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(FileSetAttributes("C:\\boot.ini", c.set));
+    EXPECT_EQ(FileGetAttributes("C:\\boot.ini"), c.got) << c.set;
+  }
+  EXPECT_TRUE(FileSetAttributes("C:\\Windows", kAttrHidden));
+  EXPECT_EQ(FileGetAttributes("C:\\Windows"), kAttrDirectory | kAttrHidden);
+  EXPECT_FALSE(FileSetAttributes("C:\\none", kAttrHidden));
+  EXPECT_EQ(FileGetAttributes("C:\\none"), kInvalidAttributes);
+  EXPECT_EQ(FileGetAttributes("C:\\boot.ini\\"), kInvalidAttributes);
+}
+
+TEST_F(SimFiles, FileExistsFindsFilesAndFolders) {
+  sim::AddDrive('E', DriveType::kFixed, 1000);
+  sim::PutFile("E:\\dmrv", "a file named like the folder");
+  EXPECT_TRUE(FileExists("E:\\dmrv"));
+  EXPECT_TRUE(FileExists("C:\\Windows"));
+  EXPECT_TRUE(FileExists("C:\\Windows\\"));
+  EXPECT_TRUE(FileExists("E:\\"));
+  EXPECT_FALSE(FileExists("E:\\dmrv\\"));
+  EXPECT_FALSE(FileExists("D:\\dmrv"));
+}
+
+TEST_F(SimFiles, DeleteDirectoryTreeRefusesRootsFilesAndEmptyPaths) {
+  sim::PutFile("C:\\file.txt", "x");
+  for (const char* path : {"", "C:\\", "C:", "C:\\file.txt", "C:\\none", "Q:\\x"}) {
+    EXPECT_FALSE(DeleteDirectoryTree(path)) << path;
+  }
+  EXPECT_TRUE(FileExists("C:\\file.txt"));
+  EXPECT_TRUE(FileExists("C:\\Windows\\system32"));
+}
+
+TEST_F(SimFiles, DeleteDirectoryTreeDeletesEverythingDeletable) {
+  sim::PutFile("C:\\A\\B\\c.txt", "x");
+  sim::PutFile("C:\\A\\d.txt", "x");
+  ASSERT_TRUE(FileSetAttributes("C:\\A\\d.txt", kAttrHidden | kAttrSystem));
+  EXPECT_TRUE(DeleteDirectoryTree("c:\\a\\"));
+  EXPECT_FALSE(FileExists("C:\\A"));
+
+  sim::PutFile("C:\\A\\B\\c.txt", "x");
+  sim::PutFile("C:\\A\\e.txt", "x");
+  sim::SetFileLocked("C:\\A\\B\\c.txt", true);
+  EXPECT_FALSE(DeleteDirectoryTree("C:\\A"));
+  EXPECT_TRUE(FileExists("C:\\A\\B\\c.txt"));
+  EXPECT_FALSE(FileExists("C:\\A\\e.txt"));
+}
+
+TEST_F(SimFiles, DiskFreeSpaceOfDrives) {
+  sim::AddDrive('D', DriveType::kFixed, 5 * 1048576);
+  sim::AddDrive('E', DriveType::kCdRom, -1);
+  EXPECT_EQ(DiskFreeSpace('C'), 50LL * 1048576);
+  EXPECT_EQ(DiskFreeSpace('d'), 5 * 1048576);
+  EXPECT_EQ(DiskFreeSpace('E'), -1);
+  EXPECT_EQ(DiskFreeSpace('F'), -1);
+  sim::SetFreeSpace('D', 12);
+  EXPECT_EQ(DiskFreeSpace('D'), 12);
+  sim::RemoveDrive('D');
+  EXPECT_EQ(DiskFreeSpace('D'), -1);
+  EXPECT_FALSE(FileExists("D:\\"));
+}
+
+}  // namespace

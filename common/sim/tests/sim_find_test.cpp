@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "common/platform/files.h"
+#include "common/sim/sim_pc.h"
+#include "common/text/encoding.h"
+
+namespace {
+
+class SimFind : public testing::Test {
+ protected:
+  void SetUp() override {
+    sim::ResetPc();
+    sim::PutFile("C:\\Docs\\b.txt", "b");
+    sim::PutFile("C:\\Docs\\A.doc", "a");
+    sim::PutFile("C:\\Docs\\hidden.sys", "h");
+    sim::PutFolder("C:\\Docs\\Sub");
+    sim::PutFolder("C:\\Docs\\Secret");
+    FileSetAttributes("C:\\Docs\\hidden.sys", kAttrHidden | kAttrSystem);
+    FileSetAttributes("C:\\Docs\\Secret", kAttrHidden);
+  }
+
+  // Every name of one search.
+  static std::vector<std::string> All(const std::string& pattern, std::uint32_t mask, bool files_only) {
+    FindSearch search;
+    std::vector<std::string> names;
+    for (std::string name = FindFiles(pattern, mask, files_only, search); !name.empty();
+         name = FindFiles("", mask, files_only, search)) {
+      names.push_back(name);
+    }
+    EXPECT_EQ(search.handle, nullptr);
+    return names;
+  }
+};
+
+TEST_F(SimFind, MasksAndFilesOnlyMode) {
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(All("C:\\Docs\\*.*", kAttrDirectory, false), (Names{".", "..", "Secret", "Sub"}));
+  EXPECT_EQ(All("C:\\Docs\\*.*", 0, true), (Names{"A.doc", "b.txt", "hidden.sys"}));
+  EXPECT_EQ(All("C:\\Docs\\*.*", 0, false),
+            (Names{".", "..", "A.doc", "b.txt", "hidden.sys", "Secret", "Sub"}));
+  EXPECT_EQ(All("C:\\Docs\\*.*", kAttrHidden, false), (Names{"hidden.sys", "Secret"}));
+  EXPECT_EQ(All("c:\\docs\\*.TXT", 0, true), (Names{"b.txt"}));
+  // A drive root has no "." and "..".
+  EXPECT_EQ(All("C:\\*.*", kAttrDirectory, false),
+            (Names{"Docs", "Documents and Settings", "Program Files", "Windows"}));
+}
+
+TEST_F(SimFind, ExactNamesAndFailures) {
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(All("C:\\docs\\sub", kAttrDirectory, false), (Names{"Sub"}));
+  EXPECT_EQ(All("C:\\Docs\\b.txt", kAttrDirectory, false), Names{});
+  EXPECT_EQ(All("C:\\Docs\\Sub\\", kAttrDirectory, false), Names{});
+  EXPECT_EQ(All("C:\\None\\*.*", 0, false), Names{});
+  EXPECT_EQ(All("Q:\\*.*", 0, false), Names{});
+  EXPECT_EQ(All("C:\\Docs\\Sub\\*.*", 0, true), Names{});
+}
+
+TEST_F(SimFind, ANewPatternRestartsAndAnEmptyOneWithoutSearchGivesNothing) {
+  FindSearch search;
+  EXPECT_EQ(FindFiles("", 0, true, search), "");
+  EXPECT_EQ(FindFiles("C:\\Docs\\*.*", 0, true, search), "A.doc");
+  EXPECT_EQ(FindFiles("C:\\Docs\\*.*", 0, true, search), "A.doc");
+  EXPECT_EQ(FindFiles("", 0, true, search), "b.txt");
+  CloseFind(search);
+  EXPECT_EQ(search.handle, nullptr);
+  EXPECT_EQ(FindFiles("", 0, true, search), "");
+}
+
+TEST_F(SimFind, GbkNamesComeBackAsGbk) {
+  sim::PutFile(Gbk("C:\\Docs\\Sub\\我的文档.txt"), "x");
+  FindSearch search;
+  EXPECT_EQ(FindFiles("C:\\Docs\\Sub\\*.*", 0, true, search), Gbk("我的文档.txt"));
+  CloseFind(search);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "common/platform/clock.h"
+#include "common/platform/files.h"
+#include "common/platform/processes.h"
+#include "common/sim/sim_pc.h"
+
+namespace {
+
+class SimProcesses : public testing::Test {
+ protected:
+  void SetUp() override { sim::ResetPc(); }
+};
+
+std::vector<std::string> SnapshotNames() {
+  std::vector<ProcessEntry> entries;
+  EXPECT_TRUE(SnapshotProcesses(entries));
+  std::vector<std::string> names;
+  for (const ProcessEntry& entry : entries) names.push_back(entry.exe_file);
+  return names;
+}
+
+TEST_F(SimProcesses, TheProgramRunsAloneOnAFreshPc) {
+  std::vector<ProcessEntry> entries;
+  ASSERT_TRUE(SnapshotProcesses(entries));
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].exe_file, "LanshiReinstall.exe");
+  EXPECT_EQ(entries[0].process_id, CurrentProcessId());
+  EXPECT_EQ(sim::ProgramProcessId(), CurrentProcessId());
+}
+
+TEST_F(SimProcesses, TerminatingEndsAProcessOnce) {
+  const std::uint32_t host = sim::AddProcess("MiniThunderPlatform.exe");
+  EXPECT_EQ(SnapshotNames(), (std::vector<std::string>{"LanshiReinstall.exe", "MiniThunderPlatform.exe"}));
+  EXPECT_FALSE(OpenAndTerminateProcess(0, 0));
+  EXPECT_FALSE(OpenAndTerminateProcess(host + 1, 0));
+  EXPECT_TRUE(OpenAndTerminateProcess(host, 7));
+  EXPECT_FALSE(sim::ProcessRunning(host));
+  EXPECT_EQ(sim::ProcessExitCode(host), 7u);
+  EXPECT_FALSE(OpenAndTerminateProcess(host, 0));
+  EXPECT_EQ(SnapshotNames(), (std::vector<std::string>{"LanshiReinstall.exe"}));
+}
+
+TEST_F(SimProcesses, SnapshotCanFail) {
+  sim::SetSnapshotFails(true);
+  std::vector<ProcessEntry> entries;
+  EXPECT_FALSE(SnapshotProcesses(entries));
+}
+
+TEST_F(SimProcesses, RunProgramHiddenRecordsAndPlaysTheProgram) {
+  sim::AdvanceClock(1500);
+  std::vector<std::string> running_meanwhile;
+  sim::OnProgramRun([&](const sim::ProgramRun& run) {
+    running_meanwhile = SnapshotNames();
+    FileWriteBytes("C:\\ran.txt", run.command_line);
+  });
+  ASSERT_TRUE(RunProgramHidden("cmd /c bcdedit /timeout 5", "C:\\Program Files\\lanshi"));
+  ASSERT_EQ(sim::ProgramRuns().size(), 1u);
+  EXPECT_EQ(sim::ProgramRuns()[0].command_line, "cmd /c bcdedit /timeout 5");
+  EXPECT_EQ(sim::ProgramRuns()[0].folder, "C:\\Program Files\\lanshi");
+  EXPECT_EQ(sim::ProgramRuns()[0].at_ms, 1500);
+  EXPECT_EQ(running_meanwhile, (std::vector<std::string>{"LanshiReinstall.exe", "cmd.exe"}));
+  EXPECT_EQ(SnapshotNames(), (std::vector<std::string>{"LanshiReinstall.exe"}));
+  EXPECT_EQ(sim::GetFile("C:\\ran.txt"), "cmd /c bcdedit /timeout 5");
+}
+
+TEST_F(SimProcesses, RunProgramHiddenNeedsTheProgramAndTheFolder) {
+  sim::PutFile("C:\\Program Files\\lanshi\\bcdedit.exe", "");
+  sim::PutFile("C:\\tools\\my tool.exe", "");
+  const struct {
+    const char* command_line;
+    const char* folder;
+    bool started;
+  } cases[] = {
+      {"bcdedit /timeout 5", "C:\\Windows", true},  // the program's folder
+      {"CMD.EXE /c dir", "", true},                 // the System folder
+      {"\"C:\\tools\\my tool\" /x", "C:\\", true},  // a quoted path
+      {"C:\\tools\\my tool.exe", "C:\\", false},    // unquoted blanks cut the name
+      {"nothing.exe", "C:\\", false},
+      {"LanshiReinstall.exe", "C:\\", true},
+      {"\"my tool.exe\"", "C:\\tools", false},  // the new process's folder is not searched
+      {"cmd /c dir", "C:\\no such folder", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RunProgramHidden(c.command_line, c.folder), c.started) << c.command_line;
+  EXPECT_EQ(sim::ProgramRuns().size(), 4u);
+}
+
+}  // namespace
