@@ -1,0 +1,34 @@
+#include "common/gui/headless/runtime_state.h"
+
+#include "common/gui/headless/fault.h"
+
+RuntimeState& Runtime() {
+  static RuntimeState state;
+  return state;
+}
+
+bool OnWindowThread() {
+  return Runtime().window_thread.load() == std::this_thread::get_id();
+}
+
+void RequireWindowThread(const char* operation) {
+  if (!OnWindowThread()) HeadlessFault(std::string(operation) + " called on a worker thread");
+}
+
+const WindowLayout& KnownWindow(std::string_view window) {
+  const WindowLayout* layout = FindWindowLayout(window);
+  if (layout == nullptr) HeadlessFault("no window layout named " + std::string(window));
+  return *layout;
+}
+
+void RequireControl(std::string_view window, std::string_view control) {
+  const WindowLayout& layout = KnownWindow(window);
+  if (!control.empty() && layout.Find(control) == nullptr) {
+    HeadlessFault("window " + std::string(window) + " has no control " + std::string(control));
+  }
+}
+
+WindowModel* LoadedWindow(RuntimeData& data, std::string_view window) {
+  auto found = data.windows.find(window);
+  return found == data.windows.end() ? nullptr : &found->second;
+}

@@ -1,0 +1,123 @@
+// What the user does, as tests script it: clicks reach only controls a user could click (shown,
+// enabled, on a window not blocked by a modal window opened after it).
+#include <mutex>
+
+#include "common/gui/headless.h"
+#include "common/gui/headless/events.h"
+#include "common/gui/headless/fault.h"
+#include "common/gui/headless/runtime_state.h"
+#include "common/gui/headless/windows.h"
+
+namespace {
+
+bool BlockedByModal(const RuntimeData& data, const WindowModel& window) {
+  for (const auto& [name, other] : data.windows) {
+    if (other.modal && other.order > window.order) return true;
+  }
+  return false;
+}
+
+bool IsOn(const ControlModel& control, Prop prop) {
+  const auto* value = std::get_if<std::int64_t>(&control.props.at(prop));
+  return value != nullptr && *value != 0;
+}
+
+bool ClickableLocked(RuntimeData& data, std::string_view window, std::string_view control) {
+  WindowModel* model = LoadedWindow(data, window);
+  if (data.ended || model == nullptr || model->closing || BlockedByModal(data, *model)) return false;
+  if (!model->Shown("") || IsOn(model->self, Prop::kDisabled)) return false;
+  return control.empty() || (model->Shown(control) && !IsOn(model->Control(control), Prop::kDisabled));
+}
+
+bool WindowLive(std::string_view window) {
+  RuntimeState& runtime = Runtime();
+  std::lock_guard<std::mutex> lock(runtime.lock);
+  WindowModel* model = LoadedWindow(runtime.data, window);
+  return !runtime.data.ended && model != nullptr && !model->closing;
+}
+
+const ControlLayout& SkinFrame(std::string_view window) {
+  for (const ControlLayout& control : KnownWindow(window).controls) {
+    if (control.kind == ControlKind::kSkinFrame) return control;
+  }
+  HeadlessFault("window " + std::string(window) + " has no skin frame");
+}
+
+}  // namespace
+
+namespace headless {
+
+bool Clickable(std::string_view window, std::string_view control) {
+  RequireControl(window, control);
+  RuntimeState& runtime = Runtime();
+  std::lock_guard<std::mutex> lock(runtime.lock);
+  return ClickableLocked(runtime.data, window, control);
+}
+
+void Click(std::string_view window, std::string_view control) {
+  RequireWindowThread("Click");
+  RequireControl(window, control);
+  {
+    RuntimeState& runtime = Runtime();
+    std::lock_guard<std::mutex> lock(runtime.lock);
+    if (!ClickableLocked(runtime.data, window, control)) return;
+    ControlModel& target = LoadedWindow(runtime.data, window)->Control(control);
+    if (target.layout != nullptr && target.layout->kind == ControlKind::kCheckBox) {
+      target.props[Prop::kChecked] = std::int64_t{IsOn(target, Prop::kChecked) ? 0 : 1};
+    }
+  }
+  DispatchEvent(window, control, Event::kClicked, EventArgs{});
+}
+
+void ClickCell(std::string_view window, std::string_view control, int row, int column) {
+  RequireWindowThread("ClickCell");
+  RequireControl(window, control);
+  {
+    RuntimeState& runtime = Runtime();
+    std::lock_guard<std::mutex> lock(runtime.lock);
+    if (!ClickableLocked(runtime.data, window, control)) return;
+    const ListModel& list = LoadedWindow(runtime.data, window)->Control(control).list;
+    bool inside = row >= 1 && row <= static_cast<int>(list.rows.size()) && column >= 1 &&
+                  column <= static_cast<int>(list.columns.size());
+    if (!inside) {
+      HeadlessFault("list " + std::string(control) + " has no cell to click at " + std::to_string(row) + "," +
+                    std::to_string(column));
+    }
+  }
+  DispatchEvent(window, control, Event::kCellClicked, EventArgs{0, row, column});
+}
+
+void TrayEvent(std::string_view window, int code) {
+  RequireWindowThread("TrayEvent");
+  KnownWindow(window);
+  {
+    RuntimeState& runtime = Runtime();
+    std::lock_guard<std::mutex> lock(runtime.lock);
+    if (runtime.data.trays.count(window) == 0) return;
+  }
+  if (WindowLive(window)) DispatchEvent(window, "", Event::kTray, EventArgs{code});
+}
+
+void CaptionButton(std::string_view window, int button) {
+  RequireWindowThread("CaptionButton");
+  const ControlLayout& frame = SkinFrame(window);
+  if (Clickable(window, frame.name)) {
+    DispatchEvent(window, frame.name, Event::kCaptionButton, EventArgs{button});
+  }
+}
+
+void ChooseMenuItem(std::string_view window, std::string_view item) {
+  RequireWindowThread("ChooseMenuItem");
+  if (!KnownWindow(window).HasMenuItem(item)) {
+    HeadlessFault("window " + std::string(window) + " has no menu item " + std::string(item));
+  }
+  if (WindowLive(window)) DispatchEvent(window, item, Event::kClicked, EventArgs{});
+}
+
+void RequestClose(std::string_view window) {
+  RequireWindowThread("RequestClose");
+  KnownWindow(window);
+  if (WindowLive(window) && AskClose(window)) CloseWindow(window);
+}
+
+}  // namespace headless

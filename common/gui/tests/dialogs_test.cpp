@@ -1,0 +1,86 @@
+#include <string>
+#include <vector>
+
+#include "common/gui/runtime.h"
+#include "common/gui/tests/headless_fixture.h"
+#include "common/gui/tray_tip.h"
+#include "common/text/encoding.h"
+
+namespace {
+
+using DialogsTest = HeadlessTest;
+
+TEST_F(DialogsTest, MessageBoxesTakeScriptedAnswersAndTheDefaultCaption) {
+  headless::AnswerMessageBoxes({kAnswerCancel, kAnswerCancel});
+  EXPECT_EQ(ShowMessageBox(Gbk("问题"), kButtonsOkCancel, Gbk("提示")), kAnswerCancel);
+  EXPECT_EQ(ShowMessageBox(Gbk("通知")), kAnswerOk);            // an OK box gives OK whatever was scripted
+  EXPECT_EQ(ShowMessageBox("x", kButtonsOkCancel), kAnswerOk);  // no answer left
+  EXPECT_EQ(ShowSkinMessageBox("y", 1, Gbk("标题")), kAnswerOk);
+  std::vector<headless::ShownMessageBox> boxes = headless::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_EQ(boxes[0].caption, Gbk("提示"));
+  EXPECT_EQ(boxes[1].caption, Gbk("信息："));
+  EXPECT_EQ(boxes[1].text, Gbk("通知"));
+  EXPECT_EQ(boxes[2].buttons, kButtonsOkCancel);
+  EXPECT_TRUE(boxes[3].skinned);
+  EXPECT_EQ(boxes[3].caption, Gbk("标题"));
+}
+
+TEST_F(DialogsTest, OpenDialogSetsTheChosenPathOrKeepsItOnCancel) {
+  LoadStartupWindow("TestMain");
+  EXPECT_EQ(ReadTextProperty("TestMain", "Browse", Prop::kFilter), Gbk("镜像|*.gho"));
+  WriteControlProperty("TestMain", "Browse", Prop::kFileName, std::string("old.gho"));
+  headless::AnswerFileDialogs({"", "D:\\new.gho"});
+  OpenCommonDialog("TestMain", "Browse");
+  EXPECT_EQ(ReadTextProperty("TestMain", "Browse", Prop::kFileName), "old.gho");
+  OpenCommonDialog("TestMain", "Browse");
+  EXPECT_EQ(ReadTextProperty("TestMain", "Browse", Prop::kFileName), "D:\\new.gho");
+  EXPECT_EQ(headless::FileDialogsShown(), 2);
+}
+
+TEST_F(DialogsTest, PopupMenuRunsTheChosenItem) {
+  LoadStartupWindow("TestMain");
+  std::vector<std::string> chosen;
+  BindEvent("TestMain", "显示", Event::kClicked, [&](const EventArgs&) { chosen.push_back("显示"); });
+  BindEvent("TestMain", "", Event::kTray, [](const EventArgs& args) {
+    if (args.code == 3) PopupMenu("TestMain", "TrayMenu");
+  });
+  SetTrayIcon("TestMain", "icon", "tip");
+  headless::AnswerPopupMenus({"显示", ""});
+  headless::TrayEvent("TestMain", 3);
+  headless::TrayEvent("TestMain", 3);
+  EXPECT_EQ(chosen, std::vector<std::string>{"显示"});
+  EXPECT_EQ(headless::PopupMenusShown(), (std::vector<std::string>{"TrayMenu", "TrayMenu"}));
+  RemoveTrayIcon("TestMain");
+  headless::TrayEvent("TestMain", 3);
+  EXPECT_EQ(headless::PopupMenusShown().size(), 2u);
+}
+
+TEST(TrayTipTest, CutAt62BytesOnACharacterBoundary) {
+  const std::string wide = Gbk("汉");
+  struct Case {
+    std::string tip;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {std::string(70, 'a'), 62},
+      {std::string(62, 'a'), 62},
+      {std::string(61, 'a') + wide, 61},  // the character would end at byte 63
+      {std::string(60, 'a') + wide + "b", 62},
+      {Gbk("澜石一键重装系统"), 16},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CutTrayTip(c.tip), c.tip.substr(0, c.kept)) << c.tip;
+  }
+}
+
+TEST_F(DialogsTest, TrayIconKeepsTheCutTipUntilRemoved) {
+  LoadStartupWindow("TestMain");
+  SetTrayIcon("TestMain", "icon", std::string(61, 'a') + Gbk("汉"));
+  EXPECT_TRUE(headless::TrayIconShown("TestMain"));
+  EXPECT_EQ(headless::TrayTip("TestMain"), std::string(61, 'a'));
+  SetTrayIcon("TestMain", "", "tip");
+  EXPECT_FALSE(headless::TrayIconShown("TestMain"));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include <string>
+#include <vector>
+
+#include "common/gui/runtime.h"
+#include "common/gui/tests/headless_fixture.h"
+#include "common/wait_pumping.h"
+
+namespace {
+
+using WindowsTest = HeadlessTest;
+using WindowsDeathTest = HeadlessTest;
+
+int exit_routine_runs = 0;
+void CountExitRoutine() {
+  ++exit_routine_runs;
+}
+
+TEST_F(WindowsTest, ModalWindowReturnsWhenClosedAndBlocksTheWindowBelow) {
+  LoadStartupWindow("TestMain");
+  std::vector<std::string> seen;
+  BindEvent("TestDialog", "", Event::kCreated, [&](const EventArgs&) { seen.push_back("created"); });
+  BindEvent("TestDialog", "Ok", Event::kClicked, [&](const EventArgs&) { UnloadWindow("TestDialog"); });
+  BindEvent("TestDialog", "", Event::kDestroyed, [&](const EventArgs&) { seen.push_back("destroyed"); });
+  headless::At(500, [&] {
+    seen.push_back(headless::Clickable("TestMain", "Go") ? "main open" : "main blocked");
+    headless::Click("TestDialog", "Ok");
+  });
+  LoadWindow("TestDialog", true);
+  EXPECT_EQ(seen, (std::vector<std::string>{"created", "main blocked", "destroyed"}));
+  EXPECT_EQ(headless::Now(), 500);
+  EXPECT_FALSE(IsWindowLoaded("TestDialog"));
+  EXPECT_TRUE(headless::Clickable("TestMain", "Go"));
+}
+
+TEST_F(WindowsTest, WorkerCanCloseAModalWindow) {
+  LoadStartupWindow("TestMain");
+  BindEvent("TestDialog", "Ok", Event::kClicked, [](const EventArgs&) {
+    StartThread([] {
+      WriteControlProperty("TestDialog", "Ok", Prop::kCaption, std::string("done"));
+      UnloadWindow("TestDialog");
+    });
+  });
+  headless::At(100, [] { headless::Click("TestDialog", "Ok"); });
+  LoadWindow("TestDialog", true);
+  EXPECT_FALSE(IsWindowLoaded("TestDialog"));
+}
+
+TEST_F(WindowsTest, ClicksReachOnlyShownEnabledControls) {
+  LoadStartupWindow("TestMain");
+  struct Case {
+    const char* control;
+    bool clickable;
+  };
+  // Next is disabled in the layout; Later sits on page 2 while page 1 shows.
+  for (Case c : {Case{"Go", true}, Case{"Next", false}, Case{"Later", false}}) {
+    EXPECT_EQ(headless::Clickable("TestMain", c.control), c.clickable) << c.control;
+  }
+  WriteControlProperty("TestMain", "Pages", Prop::kPage, std::int64_t{2});
+  WriteControlProperty("TestMain", "Next", Prop::kDisabled, std::int64_t{0});
+  EXPECT_TRUE(headless::Clickable("TestMain", "Later"));
+  EXPECT_FALSE(headless::Clickable("TestMain", "Next"));  // enabled, but page 1 is hidden now
+  WriteControlProperty("TestMain", "", Prop::kVisible, std::int64_t{0});
+  EXPECT_FALSE(headless::Clickable("TestMain", "Later"));
+}
+
+TEST_F(WindowsTest, CheckBoxClickTogglesBeforeItsHandler) {
+  LoadStartupWindow("TestMain");
+  std::int64_t seen = -1;
+  BindEvent("TestMain", "Option", Event::kClicked,
+            [&](const EventArgs&) { seen = ReadIntProperty("TestMain", "Option", Prop::kChecked); });
+  headless::Click("TestMain", "Option");
+  EXPECT_EQ(seen, 0);
+}
+
+TEST_F(WindowsTest, CloseRequestAnswerDecides) {
+  for (bool allow : {false, true}) {
+    headless::Reset();
+    LoadStartupWindow("TestMain");
+    int destroyed = 0;
+    BindCloseRequest("TestMain", [allow] { return allow; });
+    BindEvent("TestMain", "", Event::kDestroyed, [&](const EventArgs&) { ++destroyed; });
+    headless::At(1000, [] { headless::RequestClose("TestMain"); });
+    RunMessageLoop();
+    EXPECT_EQ(destroyed, allow ? 1 : 0) << allow;
+    EXPECT_EQ(IsWindowLoaded("TestMain"), !allow) << allow;
+    EXPECT_EQ(headless::ProgramEnded(), allow) << allow;
+    EXPECT_EQ(headless::Now(), 1000) << allow;
+  }
+}
+
+TEST_F(WindowsTest, StartWindowClosedInsideAPauseEndsTheProgramThere) {
+  LoadStartupWindow("TestMain");
+  bool resumed = false;
+  BindEvent("TestMain", "Go", Event::kClicked, [&](const EventArgs&) {
+    WaitPumpingMessages(5000);
+    resumed = true;
+  });
+  headless::At(10, [] { headless::Click("TestMain", "Go"); });
+  headless::At(2000, [] { headless::RequestClose("TestMain"); });
+  RunMessageLoop();
+  EXPECT_FALSE(resumed);
+  EXPECT_TRUE(headless::ProgramEnded());
+  EXPECT_EQ(headless::ExitCode(), 0);
+  EXPECT_EQ(headless::Now(), 2000);
+}
+
+TEST_F(WindowsTest, EndProgramRunsExitRoutinesOnceAndEndsTheLoop) {
+  exit_routine_runs = 0;
+  RegisterExitRoutine(CountExitRoutine);
+  LoadStartupWindow("TestMain");
+  int destroyed = 0;
+  BindEvent("TestMain", "", Event::kDestroyed, [&](const EventArgs&) { ++destroyed; });
+  BindEvent("TestMain", "Go", Event::kClicked, [](const EventArgs&) { EndProgram(3); });
+  headless::At(10, [] { headless::Click("TestMain", "Go"); });
+  headless::At(20, [] { ADD_FAILURE() << "ran after the end"; });
+  RunMessageLoop();
+  RunExitRoutines();
+  EXPECT_EQ(exit_routine_runs, 1);
+  EXPECT_EQ(headless::ExitRoutineRuns(), 1);
+  EXPECT_TRUE(headless::ProgramEnded());
+  EXPECT_EQ(headless::ExitCode(), 3);
+  EXPECT_EQ(destroyed, 0);
+  EXPECT_FALSE(headless::RunProgramStep([] { EndProgram(4); }));
+  EXPECT_EQ(exit_routine_runs, 1);
+}
+
+TEST_F(WindowsTest, MessageLoopReturnsWhenNothingIsLeft) {
+  LoadStartupWindow("TestMain");
+  headless::At(300, [] {});
+  RunMessageLoop();
+  EXPECT_EQ(headless::Now(), 300);
+  EXPECT_FALSE(headless::ProgramEnded());
+}
+
+TEST_F(WindowsDeathTest, ModalWindowThatNothingCanCloseAborts) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(LoadWindow("TestMain", true), "modal window TestMain is open and nothing");
+}
+
+TEST_F(WindowsDeathTest, UnknownNamesAbortNamingThem) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  LoadStartupWindow("TestMain");
+  EXPECT_DEATH(ReadIntProperty("TestMain", "Nothing", Prop::kVisible), "TestMain has no control Nothing");
+  EXPECT_DEATH(LoadWindow("NoSuchWindow", false), "no window layout named NoSuchWindow");
+}
+
+}  // namespace
