@@ -51,6 +51,12 @@ WindowsPath RelativeBase(char drive, bool from_root, const std::optional<Windows
 
 }  // namespace
 
+std::string WindowsPathText(const WindowsPath& path) {
+  std::string utf8 = std::string(1, path.drive) + ":\\";
+  for (std::size_t i = 0; i < path.names.size(); ++i) utf8 += (i == 0 ? "" : "\\") + path.names[i];
+  return Gbk(utf8);
+}
+
 std::string_view AsCText(std::string_view text) {
   return text.substr(0, text.find('\0'));
 }
@@ -106,7 +112,7 @@ std::string StoredName(const std::filesystem::path& folder, const std::string& n
 }  // namespace
 
 std::optional<HostEntry> Resolve(const PcState& pc, std::string_view gbk_path) {
-  const std::optional<WindowsPath> parsed = ParseWindowsPath(gbk_path, pc.system.program_directory);
+  const std::optional<WindowsPath> parsed = ParseWindowsPath(gbk_path, pc.system.current_folder);
   if (!parsed || !pc.drives.contains(parsed->drive)) return std::nullopt;
   HostEntry entry;
   entry.host = pc.root / std::string(1, parsed->drive);

@@ -25,6 +25,9 @@ struct WindowsPath {
 // for an empty text and for network and device paths.
 std::optional<WindowsPath> ParseWindowsPath(std::string_view gbk_path, std::string_view current_folder);
 
+// The GBK text of a parsed path: "X:\" followed by its names joined by "\".
+std::string WindowsPathText(const WindowsPath& path);
+
 // Where a path lives on the host.
 struct HostEntry {
   std::filesystem::path host;  // existing names in their stored spelling, the others as given

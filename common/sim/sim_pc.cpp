@@ -38,6 +38,7 @@ void BuildFreshPc(PcState& pc) {
   };
   system.program_directory = "C:\\Program Files\\lanshi";
   system.program_file_name = "LanshiReinstall.exe";
+  system.current_folder = "C:\\";
   system.product_name = "Windows 7 Ultimate";
   AddDriveTo(pc, 'C', {DriveType::kFixed, kFreshFreeKb, "NTFS", 0, 1, false});
   for (const auto& [number, folder] : system.special_folders) PutFolderIn(pc, folder);

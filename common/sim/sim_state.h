@@ -35,6 +35,7 @@ struct SystemState {
   std::map<int, std::string> special_folders;
   std::string program_directory;
   std::string program_file_name;
+  std::string current_folder;  // relative paths start here
   std::string product_name;
 };
 

@@ -1,9 +1,17 @@
 // Queries about the running Windows and the program, and their test settings.
+#include <filesystem>
+
 #include "common/platform/system.h"
+#include "common/sim/sim_paths.h"
 #include "common/sim/sim_state.h"
 
+using sim::internal::HostEntry;
 using sim::internal::LockedPc;
+using sim::internal::ParseWindowsPath;
+using sim::internal::Resolve;
 using sim::internal::SystemState;
+using sim::internal::WindowsPath;
+using sim::internal::WindowsPathText;
 
 namespace {
 
@@ -42,6 +50,17 @@ bool IsUserAdmin() {
 std::string GetSpecialFolder(int folder) {
   return FolderText(LockedPc()->system, folder);
 }
+
+bool SetCurrentFolder(const std::string& path) {
+  LockedPc pc;
+  std::optional<HostEntry> entry = Resolve(*pc, path);
+  if (!entry || !std::filesystem::is_directory(entry->host)) return false;
+  std::optional<WindowsPath> parsed = ParseWindowsPath(path, pc->system.current_folder);
+  pc->system.current_folder = WindowsPathText(*parsed);
+  return true;
+}
+
+std::string CurrentFolder() { return LockedPc()->system.current_folder; }
 
 std::string ProgramDirectory() {
   return LockedPc()->system.program_directory;

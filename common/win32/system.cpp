@@ -137,6 +137,14 @@ std::string GetSpecialFolder(int folder) {
   }
 }
 
+bool SetCurrentFolder(const std::string& path) { return SetCurrentDirectoryA(path.c_str()) != FALSE; }
+
+std::string CurrentFolder() {
+  char buffer[MAX_PATH];
+  DWORD length = GetCurrentDirectoryA(MAX_PATH, buffer);
+  return length == 0 || length >= MAX_PATH ? std::string() : std::string(buffer, length);
+}
+
 std::string ProgramDirectory() {
   std::string path = ModulePath();
   std::size_t separator = LastBackslash(path);

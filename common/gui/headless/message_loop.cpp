@@ -5,6 +5,7 @@
 #include "common/gui/headless/event_queue.h"
 #include "common/gui/headless/runtime_state.h"
 #include "common/gui/runtime.h"
+#include "common/platform/system.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ std::int64_t NowMs() {
 
 void InitializeRuntime() {
   Runtime().window_thread = std::this_thread::get_id();
+  SetCurrentFolder(ProgramDirectory());
 }
 
 void RunMessageLoop() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/platform/files.h"
+#include "common/platform/system.h"
 #include "common/sim/sim_pc.h"
 #include "common/text/encoding.h"
 
@@ -87,11 +88,21 @@ TEST_F(SimPathsOnPc, APathOnAMissingDriveFails) {
   EXPECT_EQ(FileGetAttributes("Q:\\a.txt"), kInvalidAttributes);
 }
 
-TEST_F(SimPathsOnPc, RelativePathsStartAtTheProgramFolder) {
+TEST_F(SimPathsOnPc, RelativePathsStartAtTheCurrentFolder) {
+  EXPECT_EQ(CurrentFolder(), "C:\\");
+  ASSERT_TRUE(SetCurrentFolder("C:\\Program Files\\lanshi\\"));
+  EXPECT_EQ(CurrentFolder(), "C:\\Program Files\\lanshi");
   ASSERT_TRUE(FileWriteBytes("note.txt", "n"));
   EXPECT_EQ(sim::GetFile("C:\\Program Files\\lanshi\\note.txt"), "n");
   ASSERT_TRUE(FileWriteBytes("\\root.txt", "r"));
   EXPECT_EQ(sim::GetFile("C:\\root.txt"), "r");
+}
+
+TEST_F(SimPathsOnPc, TheCurrentFolderMustBeAnExistingFolder) {
+  EXPECT_FALSE(SetCurrentFolder("C:\\absent"));
+  ASSERT_TRUE(FileWriteBytes("C:\\file.txt", "f"));
+  EXPECT_FALSE(SetCurrentFolder("C:\\file.txt"));
+  EXPECT_EQ(CurrentFolder(), "C:\\");
 }
 
 }  // namespace
