@@ -47,7 +47,10 @@ if [ -n "$window" ]; then
 fi
 check "D:\\dmrv exists" test -d "$LANSHI_WINE_WORK/drive_d/dmrv"
 check "D:\\dmrv\\备份资料 exists" test -d "$LANSHI_WINE_WORK/drive_d/dmrv/备份资料"
-check "desktop shortcut written" test -n "$(find "$(wine_c)/users" -name '澜石一键重装系统.lnk' 2>/dev/null)"
+shortcut=$(find "$(wine_c)/users" -name '澜石一键重装系统.lnk' 2>/dev/null | head -n 1)
+check "desktop shortcut written" test -n "$shortcut"
+points_at_program() { { strings -e l "$shortcut"; strings "$shortcut"; } | grep -q 'Lanshi\\LanshiReinstall.exe'; }
+[ -n "$shortcut" ] && check "desktop shortcut points at the program" points_at_program
 
 if [ -n "$window" ]; then
   xdotool windowactivate --sync "$window" 2>/dev/null || true

@@ -20,7 +20,19 @@ wine_make_template() {
   WINEPREFIX="$template/prefix" WINEARCH=win64 timeout 300 "$WINE_BIN" wineboot -i >/dev/null 2>&1 || true
   WINEPREFIX="$template/prefix" timeout 120 "$WINESERVER_BIN" -w || true
   [ -f "$template/prefix/system.reg" ] || { echo "wine: could not create the template prefix" >&2; return 1; }
+  wine_detach_home "$template/prefix"
   touch "$template/.ready"
+}
+
+# Wine links the user's Desktop, Documents and the like to the host's home folder. A test
+# prefix gets folders of its own instead, so nothing the program writes or copies there
+# reaches the host.
+wine_detach_home() {
+  local link
+  while IFS= read -r link; do
+    rm -f "$link"
+    mkdir -p "$link"
+  done < <(find "$1/drive_c/users" -mindepth 2 -maxdepth 2 -type l)
 }
 
 # wine_setup_prefix WORKDIR: a fresh prefix in WORKDIR/prefix with D: and E: mapped to
@@ -32,6 +44,7 @@ wine_setup_prefix() {
   rm -rf "$work/prefix"
   cp -a "$(wine_template_dir)/prefix" "$work/prefix"
   export WINEPREFIX="$work/prefix"
+  wine_detach_home "$WINEPREFIX"
   local devices="$WINEPREFIX/dosdevices"
   rm -f "$devices/d:" "$devices/e:" "$devices/d::" "$devices/e::"
   ln -s "$work/drive_d" "$devices/d:"
