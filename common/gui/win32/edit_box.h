@@ -1,0 +1,13 @@
+// A one-line edit box: the system's edit control, its text being kCaption. extra readonly=1
+// makes it read-only.
+#pragma once
+
+#include "common/gui/win32/control.h"
+
+class EditBox : public Control {
+ public:
+  EditBox(TopWindow& window, const ControlLayout& layout);
+  void Create(HWND parent) override;
+  void Write(Prop prop, const PropValue& value) override;
+  PropValue Read(Prop prop) const override;
+};

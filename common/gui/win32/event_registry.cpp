@@ -1,0 +1,48 @@
+#include "common/gui/win32/event_registry.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "common/gui/win32/window_thread.h"
+
+namespace {
+
+using EventKey = std::tuple<std::string, std::string, Event>;
+
+std::map<EventKey, EventHandler, std::less<>>& Handlers() {
+  static auto& handlers = *new std::map<EventKey, EventHandler, std::less<>>;
+  return handlers;
+}
+
+std::map<std::string, std::function<bool()>, std::less<>>& CloseRequests() {
+  static auto& requests = *new std::map<std::string, std::function<bool()>, std::less<>>;
+  return requests;
+}
+
+EventHandler FindHandler(std::string_view window, std::string_view control, Event event) {
+  auto found = Handlers().find(EventKey{window, control, event});
+  return found == Handlers().end() ? EventHandler{} : found->second;
+}
+
+}  // namespace
+
+void BindEvent(std::string_view window, std::string_view control, Event event, EventHandler handler) {
+  RunOnWindowThread([&] { Handlers()[EventKey{window, control, event}] = std::move(handler); });
+}
+
+void BindCloseRequest(std::string_view window, std::function<bool()> handler) {
+  RunOnWindowThread([&] { CloseRequests()[std::string(window)] = std::move(handler); });
+}
+
+void FireEvent(std::string_view window, std::string_view control, Event event, const EventArgs& args) {
+  const EventHandler handler = FindHandler(window, control, event);
+  if (handler) handler(args);
+}
+
+bool AskCloseRequest(std::string_view window) {
+  auto found = CloseRequests().find(window);
+  if (found == CloseRequests().end()) return true;
+  const std::function<bool()> handler = found->second;
+  return !handler || handler();
+}

@@ -1,0 +1,87 @@
+// The process around the windows: start-up, worker threads, the exit routines and the end.
+#include <windows.h>
+// After windows.h, which it builds on.
+#include <commctrl.h>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+#include "common/gui/runtime.h"
+#include "common/gui/win32/top_window.h"
+#include "common/gui/win32/window_registry.h"
+#include "common/gui/win32/window_thread.h"
+
+namespace {
+
+struct ExitRoutines {
+  std::mutex lock;
+  std::vector<void (*)()> routines;
+  std::atomic<bool> ran{false};
+};
+
+ExitRoutines& TheExitRoutines() {
+  static auto& routines = *new ExitRoutines;
+  return routines;
+}
+
+void EnterProgramFolder() {
+  char path[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return;
+  std::string folder(path, length);
+  folder.resize(folder.find_last_of('\\') == std::string::npos ? 0 : folder.find_last_of('\\'));
+  if (!folder.empty()) SetCurrentDirectoryA(folder.c_str());
+}
+
+DWORD WINAPI RunThreadRoutine(LPVOID parameter) {
+  auto* routine = static_cast<void (**)()>(parameter);
+  void (*run)() = *routine;
+  delete routine;
+  run();
+  return 0;
+}
+
+}  // namespace
+
+void InitializeRuntime() {
+  EnterProgramFolder();
+  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  BecomeWindowThread();
+}
+
+void RegisterExitRoutine(void (*routine)()) {
+  std::lock_guard<std::mutex> guard(TheExitRoutines().lock);
+  TheExitRoutines().routines.push_back(routine);
+}
+
+void RunExitRoutines() {
+  ExitRoutines& exit = TheExitRoutines();
+  if (exit.ran.exchange(true)) return;
+  std::vector<void (*)()> routines;
+  {
+    std::lock_guard<std::mutex> guard(exit.lock);
+    routines = exit.routines;
+  }
+  for (auto* routine : routines) routine();
+}
+
+void EndProgram(int exit_code) {
+  RunExitRoutines();
+  // Icons left in the notification area would stay there until the mouse passes over them.
+  if (IsWindowThread()) {
+    for (TopWindow* window : TopWindows()) window->Tray().Remove();
+  }
+  ExitProcess(static_cast<UINT>(exit_code));
+}
+
+void StartThread(void (*routine)()) {
+  auto* parameter = new (void (*)())(routine);
+  HANDLE thread = CreateThread(nullptr, 0, RunThreadRoutine, parameter, 0, nullptr);
+  if (thread == nullptr) {
+    delete parameter;
+    return;
+  }
+  CloseHandle(thread);
+}

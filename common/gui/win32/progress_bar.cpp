@@ -1,0 +1,39 @@
+#include "common/gui/win32/progress_bar.h"
+
+#include <algorithm>
+
+#include "common/gui/win32/paint_tools.h"
+#include "common/gui/win32/prop_values.h"
+
+namespace {
+
+constexpr COLORREF kTrackColor = 0x00E6E6E6;
+constexpr COLORREF kBorderColor = 0x00C8C8C8;
+constexpr COLORREF kBarColor = 0x00E4A43E;
+
+}  // namespace
+
+ProgressBar::ProgressBar(TopWindow& window, const ControlLayout& layout) : Control(window, layout) {}
+
+void ProgressBar::Write(Prop prop, const PropValue& value) {
+  if (prop != Prop::kProgress) {
+    Control::Write(prop, value);
+    return;
+  }
+  position_ = static_cast<int>(std::clamp<std::int64_t>(AsInt(value), 0, 100));
+  Repaint();
+}
+
+PropValue ProgressBar::Read(Prop prop) const {
+  if (prop == Prop::kProgress) return std::int64_t{position_};
+  return Control::Read(prop);
+}
+
+void ProgressBar::Draw(HDC dc, const RECT& area) const {
+  FillColor(dc, area, Layout().back_color != kNoBackColor ? Layout().back_color : kTrackColor);
+  RECT bar = area;
+  InflateRect(&bar, -1, -1);
+  bar.right = bar.left + (bar.right - bar.left) * position_ / 100;
+  if (bar.right > bar.left) FillColor(dc, bar, kBarColor);
+  FrameColor(dc, area, kBorderColor);
+}

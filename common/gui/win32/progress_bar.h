@@ -1,0 +1,16 @@
+// A progress bar from 0 to 100 (kProgress; values outside are held at the ends): a track in
+// the back colour and a bar filled to the position.
+#pragma once
+
+#include "common/gui/win32/control.h"
+
+class ProgressBar : public Control {
+ public:
+  ProgressBar(TopWindow& window, const ControlLayout& layout);
+  void Write(Prop prop, const PropValue& value) override;
+  PropValue Read(Prop prop) const override;
+  void Draw(HDC dc, const RECT& area) const override;
+
+ private:
+  int position_ = 0;
+};

@@ -1,0 +1,17 @@
+// A page container without a tab strip: the controls placed on it show only while the program
+// has their page chosen (kPage, from 1).
+#pragma once
+
+#include "common/gui/win32/control.h"
+
+class TabControl : public Control {
+ public:
+  TabControl(TopWindow& window, const ControlLayout& layout);
+  void Write(Prop prop, const PropValue& value) override;
+  PropValue Read(Prop prop) const override;
+  void Draw(HDC dc, const RECT& area) const override;
+  int CurrentPage() const override { return page_; }
+
+ private:
+  int page_;
+};

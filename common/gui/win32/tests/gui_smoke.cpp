@@ -1,0 +1,328 @@
+// Smoke test of the Win32 run time, run under Wine: builds a window from its embedded layout,
+// writes and reads properties, ticks a timer inside a pause, carries a worker's write over to
+// the window thread, clicks controls, answers the skinned message box from a worker and closes
+// the window through its close request. Prints "N passed, N failed"; the exit code is the
+// number of failures. An argument holds the window open that many ms before it is closed,
+// after printing "holding" (for a screenshot).
+#include <windows.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/gui/runtime.h"
+#include "common/gui/super_list.h"
+#include "common/gui/win32/control.h"
+#include "common/gui/win32/top_window.h"
+#include "common/gui/win32/tray_icon.h"
+#include "common/gui/win32/window_registry.h"
+#include "common/gui/win32/window_thread.h"
+#include "common/text/encoding.h"
+
+namespace {
+
+constexpr char kWindow[] = "SmokeWindow";
+int passed = 0;
+int failed = 0;
+
+void Check(bool ok, const std::string& what) {
+  (ok ? passed : failed)++;
+  if (!ok) std::printf("FAILED: %s\n", what.c_str());
+}
+
+HWND ControlHandle(const char* control) {
+  const Control* found = FindControl(kWindow, control);
+  return found == nullptr ? nullptr : found->Handle();
+}
+
+void ClickAt(HWND hwnd, int x, int y) {
+  SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  SendMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+void CheckPropertyRoundTrips() {
+  struct Case {
+    const char* control;
+    Prop prop;
+    PropValue written;
+    PropValue expected;
+  };
+  const std::vector<Case> cases = {
+      {"标签1", Prop::kCaption, Gbk("版本：2.2.1"), Gbk("版本：2.2.1")},
+      {"标签1", Prop::kTextColor, std::int64_t{255}, std::int64_t{255}},
+      {"进度条1", Prop::kProgress, std::int64_t{50}, std::int64_t{50}},
+      {"进度条1", Prop::kProgress, std::int64_t{150}, std::int64_t{100}},
+      {"进度条1", Prop::kProgress, std::int64_t{-3}, std::int64_t{0}},
+      {"选择框1", Prop::kChecked, std::int64_t{1}, std::int64_t{1}},
+      {"图片按钮1", Prop::kSelected, std::int64_t{1}, std::int64_t{1}},
+      {"图片按钮1", Prop::kDisabled, std::int64_t{1}, std::int64_t{1}},
+      {"图片按钮1", Prop::kDisabled, std::int64_t{0}, std::int64_t{0}},
+      {"编辑框1", Prop::kCaption, std::string("E:\\dmrv\\8888.gho"), std::string("E:\\dmrv\\8888.gho")},
+      {"选择夹1", Prop::kPage, std::int64_t{2}, std::int64_t{2}},
+      {"选择夹1", Prop::kPage, std::int64_t{1}, std::int64_t{1}},
+      {"时钟1", Prop::kTimerPeriod, std::int64_t{0}, std::int64_t{0}},
+      {"通用对话框1", Prop::kInitialFolder, std::string("D:\\dmrv"), std::string("D:\\dmrv")},
+      {"", Prop::kCaption, Gbk("澜石一键重装系统"), Gbk("澜石一键重装系统")},
+      {"", Prop::kLeft, std::int64_t{60}, std::int64_t{60}},
+      {"标签1", Prop::kLeft, std::int64_t{12}, std::int64_t{12}},
+  };
+  for (const Case& test : cases) {
+    WriteControlProperty(kWindow, test.control, test.prop, test.written);
+    Check(ReadControlProperty(kWindow, test.control, test.prop) == test.expected,
+          std::string("property of ") + test.control);
+  }
+  Check(ReadTextProperty(kWindow, "进度条1", Prop::kProgress).empty(),
+        "typed text read of a number is empty");
+  Check(ReadIntProperty(kWindow, "no such control", Prop::kProgress) == 0, "missing control reads 0");
+}
+
+void CheckTabPagesShowTheirControls() {
+  WriteControlProperty(kWindow, "选择夹1", Prop::kPage, std::int64_t{2});
+  const bool second_shown =
+      IsWindowVisible(ControlHandle("标签2")) && !IsWindowVisible(ControlHandle("标签1"));
+  WriteControlProperty(kWindow, "选择夹1", Prop::kPage, std::int64_t{1});
+  const bool first_shown =
+      IsWindowVisible(ControlHandle("标签1")) && !IsWindowVisible(ControlHandle("标签2"));
+  Check(second_shown && first_shown, "tab page switch shows only its page's controls");
+  WriteControlProperty(kWindow, "标签1", Prop::kVisible, std::int64_t{0});
+  Check(!IsWindowVisible(ControlHandle("标签1")), "hidden label is not shown");
+  WriteControlProperty(kWindow, "标签1", Prop::kVisible, std::int64_t{1});
+}
+
+void CheckTimerTicksInsidePause() {
+  int ticks = 0;
+  BindEvent(kWindow, "时钟1", Event::kTimerTick, [&](const EventArgs&) { ++ticks; });
+  WriteControlProperty(kWindow, "时钟1", Prop::kTimerPeriod, std::int64_t{50});
+  const DWORD start = GetTickCount();
+  PumpMessagesFor(400 * 10000);
+  const DWORD waited = GetTickCount() - start;
+  Check(ticks >= 3, "timer ticks run inside the pause (" + std::to_string(ticks) + ")");
+  Check(waited >= 400, "pause does not return early (" + std::to_string(waited) + " ms)");
+  WriteControlProperty(kWindow, "时钟1", Prop::kTimerPeriod, std::int64_t{0});
+  const int stopped_at = ticks;
+  PumpMessagesFor(200 * 10000);
+  Check(ticks == stopped_at, "period 0 stops the timer");
+  PumpMessagesFor(0);
+  Check(true, "zero pause returns");
+}
+
+std::atomic<bool> worker_done{false};
+std::atomic<bool> worker_read_back{false};
+
+void WorkerWritesCaption() {
+  WriteControlProperty(kWindow, "标签1", Prop::kCaption, Gbk("来自工作线程"));
+  WriteControlProperty(kWindow, "进度条1", Prop::kProgress, std::int64_t{42});
+  worker_read_back = ReadIntProperty(kWindow, "进度条1", Prop::kProgress) == 42;
+  worker_done = true;
+}
+
+void PumpUntil(const std::atomic<bool>& flag) {
+  for (int i = 0; i < 100 && !flag; ++i) PumpMessagesFor(50 * 10000);
+}
+
+void CheckWorkerWritesAreCarriedOver() {
+  StartThread(WorkerWritesCaption);
+  PumpUntil(worker_done);
+  Check(worker_done && worker_read_back, "worker write and read carried to the window thread");
+  Check(ReadTextProperty(kWindow, "标签1", Prop::kCaption) == Gbk("来自工作线程"),
+        "worker's caption is shown");
+}
+
+void CheckClicks() {
+  int button_clicks = 0;
+  EventArgs cell;
+  BindEvent(kWindow, "图片按钮1", Event::kClicked, [&](const EventArgs&) { ++button_clicks; });
+  BindEvent(kWindow, "超级列表框1", Event::kCellClicked, [&](const EventArgs& args) { cell = args; });
+  ClickAt(ControlHandle("图片按钮1"), 5, 5);
+  Check(button_clicks == 1, "picture button click raises its event");
+
+  ListColumn picture_column;
+  picture_column.width = 60;
+  picture_column.kind = CellKind::kPicture;
+  ListColumn text_column;
+  text_column.width = 200;
+  text_column.title_color = 0xE4A43E;
+  text_column.extra_color = 0x606060;
+  ListColumn button_column;
+  button_column.width = 120;
+  button_column.kind = CellKind::kButton;
+  button_column.title_color = 0xFFFFFF;
+  for (const ListColumn& column : {picture_column, text_column, button_column}) {
+    ListInsertColumn(kWindow, "超级列表框1", column);
+  }
+  for (int row = 1; row <= 6; ++row) {
+    Check(ListAddRow(kWindow, "超级列表框1") == row, std::string("row number ").append(std::to_string(row)));
+    ListSetCellTitle(kWindow, "超级列表框1", row, 2, Gbk("系统 ") + std::to_string(row));
+    ListSetCellExtra(kWindow, "超级列表框1", row, 2, Gbk("说明文字"));
+    ListSetCellTitle(kWindow, "超级列表框1", row, 3, Gbk("安装此系统"));
+  }
+  Check(ListColumnCount(kWindow, "超级列表框1") == 3 && ListRowCount(kWindow, "超级列表框1") == 6,
+        "list counts");
+  ClickAt(ControlHandle("超级列表框1"), 300, 40 + 10);
+  Check(cell.row == 2 && cell.column == 3, "cell click gives row 2 column 3");
+  ListDeleteAllRows(kWindow, "超级列表框1");
+  Check(ListRowCount(kWindow, "超级列表框1") == 0, "rows deleted");
+  for (int row = 1; row <= 3; ++row) {
+    ListAddRow(kWindow, "超级列表框1");
+    ListSetCellTitle(kWindow, "超级列表框1", row, 2, Gbk("深度系统 Win7 64位"));
+    ListSetCellExtra(kWindow, "超级列表框1", row, 2, Gbk("纯净版，适合大多数电脑"));
+    ListSetCellTitle(kWindow, "超级列表框1", row, 3, Gbk("安装此系统"));
+  }
+}
+
+void CheckTrayCodes() {
+  struct Case {
+    LPARAM notification;
+    int code;
+  };
+  const Case cases[] = {{WM_LBUTTONUP, 1},   {WM_LBUTTONDBLCLK, 2}, {WM_RBUTTONUP, 3},
+                        {WM_CONTEXTMENU, 3}, {WM_MOUSEMOVE, 0},     {WM_LBUTTONDOWN, 0}};
+  std::vector<int> raised;
+  BindEvent(kWindow, "", Event::kTray, [&](const EventArgs& args) { raised.push_back(args.code); });
+  HWND window = FindTopWindow(kWindow)->Handle();
+  for (const Case& test : cases) SendMessageA(window, kTrayCallbackMessage, 1, test.notification);
+  Check(raised == std::vector<int>({1, 2, 3, 3}), "tray notifications become codes 1, 2, 3");
+}
+
+void CheckTipCut() {
+  const std::string name = Gbk("澜石一键重装系统");
+  std::string long_tip;
+  for (int i = 0; i < 5; ++i) long_tip += name;  // 80 bytes of two-byte characters
+  Check(CutGbkText(long_tip, kTrayTipBytes).size() == 62, "tip cut to 62 bytes");
+  Check(CutGbkText("a" + long_tip, kTrayTipBytes).size() == 61, "tip cut before a split character");
+  Check(CutGbkText(name, kTrayTipBytes) == name, "short tip kept");
+}
+
+// A worker that waits for a top-level window of the class (and title, when given), then posts
+// it the message; it answers the message boxes and menus the window thread is waiting in.
+struct Answer {
+  const char* window_class;
+  std::string title;
+  UINT message;
+  WPARAM wparam;
+};
+Answer pending_answer;
+std::atomic<bool> answer_posted{false};
+
+void PostPendingAnswer() {
+  HWND target = nullptr;
+  for (int i = 0; i < 250 && target == nullptr; ++i) {
+    target = FindWindowA(pending_answer.window_class,
+                         pending_answer.title.empty() ? nullptr : pending_answer.title.c_str());
+    if (target == nullptr) Sleep(20);
+  }
+  if (pending_answer.message == WM_KEYDOWN) {
+    PostMessageA(target, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageA(target, WM_KEYDOWN, VK_DOWN, 0);
+  }
+  PostMessageA(target, pending_answer.message, pending_answer.wparam, 0);
+  answer_posted = target != nullptr;
+}
+
+void StartAnswer(const Answer& answer) {
+  pending_answer = answer;
+  answer_posted = false;
+  StartThread(PostPendingAnswer);
+}
+
+void CheckMessageBoxes() {
+  StartAnswer({"#32770", Gbk("信息："), WM_COMMAND, IDCANCEL});
+  const int cancelled = ShowMessageBox(Gbk("正在下载系统中，关闭程序将会中断下载！"), kButtonsOkCancel);
+  Check(answer_posted && cancelled == kAnswerCancel, "message box with the default caption answers Cancel");
+  StartAnswer({"#32770", Gbk("提示"), WM_COMMAND, IDOK});
+  const int confirmed = ShowMessageBox(Gbk("是否关闭澜石一键重装系统！"), kButtonsOkCancel, Gbk("提示"));
+  Check(answer_posted && confirmed == kAnswerOk, "message box answers OK");
+}
+
+// The menu's second item is chosen with the keyboard: down, down, Enter.
+void CheckPopupMenu() {
+  bool chosen = false;
+  BindEvent(kWindow, "退出", Event::kClicked, [&](const EventArgs&) { chosen = true; });
+  StartAnswer({"#32768", "", WM_KEYDOWN, VK_RETURN});
+  PopupMenu(kWindow, "菜单1");
+  Check(answer_posted && chosen, "popup menu runs the chosen item's handler");
+}
+
+std::atomic<bool> box_answered{false};
+
+// Clicks the skinned box's Cancel from a worker once the box is open.
+void AnswerSkinBox() {
+  for (int i = 0; i < 100 && !IsWindowLoaded("SkinMessageBox"); ++i) Sleep(20);
+  HWND cancel = ResultOnWindowThread([] {
+    const Control* found = FindControl("SkinMessageBox", "cancel");
+    return found == nullptr ? nullptr : found->Handle();
+  });
+  SendMessageA(cancel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageA(cancel, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  box_answered = true;
+}
+
+void CheckSkinMessageBox() {
+  StartThread(AnswerSkinBox);
+  const int answer = ShowSkinMessageBox(Gbk("失败。请关闭安全卫士重试"), kButtonsOkCancel, Gbk("告警 :"));
+  PumpUntil(box_answered);
+  Check(answer == kAnswerCancel && box_answered, "skinned box returns Cancel");
+  Check(!IsWindowLoaded("SkinMessageBox"), "skinned box is gone");
+}
+
+void CheckCloseRequest() {
+  bool allow = false;
+  int asked = 0;
+  int destroyed = 0;
+  std::vector<int> buttons;
+  BindCloseRequest(kWindow, [&] {
+    ++asked;
+    return allow;
+  });
+  BindEvent(kWindow, "", Event::kDestroyed, [&](const EventArgs&) { ++destroyed; });
+  BindEvent(kWindow, "窗口EX1", Event::kCaptionButton,
+            [&](const EventArgs& args) { buttons.push_back(args.code); });
+  ClickAt(ControlHandle("窗口EX1"), 480 - 16, 12);  // close button, at the right end of the caption
+  ClickAt(ControlHandle("窗口EX1"), 480 - 48, 12);  // minimise button, left of it
+  PumpMessagesFor(100 * 10000);
+  Check(buttons == std::vector<int>({2, 1}), "caption buttons raise 2 (close) and 1 (minimise)");
+  Check(asked == 1 && IsWindowLoaded(kWindow) && destroyed == 0,
+        "close button asks; refused close keeps the window");
+  HWND window = FindTopWindow(kWindow)->Handle();
+  Check(SendMessageA(window, WM_QUERYENDSESSION, 0, 0) == FALSE, "refused close refuses the session end");
+  allow = true;
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  PumpMessagesFor(100 * 10000);
+  Check(!IsWindowLoaded(kWindow) && destroyed == 1, "allowed close destroys the window once");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  InitializeRuntime();
+  bool created = false;
+  BindEvent(kWindow, "", Event::kCreated, [&](const EventArgs&) { created = true; });
+  LoadStartupWindow(kWindow);
+  Check(created && IsWindowLoaded(kWindow), "window built from its layout");
+  Check(ReadTextProperty(kWindow, "标签1", Prop::kCaption) == Gbk("你好，世界"), "layout caption is GBK");
+  CheckPropertyRoundTrips();
+  CheckTabPagesShowTheirControls();
+  CheckTimerTicksInsidePause();
+  CheckWorkerWritesAreCarriedOver();
+  CheckClicks();
+  CheckTrayCodes();
+  CheckTipCut();
+  CheckSkinMessageBox();
+  CheckMessageBoxes();
+  CheckPopupMenu();
+  WriteControlProperty(kWindow, "进度条1", Prop::kProgress, std::int64_t{64});
+  WriteControlProperty(kWindow, "透明标签1", Prop::kCaption, std::string("64%"));
+  ShowBalloonTip(kWindow, "气球提示框1", "", Gbk("   澜石一键重装系统\r\n\r\n接下来的过程无需您的干预"), 300,
+                 80);
+  if (argc > 1) {
+    std::printf("holding\n");
+    std::fflush(stdout);
+    PumpMessagesFor(std::atoll(argv[1]) * 10000);
+  }
+  CheckCloseRequest();
+  std::printf("%d passed, %d failed\n", passed, failed);
+  std::fflush(stdout);
+  return failed;
+}

@@ -1,0 +1,43 @@
+#!/bin/bash
+# Runs the GUI run time's smoke test under Wine (on Xvfb when there is no display) and keeps a
+# screenshot of its window in the work folder.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../../../scripts/lib/wine.sh"
+
+work=${LANSHI_WINE_WORK:?LANSHI_WINE_WORK must name the work folder}
+exe=${LANSHI_BUILD_WIN64:?LANSHI_BUILD_WIN64 must name the win64 build}/common/gui/win32/tests/gui_smoke.exe
+out="$work/gui_smoke.out"
+
+report() {
+  echo "wine_gui_smoke: $1 passed, $2 failed"
+  exit $(( $2 > 0 ))
+}
+
+[ -f "$exe" ] || { echo "missing $exe"; report 0 1; }
+wine_setup_prefix "$work" || report 0 1
+wine_ensure_display || report 0 1
+trap wine_teardown EXIT
+
+wine_run_timeout 180 "$exe" 5000 >"$out" 2>&1 &
+pid=$!
+for _ in $(seq 1 1200); do
+  grep -q '^holding' "$out" 2>/dev/null && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+sleep 1
+shot=0
+wine_screenshot "$work/gui_smoke.png" && [ -s "$work/gui_smoke.png" ] && shot=1
+wait "$pid"
+status=$?
+cat "$out"
+
+summary=$(grep -E '^[0-9]+ passed, [0-9]+ failed' "$out" | tail -1)
+[ -n "$summary" ] || { echo "gui_smoke.exe ended without a summary (exit $status)"; report 0 1; }
+passed=${summary%% passed*}
+failed=${summary#*, }
+failed=${failed%% failed*}
+[ "$status" -eq 0 ] || [ "$failed" -gt 0 ] || failed=1
+[ "$shot" -eq 1 ] && passed=$((passed + 1)) || { echo "no screenshot"; failed=$((failed + 1)); }
+report "$passed" "$failed"

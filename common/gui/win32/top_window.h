@@ -1,0 +1,68 @@
+// A loaded window: its frame (skinned windows draw their own caption through a skin frame
+// control; the others get a standard dialog frame), its background, its controls built from
+// the layout, its window properties, the close request and its tray icon.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/gui/layout.h"
+#include "common/gui/runtime.h"
+#include "common/gui/win32/picture_bitmap.h"
+#include "common/gui/win32/tray_icon.h"
+#include "common/gui/win32/window_proc.h"
+
+class Control;
+
+class TopWindow : public MessageTarget {
+ public:
+  explicit TopWindow(const WindowLayout& layout);
+  ~TopWindow() override;
+  TopWindow(const TopWindow&) = delete;
+  TopWindow& operator=(const TopWindow&) = delete;
+
+  // Makes the window, hidden, and its controls; owner may be null.
+  void Create(HWND owner);
+  const std::string& Name() const { return layout_.name; }
+  HWND Handle() const { return hwnd_; }
+  const WindowLayout& Layout() const { return layout_; }
+
+  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+  Control* Find(std::string_view control) const;
+  // The tab control holding the control, or null when the window holds it.
+  const Control* ParentOf(const Control& control) const;
+  void PaintBackground(HDC dc) const;
+  // Repaints the shown controls that lie over the control (they draw it as their backdrop).
+  void RepaintAbove(const Control& control) const;
+
+  void Write(Prop prop, const PropValue& value);
+  PropValue Read(Prop prop) const;
+
+  // Asks the close request and closes when it allows.
+  void RequestClose();
+  // Raises the destroyed event, gives the windows it disabled back their input and destroys it.
+  void Close();
+  // Windows disabled while this one is open modally; enabled again when it closes.
+  void ReenableOnClose(std::vector<HWND> windows) { disabled_owners_ = std::move(windows); }
+  TrayIcon& Tray() { return tray_; }
+
+ private:
+  LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
+  void CreateControls();
+  LRESULT Paint();
+  void SetPositionState(std::int64_t state);
+  void MoveTo(Prop prop, int value);
+
+  WindowLayout layout_;
+  HWND hwnd_ = nullptr;
+  std::unique_ptr<PictureBitmap> background_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<HWND> disabled_owners_;
+  PropValue tag_ = std::int64_t{0};
+  TrayIcon tray_;
+  bool closing_ = false;
+};

@@ -1,0 +1,85 @@
+#include "common/gui/win32/window_loading.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/gui/runtime.h"
+#include "common/gui/win32/control.h"
+#include "common/gui/win32/event_registry.h"
+#include "common/gui/win32/message_loop.h"
+#include "common/gui/win32/top_window.h"
+#include "common/gui/win32/window_registry.h"
+#include "common/gui/win32/window_thread.h"
+
+namespace {
+
+HWND OwnerFor(std::string_view window) {
+  const TopWindow* start = FindTopWindow(StartWindow());
+  return start == nullptr || start->Name() == window ? nullptr : start->Handle();
+}
+
+void LoadByName(std::string_view window, bool modal) {
+  const WindowLayout* layout = FindWindowLayout(window);
+  if (layout == nullptr) return;
+  OpenWindow(*layout);
+  if (modal) RunModal(window);
+}
+
+}  // namespace
+
+void OpenWindow(const WindowLayout& layout) {
+  if (TopWindow* loaded = FindTopWindow(layout.name)) {
+    SetForegroundWindow(loaded->Handle());
+    return;
+  }
+  TopWindow& window = AddTopWindow(std::make_unique<TopWindow>(layout));
+  window.Create(OwnerFor(layout.name));
+  ShowWindow(window.Handle(), SW_SHOW);
+  FireEvent(layout.name, "", Event::kCreated, {});
+}
+
+void RunModal(std::string_view window) {
+  TopWindow* modal = FindTopWindow(window);
+  if (modal == nullptr) return;
+  std::vector<HWND> disabled;
+  for (TopWindow* other : TopWindows()) {
+    if (other == modal || !IsWindowEnabled(other->Handle())) continue;
+    EnableWindow(other->Handle(), FALSE);
+    disabled.push_back(other->Handle());
+  }
+  modal->ReenableOnClose(std::move(disabled));
+  const std::string name(window);
+  RunLoopWhile([&] { return FindTopWindow(name) != nullptr; });
+}
+
+void LoadStartupWindow(std::string_view window) {
+  RunOnWindowThread([&] {
+    SetStartWindow(window);
+    LoadByName(window, false);
+  });
+}
+
+void LoadWindow(std::string_view window, bool modal) {
+  RunOnWindowThread([&] { LoadByName(window, modal); });
+}
+
+void UnloadWindow(std::string_view window) {
+  RunOnWindowThread([&] {
+    if (TopWindow* loaded = FindTopWindow(window)) loaded->Close();
+  });
+}
+
+bool IsWindowLoaded(std::string_view window) {
+  return ResultOnWindowThread([&] { return FindTopWindow(window) != nullptr; });
+}
+
+void ActivateControl(std::string_view window, std::string_view control) {
+  RunOnWindowThread([&] {
+    TopWindow* top = FindTopWindow(window);
+    if (top == nullptr) return;
+    SetForegroundWindow(top->Handle());
+    const Control* target = control.empty() ? nullptr : top->Find(control);
+    SetFocus(target != nullptr && target->Handle() != nullptr ? target->Handle() : top->Handle());
+  });
+}

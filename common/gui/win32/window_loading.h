@@ -1,0 +1,13 @@
+// Loading windows from layouts: the start window is the owner of the others; a modal window
+// disables the other windows and runs a message loop of its own until it is gone.
+#pragma once
+
+#include <string_view>
+
+#include "common/gui/layout.h"
+
+// Builds and shows the window and raises its created event. A window of that name already
+// loaded is brought to the front instead.
+void OpenWindow(const WindowLayout& layout);
+// Disables the other loaded windows and dispatches messages until the window is gone.
+void RunModal(std::string_view window);
