@@ -1,0 +1,32 @@
+// Downloads one address with the transfer core (curl backend) and prints what it took:
+//   engine_bench URL OUTPUT_FILE
+// prints "bytes=N seconds=S peak_rss_kib=K" and ends with 0 when the download completed.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "outside/engine/core/curl_http_source.h"
+#include "outside/engine/core/download_task.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: engine_bench URL OUTPUT_FILE\n");
+    return 2;
+  }
+  const std::filesystem::path output = std::filesystem::absolute(argv[2]);
+  transfer::DownloadTask task({argv[1], output.parent_path(), output.filename(), false},
+                              [] { return std::make_unique<transfer::CurlHttpSource>(); });
+  const auto start = std::chrono::steady_clock::now();
+  task.Start();
+  task.WaitUntilIdle(std::chrono::hours(1));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const transfer::TaskSnapshot end = task.Snapshot();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("bytes=%lld seconds=%.3f peak_rss_kib=%ld\n", static_cast<long long>(end.done), seconds,
+              usage.ru_maxrss);
+  return end.status == transfer::TaskStatus::kDone ? 0 : 1;
+}

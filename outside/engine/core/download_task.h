@@ -1,0 +1,69 @@
+// A download task: runs its transfer on a thread of its own and answers queries about it from
+// any thread.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "outside/engine/core/http_source.h"
+#include "outside/engine/core/rate_limit.h"
+#include "outside/engine/core/retry_policy.h"
+#include "outside/engine/core/task_progress.h"
+#include "outside/engine/core/task_spec.h"
+
+namespace transfer {
+
+struct TaskSnapshot {
+  TaskStatus status = TaskStatus::kIdle;
+  TaskError error = TaskError::kNone;
+  std::int64_t total = -1;
+  std::int64_t done = 0;
+  std::int64_t received = 0;
+  float progress = 0;  // done / total, 0 while the total is unknown
+  std::int64_t bytes_per_second = 0;
+  bool creating_file = false;
+};
+
+class DownloadTask {
+ public:
+  using SourceMaker = std::function<std::unique_ptr<HttpSource>()>;
+
+  // rate_limit, when given, outlives the task.
+  DownloadTask(TaskSpec spec, SourceMaker make_source, RetryPolicy retry = {},
+               RateLimit* rate_limit = nullptr);
+  DownloadTask(const DownloadTask&) = delete;
+  DownloadTask& operator=(const DownloadTask&) = delete;
+  // Stops a running transfer and waits for it.
+  ~DownloadTask();
+
+  // Starts (or, after a stop or an error, continues) the download. False while a run is still
+  // going or when the download is done.
+  bool Start();
+  // Asks a running transfer to stop; it keeps its partial file for a later start.
+  void RequestStop();
+  // True once no run is going, waiting at most timeout for it to end.
+  bool WaitUntilIdle(std::chrono::milliseconds timeout);
+  TaskSnapshot Snapshot() const;
+
+ private:
+  void RunOnce();
+
+  TaskSpec spec_;
+  const SourceMaker make_source_;
+  const RetryPolicy retry_;
+  RateLimit* const rate_limit_;
+  TaskProgress progress_;
+  std::atomic<bool> stop_{false};
+
+  std::mutex lock_;
+  std::condition_variable ended_;
+  bool running_ = false;  // guarded by lock_
+  std::thread worker_;    // touched only by Start and the destructor, under lock_
+};
+
+}  // namespace transfer

@@ -1,0 +1,39 @@
+#include "outside/engine/core/part_meta.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "outside/engine/tests/transfer_fixture.h"
+
+namespace transfer_test {
+namespace {
+
+using PartMetaTest = TransferTest;
+
+TEST_F(PartMetaTest, ReadsBackWhatWasWritten) {
+  const transfer::PartMeta meta{"https://example.invalid/a.gho?x=1", "W/\"abc\"",
+                                "Mon, 07 Dec 2026 10:00:00 GMT", 4000, 1234};
+  ASSERT_TRUE(transfer::WritePartMeta(Sidecar(), meta));
+  EXPECT_EQ(transfer::ReadPartMeta(Sidecar()), meta);
+}
+
+TEST_F(PartMetaTest, RefusesDamagedSidecars) {
+  const char* texts[] = {
+      "",
+      "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=10\n",           // a field missing
+      "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=10\ndone=11\n",  // more done than total
+      "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=10\ndone=-1\n",
+      "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=ten\ndone=1\n",
+      "other 1\nurl=u\netag=e\nlast_modified=\ntotal=10\ndone=1\n",
+      "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=10\ndone=1\nnoise\n",
+  };
+  for (const char* text : texts) {
+    std::ofstream(Sidecar(), std::ios::binary | std::ios::trunc) << text;
+    EXPECT_FALSE(transfer::ReadPartMeta(Sidecar()).has_value()) << text;
+  }
+  EXPECT_FALSE(transfer::ReadPartMeta(dir_ / "absent.meta").has_value());
+}
+
+}  // namespace
+}  // namespace transfer_test
