@@ -45,6 +45,9 @@ DWORD WINAPI RunThreadRoutine(LPVOID parameter) {
 }  // namespace
 
 void InitializeRuntime() {
+  // The data-folder search asks every drive from D: to Z: for its free space; an empty card
+  // reader or optical drive must answer "no disk" quietly instead of with a system error box.
+  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   EnterProgramFolder();
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
