@@ -1,0 +1,22 @@
+// The three deploys. Each writes the boot chain and its own ghostwj.bat to the system drive
+// root, adds the boot entry and asks Windows to restart, on the window thread. A deploy that
+// is asked for while another one runs (from an event dispatched between its steps) is turned
+// away. A deploy writes nothing at all when the program carries no boot chain or its input is
+// refused, and adds no boot entry when a file of the chain could not be written; each of
+// these is told in a message box.
+#pragma once
+
+#include <string>
+
+// The reinstall: restores data_dir\<selected_key>.gho onto the system partition.
+void DeployAndReboot();
+
+// The full backup of the system partition into data_dir\8888.gho.
+void DeploySystemBackup();
+
+// The restore of the system partition from the image file at image_path.
+void DeploySystemRestore(const std::string& image_path);
+
+// Enables the shutdown privilege and asks Windows to restart. Returns at once; Windows first
+// asks the running programs whether the session may end.
+void RebootNow();

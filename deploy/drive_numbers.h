@@ -1,0 +1,14 @@
+// Where the system and the data live, in the numbers the imaging tool counts by.
+#pragma once
+
+#include <string>
+
+// The root of the drive that holds the Windows folder, such as "C:\".
+std::string SystemDriveRoot();
+
+// The disk that holds the volume of the drive, counted from 1; -1 when the volume cannot be
+// opened or queried. drive is a text whose first character is the drive letter ("D:\").
+int GhostDiskNumber(const std::string& drive);
+
+// The partition of that volume on its disk, counted from 1; -1 when it cannot be queried.
+int DrivePartitionNumber(const std::string& drive);

@@ -1,0 +1,156 @@
+// The boot files, the two routes of the boot entry and the restart request.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/state/program_state.h"
+#include "common/platform/files.h"
+#include "common/sim/sim_pc.h"
+#include "common/text/encoding.h"
+#include "deploy/deploy_sequence.h"
+#include "deploy/tests/deploy_test_pc.h"
+
+namespace {
+
+constexpr char kProgramFolder[] = "C:\\Program Files\\lanshi";
+
+const char kMenuLst[] =
+    "\xEF\xBB\xBF"
+    "timeout 5\r\ndefault 0\r\ncolor blue\r\n\r\n#graphicsmode -1 800:600\r\n\r\n#font /Boot/grub/234.hex\r\n"
+    "color border=0xffffff\r\n\r\ntitle YES>>>>>>>>>\r\nmap --mem /rdos.ima (fd0)\r\nmap --hook\r\n"
+    "chainloader (fd0)+1\r\nrootnoverify (fd0)\r\n\r\ntitle NO<<<<<<<<<<\r\nconfigfile (md)4+8\r\n";
+
+std::vector<std::string> BcdCommands(const std::string& system_drive) {
+  const std::string id = "{ffffffff-8d96-11de-8e71-ffffffffffff}";
+  return {
+      "cmd /c bcdedit /create  " + id + " /d \"" + Gbk("澜石一键重装系统") + "\" /application BOOTSECTOR",
+      "cmd /c bcdedit /set " + id + " device partition=" + system_drive,
+      "cmd /c bcdedit /set  " + id + "  path  \\grldr.mbr",
+      "cmd /c bcdedit /displayorder " + id + " /addlast",
+      "cmd /c bcdedit /bootsequence " + id,
+      "cmd /c bcdedit /timeout 5",
+  };
+}
+
+class BootChainTest : public DeployTest {};
+
+TEST_F(BootChainTest, MenuIsTheLoadersOwnTextByteForByte) {
+  DeployAndReboot();
+  const std::string menu = FileOnPc("C:\\menu.lst");
+  EXPECT_EQ(menu.size(), 260u);
+  EXPECT_EQ(menu, std::string(kMenuLst, sizeof kMenuLst - 1));
+}
+
+TEST_F(BootChainTest, EveryDeployWritesTheCarriedBootFilesToTheSystemRoot) {
+  sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 0, 3);
+  sim::SetSpecialFolder(9, "E:\\Windows\\");
+  for (const char* name : {"rdos.ima", "grldr", "grldr.mbr"}) {
+    EXPECT_EQ(FileOnPc(std::string("E:\\") + name), "<missing>");
+  }
+  DeploySystemBackup();
+  for (const char* name : {"rdos.ima", "grldr", "grldr.mbr"}) {
+    EXPECT_EQ(FileOnPc(std::string("E:\\") + name), FixtureBytes(name)) << name;
+    EXPECT_EQ(FileOnPc(std::string("C:\\") + name), "<missing>") << name;
+  }
+}
+
+TEST_F(BootChainTest, BootManagerVersionsGetTheSixCommandsInTheProgramFolder) {
+  for (unsigned version : {kWindowsVista, kWindows7, kWindows8}) {
+    SetUp();
+    sim::SetWindowsVersion(version);
+    // The System folder's drive names the partition, whatever the Windows folder says.
+    sim::SetSpecialFolder(10, "D:\\WINDOWS\\system32\\");
+    sim::PutFile("D:\\WINDOWS\\system32\\cmd.exe", "");
+    DeployAndReboot();
+
+    std::vector<std::string> commands, folders;
+    for (const sim::ProgramRun& run : sim::ProgramRuns()) {
+      commands.push_back(run.command_line);
+      folders.push_back(run.folder);
+    }
+    EXPECT_EQ(commands, BcdCommands("D:")) << version;
+    EXPECT_EQ(folders, std::vector<std::string>(6, kProgramFolder)) << version;
+    EXPECT_EQ(FileOnPc(std::string(kProgramFolder) + "\\bcdedit.exe"), FixtureBytes("bcdedit.exe"));
+    EXPECT_EQ(FileOnPc("C:\\bcdedit.exe"), "<missing>");
+    EXPECT_EQ(FileOnPc("C:\\grldr.mbr"), FixtureBytes("grldr.mbr")) << version;
+    EXPECT_EQ(FileOnPc("C:\\boot.ini"), "<missing>") << version;
+    TearDown();
+  }
+}
+
+TEST_F(BootChainTest, OtherVersionsEditBootIniAfterKeepingItAsBootBak) {
+  const std::string old_boot_ini =
+      "[boot loader]\r\ntimeout=30\r\ndefault=multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS\r\n"
+      "[operating systems]\r\nmulti(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Windows XP\" /fastdetect\r\n";
+  for (unsigned version : {kWindows2000, kWindowsXp, kWindows2003, kWindows81, kWindows10}) {
+    SetUp();
+    sim::SetWindowsVersion(version);
+    sim::PutFile("C:\\boot.ini", old_boot_ini);
+    FileSetAttributes("C:\\boot.ini", kAttrHidden | kAttrSystem | kAttrReadOnly);
+    DeployAndReboot();
+
+    EXPECT_EQ(FileOnPc("C:\\boot.bak"), old_boot_ini) << version;
+    EXPECT_EQ(FileGetAttributes("C:\\boot.ini"), kAttrArchive) << version;
+    EXPECT_EQ(FileOnPc("C:\\boot.ini"),
+              "[boot loader]\r\ntimeout=5\r\ndefault=C:\\grldr\r\n[operating systems]\r\n"
+              "multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Windows XP\" /fastdetect\r\n"
+              "C:\\grldr=\"" +
+                  Gbk("澜石一键重装系统") + "\"\r\n")
+        << version;
+    EXPECT_EQ(FileOnPc("C:\\grldr.mbr"), "<missing>") << version;
+    EXPECT_TRUE(sim::ProgramRuns().empty()) << version;
+    EXPECT_EQ(FileOnPc(std::string(kProgramFolder) + "\\bcdedit.exe"), "<missing>");
+    TearDown();
+  }
+}
+
+TEST_F(BootChainTest, MissingBootIniBecomesOneWithOnlyTheLoaderEntry) {
+  sim::SetWindowsVersion(kWindowsXp);
+  DeployAndReboot();
+  EXPECT_EQ(FileOnPc("C:\\boot.bak"), "<missing>");
+  EXPECT_EQ(FileOnPc("C:\\boot.ini"),
+            "[boot loader]\r\ntimeout=5\r\ndefault=C:\\grldr\r\n[operating systems]\r\nC:\\grldr=\"" +
+                Gbk("澜石一键重装系统") + "\"\r\n");
+}
+
+TEST_F(BootChainTest, RestartIsRequestedOnceAfterEverythingWasWritten) {
+  std::vector<int> restarts_seen;
+  std::vector<std::string> ghost_commands_seen;
+  sim::OnProgramRun([&](const sim::ProgramRun&) {
+    restarts_seen.push_back(sim::RestartRequests());
+    ghost_commands_seen.push_back(FileOnPc("C:\\ghostwj.bat"));
+  });
+  DeployAndReboot();
+  EXPECT_EQ(restarts_seen, std::vector<int>(6, 0));
+  EXPECT_EQ(ghost_commands_seen[0], FileOnPc("C:\\ghostwj.bat"));
+  EXPECT_NE(ghost_commands_seen[0], "<missing>");
+  EXPECT_EQ(sim::RestartRequests(), 1);
+  EXPECT_TRUE(sim::ShutdownPrivilegeEnabled());
+}
+
+TEST_F(BootChainTest, NoBootEntryWhenABootFileCannotBeWritten) {
+  for (const char* locked : {"C:\\grldr", "C:\\rdos.ima", "C:\\grldr.mbr", "C:\\ghostwj.bat"}) {
+    SetUp();
+    sim::PutFile(locked, "old");
+    sim::SetFileLocked(locked, true);
+    DeploySystemBackup();
+    EXPECT_TRUE(sim::ProgramRuns().empty()) << locked;
+    EXPECT_EQ(sim::RestartRequests(), 0) << locked;
+    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"引导文件写入失败，未添加启动项。"}) << locked;
+    TearDown();
+  }
+}
+
+TEST_F(BootChainTest, NoBootIniEditWhenTheLoaderCannotBeWritten) {
+  sim::SetWindowsVersion(kWindowsXp);
+  sim::PutFile("C:\\boot.ini", "[boot loader]\r\ntimeout=30\r\n");
+  sim::PutFile("C:\\grldr", "old");
+  sim::SetFileLocked("C:\\grldr", true);
+  DeployAndReboot();
+  EXPECT_EQ(FileOnPc("C:\\boot.ini"), "[boot loader]\r\ntimeout=30\r\n");
+  EXPECT_EQ(FileOnPc("C:\\boot.bak"), "<missing>");
+  EXPECT_EQ(sim::RestartRequests(), 0);
+}
+
+}  // namespace

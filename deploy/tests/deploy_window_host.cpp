@@ -1,0 +1,28 @@
+// A Windows test program for the Wine test of the deploy: opens the deploy window named on its
+// command line (RestartCountdownWindow, SystemBackupWindow or SystemRestoreWindow) as the start
+// window over the real run time, with the program state that a reinstall of the image "win7"
+// has at that point, and ends when the window closes or the session ends.
+#include <cstdio>
+#include <string>
+
+#include "app/state/program_state.h"
+#include "common/gui/runtime.h"
+#include "common/text/encoding.h"
+#include "deploy/deploy_handlers.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: deploy_window_host <window>\n");
+    return 2;
+  }
+  InitializeRuntime();
+  InitGlobals();
+  State().data_dir = "D:\\dmrv";
+  State().product_name = Gbk("澜石一键重装系统");
+  State().selected_key = "win7";
+  BindDeployHandlers();
+  LoadStartupWindow(argv[1]);
+  RunMessageLoop();
+  RunExitRoutines();
+  return 0;
+}

@@ -1,0 +1,83 @@
+// ghostwj.bat as each deploy writes it, byte for byte.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/state/program_state.h"
+#include "common/platform/drives.h"
+#include "common/sim/sim_pc.h"
+#include "deploy/deploy_sequence.h"
+#include "deploy/tests/deploy_test_pc.h"
+
+namespace {
+
+struct CommandCase {
+  const char* name;
+  std::function<void()> arrange;
+  std::function<void()> deploy;
+  const char* expected;
+};
+
+void Nothing() {}
+void Reinstall() {
+  DeployAndReboot();
+}
+void Backup() {
+  DeploySystemBackup();
+}
+void RestoreBackupImage() {
+  DeploySystemRestore("D:\\dmrv\\8888.gho");
+}
+
+class GhostCommandTest : public DeployTest {};
+
+TEST_F(GhostCommandTest, EachDeployWritesItsFormExactly) {
+  const CommandCase cases[] = {
+      {"reinstall", Nothing, Reinstall,
+       "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\win7.gho:1,dst=1:1 -fx -sure -rb"},
+      {"restore", Nothing, RestoreBackupImage,
+       "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure -rb"},
+      {"backup", Nothing, Backup,
+       "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho -sure -fro -rb -z"},
+      {"reinstall, data drive not a volume", [] { sim::SetVolumeUnqueryable('D', true); }, Reinstall,
+       "ghost.exe -clone,mode=pload,src=-1:-1\\dmrv\\win7.gho:1,dst=1:1 -fx -sure -rb"},
+      {"reinstall, system drive not a volume", [] { sim::SetVolumeUnqueryable('C', true); }, Reinstall,
+       "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\win7.gho:1,dst=1:-1 -fx -sure -rb"},
+      {"backup, neither drive a volume",
+       [] {
+         sim::SetVolumeUnqueryable('C', true);
+         sim::SetVolumeUnqueryable('D', true);
+       },
+       Backup, "ghost.exe -nousb -clone,mode=pdump,src=-1:-1,dst=-1:-1\\dmrv\\8888.gho -sure -fro -rb -z"},
+      {"restore from a drive that is not there", Nothing, [] { DeploySystemRestore("Q:\\images\\old.gho"); },
+       "ghost.exe -clone,mode=pload,src=-1:-1\\images\\old.gho:1,dst=1:1 -fx -sure -rb"},
+  };
+  for (const CommandCase& c : cases) {
+    SetUp();
+    c.arrange();
+    c.deploy();
+    EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"), c.expected) << c.name;
+    TearDown();
+  }
+}
+
+// Windows on E:, the third partition of the second disk; the data folder on the third disk.
+TEST_F(GhostCommandTest, OnlyTheReinstallNamesDiskOneAsItsDestination) {
+  sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 1, 3);
+  sim::SetSpecialFolder(9, "E:\\WINDOWS\\");
+  sim::AddDrive('F', DriveType::kFixed, 1 << 20, "NTFS", 2, 1);
+  State().data_dir = "F:\\dmrv";
+
+  DeployAndReboot();
+  EXPECT_EQ(FileOnPc("E:\\ghostwj.bat"),
+            "ghost.exe -clone,mode=pload,src=3:1\\dmrv\\win7.gho:1,dst=1:3 -fx -sure -rb");
+  DeploySystemBackup();
+  EXPECT_EQ(FileOnPc("E:\\ghostwj.bat"),
+            "ghost.exe -nousb -clone,mode=pdump,src=2:3,dst=3:1\\dmrv\\8888.gho -sure -fro -rb -z");
+  DeploySystemRestore("D:\\dmrv\\8888.gho");
+  EXPECT_EQ(FileOnPc("E:\\ghostwj.bat"),
+            "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=2:3 -fx -sure -rb");
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "deploy/system_backup_window.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/state/program_state.h"
+#include "common/gui/headless.h"
+#include "common/gui/runtime.h"
+#include "common/platform/drives.h"
+#include "common/sim/sim_pc.h"
+#include "common/text/encoding.h"
+#include "deploy/tests/deploy_test_pc.h"
+
+namespace {
+
+std::string Text(const char* control) {
+  return GbkToUtf8(ReadTextProperty(kSystemBackupWindow, control, Prop::kCaption));
+}
+
+class SystemBackupWindowTest : public DeployTest {};
+
+TEST_F(SystemBackupWindowTest, TheToolsTileOpensItModally) {
+  LoadWindow("MainWindow", false);
+  WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{7});
+  bool open_inside = false;
+  headless::At(100, [&] {
+    open_inside = IsWindowLoaded(kSystemBackupWindow);
+    EXPECT_EQ(Text(""), "系统备份");
+    EXPECT_EQ(Text("标签2"), "【确定】 重启自动备份       【取消】 撤销本次操作");
+    EXPECT_EQ(Text("按钮1"), "确定");
+    EXPECT_EQ(Text("按钮2"), "取消");
+    headless::Click(kSystemBackupWindow, "按钮2");
+  });
+  headless::Click("MainWindow", "图片按钮EX11");
+  EXPECT_TRUE(open_inside);
+  EXPECT_EQ(headless::Now(), 100);
+  EXPECT_FALSE(IsWindowLoaded(kSystemBackupWindow));
+  EXPECT_TRUE(NothingDeployed());
+}
+
+struct LabelCase {
+  const char* name;
+  std::function<void()> arrange;
+  const char* expected;
+};
+
+TEST_F(SystemBackupWindowTest, LabelNamesDriveCAndTheSystemPartition) {
+  const LabelCase cases[] = {
+      {"Windows on the first partition", [] {}, "即将把C盘（1:1）系统备份到D:\\dmrv\\8888.gho"},
+      {"Windows on E:",
+       [] {
+         sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 1, 3);
+         sim::SetSpecialFolder(9, "E:\\Windows\\");
+         State().data_dir = "F:\\dmrv";
+       },
+       "即将把C盘（2:3）系统备份到F:\\dmrv\\8888.gho"},
+      {"system volume not queryable", [] { sim::SetVolumeUnqueryable('C', true); },
+       "即将把C盘（-1:-1）系统备份到D:\\dmrv\\8888.gho"},
+  };
+  for (const LabelCase& c : cases) {
+    SetUp();
+    c.arrange();
+    LoadWindow(kSystemBackupWindow, false);
+    EXPECT_EQ(Text("标签1"), c.expected) << c.name;
+    TearDown();
+  }
+}
+
+TEST_F(SystemBackupWindowTest, ConfirmDeploysTheBackupAndTheWindowStays) {
+  LoadWindow(kSystemBackupWindow, false);
+  headless::Click(kSystemBackupWindow, "按钮1");
+  EXPECT_TRUE(IsWindowLoaded(kSystemBackupWindow));
+  EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
+            "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho -sure -fro -rb -z");
+  EXPECT_EQ(sim::RestartRequests(), 1);
+  headless::Click(kSystemBackupWindow, "按钮1");
+  EXPECT_EQ(sim::RestartRequests(), 2);
+}
+
+TEST_F(SystemBackupWindowTest, LabelIsComputedAtOpeningAndTheCommandAtConfirm) {
+  LoadWindow(kSystemBackupWindow, false);
+  sim::SetVolumeUnqueryable('D', true);
+  headless::Click(kSystemBackupWindow, "按钮1");
+  EXPECT_EQ(Text("标签1"), "即将把C盘（1:1）系统备份到D:\\dmrv\\8888.gho");
+  EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
+            "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=-1:-1\\dmrv\\8888.gho -sure -fro -rb -z");
+}
+
+}  // namespace

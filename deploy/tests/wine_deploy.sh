@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The deploy's three windows over the real Win32 run time and platform in Wine, opened by the
+# test host (deploy_window_host.exe, which carries the fixture boot files) as the program opens
+# them. The countdown is cancelled and writes nothing; the restore window shows that there is no
+# backup; the backup window deploys: the boot files and the exact ghostwj.bat appear at C:\,
+# bcdedit.exe is written beside the program and runs the system's editor (a recording stand-in
+# in System32) six times, and the restart request ends the session. Each window is photographed.
+set -uo pipefail
+source "$(dirname "$0")/../../scripts/lib/wine.sh"
+: "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
+fixtures="$LANSHI_ROOT/deploy/tests/fixtures"
+
+passed=0
+failed=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then passed=$((passed + 1)); echo "ok: $what"; else failed=$((failed + 1)); echo "FAILED: $what"; fi
+}
+finish() {
+  [ -n "${host:-}" ] && kill "$host" 2>/dev/null
+  wine_teardown
+  echo "wine_deploy: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+  exit
+}
+
+wine_setup_prefix "$LANSHI_WINE_WORK" || { failed=1; finish; }
+wine_ensure_display || { failed=1; finish; }
+c_drive=$(wine_c)
+program_dir="$c_drive/Program Files/Lanshi"
+record="$c_drive/windows/system32/bcdedit_calls.txt"
+mkdir -p "$program_dir" "$LANSHI_WINE_WORK/drive_d/dmrv" "$LANSHI_ROOT/build/screenshots"
+cp "$LANSHI_BUILD_WIN64/deploy/tests/deploy_window_host.exe" "$program_dir/"
+cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/system32/bcdedit.exe"
+
+# open_window WINDOW TITLE: starts the host on the window and waits for it; sets $host and $window.
+open_window() {
+  (cd "$program_dir" && exec "$WINE_BIN" deploy_window_host.exe "$1") >/dev/null 2>&1 &
+  host=$!
+  window=""
+  for _ in $(seq 1 150); do
+    window=$(xdotool search --name "^$2\$" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  check "$1 opens" test -n "$window"
+}
+
+# photograph NAME: the window as build/screenshots/NAME.png.
+photograph() {
+  import -window "$window" "$LANSHI_WINE_WORK/$1.png" &&
+    cp "$LANSHI_WINE_WORK/$1.png" "$LANSHI_ROOT/build/screenshots/$1.png"
+  check "$1 photographed" test -s "$LANSHI_ROOT/build/screenshots/$1.png"
+}
+
+# click X Y: a left click at a point of the window's client area (the layout's coordinates).
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# host_ends SECONDS: true when the host has ended within that time.
+host_ends() {
+  local i
+  for i in $(seq 1 $(($1 * 5))); do
+    kill -0 "$host" 2>/dev/null || { wait "$host" 2>/dev/null; host=""; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+
+open_window RestartCountdownWindow 系统即将重新启动
+[ -n "$window" ] || finish
+sleep 2.5
+photograph restart_countdown_window
+click 236 96  # 按钮2 "取消"
+check "取消 closes the countdown" host_ends 10
+check "the cancelled countdown wrote nothing" test ! -e "$c_drive/ghostwj.bat" -a ! -e "$program_dir/bcdedit.exe"
+
+open_window SystemRestoreWindow 还原系统
+[ -n "$window" ] || finish
+sleep 1
+photograph system_restore_window
+kill "$host" 2>/dev/null
+host_ends 10
+
+open_window SystemBackupWindow 系统备份
+[ -n "$window" ] || finish
+sleep 1
+photograph system_backup_window
+click 104 128  # 按钮1 "确定"
+# The window stays open after a deploy until the session ends: the restart request ends it.
+check "the restart request ends the session" host_ends 60
+
+for name in grldr grldr.mbr rdos.ima; do
+  check "C:\\$name is the carried file" cmp -s "$fixtures/$name" "$c_drive/$name"
+done
+check "C:\\menu.lst is the loader menu" cmp -s "$LANSHI_ROOT/resources/menu.lst" "$c_drive/menu.lst"
+# Wine reports C: as disk 0 partition 1 and D: as disk 0 partition 2.
+printf '%s' 'ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\dmrv\8888.gho -sure -fro -rb -z' >"$LANSHI_WINE_WORK/expected_ghostwj.bat"
+check "C:\\ghostwj.bat is the backup command" cmp -s "$LANSHI_WINE_WORK/expected_ghostwj.bat" "$c_drive/ghostwj.bat"
+check "bcdedit.exe is written beside the program" \
+  cmp -s "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit.exe" "$program_dir/bcdedit.exe"
+check "no bcdedit.exe at C:\\" test ! -e "$c_drive/bcdedit.exe"
+id='{ffffffff-8d96-11de-8e71-ffffffffffff}'
+expected=" /create  $id /d \"澜石一键重装系统\" /application BOOTSECTOR
+ /set $id device partition=C:
+ /set  $id  path  \\grldr.mbr
+ /displayorder $id /addlast
+ /bootsequence $id
+ /timeout 5"
+check "the system's editor ran the six commands" test "$(cat "$record" 2>/dev/null)" = "$expected"
+finish
