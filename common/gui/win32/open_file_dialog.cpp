@@ -9,6 +9,7 @@
 #include "common/gui/win32/top_window.h"
 #include "common/gui/win32/window_registry.h"
 #include "common/gui/win32/window_thread.h"
+#include "common/text/encoding.h"
 #include "common/text/gbk_text.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::string DialogFilter(const std::string& filter) {
 }  // namespace
 
 OpenFileDialog::OpenFileDialog(TopWindow& window, const ControlLayout& layout)
-    : Control(window, layout), filter_(ExtraText(layout, "filter")) {}
+    : Control(window, layout), filter_(Gbk(ExtraText(layout, "filter"))) {}
 
 void OpenFileDialog::Create(HWND) {}
 

@@ -54,6 +54,8 @@ class TopWindow : public MessageTarget {
   LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;
   void CreateControls();
   LRESULT Paint();
+  // Colours of a standard child control (edit boxes) from its text colour property.
+  LRESULT ColorChild(HDC dc, HWND child);
   void SetPositionState(std::int64_t state);
   void MoveTo(Prop prop, int value);
 
