@@ -69,12 +69,13 @@ TEST_F(SimFiles, ReplacingAFileIsRefusedByItsAttributesAndLocks) {
 }
 
 TEST_F(SimFiles, LockedFilesCanStillBeRead) {
-  sim::PutFile("C:\\8888\\download\\MiniThunderPlatform.exe", "exe");
-  sim::SetFileLocked("C:\\8888\\download\\minithunderplatform.EXE", true);
-  EXPECT_EQ(FileReadBytes("C:\\8888\\download\\MiniThunderPlatform.exe"), "exe");
-  EXPECT_TRUE(FileCopy("C:\\8888\\download\\MiniThunderPlatform.exe", "C:\\copy.exe"));
-  sim::SetFileLocked("C:\\8888\\download\\MiniThunderPlatform.exe", false);
-  EXPECT_TRUE(FileWriteBytes("C:\\8888\\download\\MiniThunderPlatform.exe", "new"));
+  sim::PutFile("C:\\8888\\download\\Host.exe", "exe");
+  sim::SetFileLocked("C:\\8888\\download\\host.EXE", true);
+  EXPECT_EQ(FileReadBytes("C:\\8888\\download\\Host.exe"), "exe");
+  EXPECT_TRUE(FileCopy("C:\\8888\\download\\Host.exe", "C:\\copy.exe"));
+  EXPECT_FALSE(FileWriteBytes("C:\\8888\\download\\Host.exe", "new"));
+  sim::SetFileLocked("C:\\8888\\download\\Host.exe", false);
+  EXPECT_TRUE(FileWriteBytes("C:\\8888\\download\\Host.exe", "new"));
 }
 
 TEST_F(SimFiles, FileCopyOverwritesUnlessFailIfExists) {

@@ -4,7 +4,7 @@
 
 namespace transfer {
 
-DownloadTask::DownloadTask(TaskSpec spec, SourceMaker make_source, RetryPolicy retry, RateLimit* rate_limit)
+DownloadTask::DownloadTask(TaskRequest spec, SourceMaker make_source, RetryPolicy retry, RateLimit* rate_limit)
     : spec_(std::move(spec)), make_source_(std::move(make_source)), retry_(retry), rate_limit_(rate_limit) {}
 
 DownloadTask::~DownloadTask() {

@@ -14,7 +14,7 @@
 #include "outside/engine/core/rate_limit.h"
 #include "outside/engine/core/retry_policy.h"
 #include "outside/engine/core/task_progress.h"
-#include "outside/engine/core/task_spec.h"
+#include "outside/engine/core/task_request.h"
 
 namespace transfer {
 
@@ -34,7 +34,7 @@ class DownloadTask {
   using SourceMaker = std::function<std::unique_ptr<HttpSource>()>;
 
   // rate_limit, when given, outlives the task.
-  DownloadTask(TaskSpec spec, SourceMaker make_source, RetryPolicy retry = {},
+  DownloadTask(TaskRequest spec, SourceMaker make_source, RetryPolicy retry = {},
                RateLimit* rate_limit = nullptr);
   DownloadTask(const DownloadTask&) = delete;
   DownloadTask& operator=(const DownloadTask&) = delete;
@@ -53,7 +53,7 @@ class DownloadTask {
  private:
   void RunOnce();
 
-  TaskSpec spec_;
+  TaskRequest spec_;
   const SourceMaker make_source_;
   const RetryPolicy retry_;
   RateLimit* const rate_limit_;

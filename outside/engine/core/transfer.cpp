@@ -10,7 +10,7 @@
 
 namespace transfer {
 
-Transfer::Transfer(const TaskSpec& spec, HttpSource& source, const RetryPolicy& retry, RateLimit* rate_limit,
+Transfer::Transfer(const TaskRequest& spec, HttpSource& source, const RetryPolicy& retry, RateLimit* rate_limit,
                    TaskProgress& progress, const std::atomic<bool>& stop)
     : spec_(spec),
       paths_(spec),

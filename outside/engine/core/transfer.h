@@ -12,7 +12,7 @@
 #include "outside/engine/core/rate_limit.h"
 #include "outside/engine/core/retry_policy.h"
 #include "outside/engine/core/task_progress.h"
-#include "outside/engine/core/task_spec.h"
+#include "outside/engine/core/task_request.h"
 
 namespace transfer {
 
@@ -22,7 +22,7 @@ class Transfer : public HttpReceiver {
   static constexpr std::int64_t kSidecarSpacing = 4 << 20;  // bytes written between sidecar updates
 
   // rate_limit may be null (no limit).
-  Transfer(const TaskSpec& spec, HttpSource& source, const RetryPolicy& retry, RateLimit* rate_limit,
+  Transfer(const TaskRequest& spec, HttpSource& source, const RetryPolicy& retry, RateLimit* rate_limit,
            TaskProgress& progress, const std::atomic<bool>& stop);
 
   // Runs until the download is done, has failed or was asked to stop, and leaves the outcome in
@@ -58,7 +58,7 @@ class Transfer : public HttpReceiver {
   Ending Fail(TaskError error);
   Ending Stopped();
 
-  const TaskSpec& spec_;
+  const TaskRequest& spec_;
   const TaskPaths paths_;
   HttpSource& source_;
   const RetryPolicy& retry_;

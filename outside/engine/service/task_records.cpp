@@ -8,8 +8,8 @@
 
 namespace engine_service {
 
-transfer::TaskSpec SpecFromParams(const TaskParams& params) {
-  transfer::TaskSpec spec;
+transfer::TaskRequest SpecFromParams(const TaskParams& params) {
+  transfer::TaskRequest spec;
   spec.url = Utf16ToUtf8(FieldText(params.task_url));
   spec.save_dir = std::filesystem::path(std::u16string(FieldText(params.save_dir)));
   spec.file_name = std::filesystem::path(std::u16string(FieldText(params.task_file_name)));

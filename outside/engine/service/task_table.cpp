@@ -62,7 +62,7 @@ int TaskTable::Delete(std::uint32_t handle) {
 }
 
 int TaskTable::DeleteTempFile(const TaskParams& params) {
-  const transfer::TaskSpec spec = SpecFromParams(params);
+  const transfer::TaskRequest spec = SpecFromParams(params);
   if (!transfer::IsPlainFileName(spec.file_name)) return 0;
   const transfer::TaskPaths paths(spec);
   std::error_code error;

@@ -27,7 +27,7 @@ std::int64_t BytesSent(const std::vector<ServedRequest>& requests) {
 TEST_F(TransferTest, DownloadsTheWholeResourceAndLeavesOnlyTheTarget) {
   const std::string body = MakeBody(kSize);
   LoopbackHttpServer server(body);
-  auto task = MakeTask(Spec(server.Url()));
+  auto task = MakeTask(Request(server.Url()));
   const auto end = RunToEnd(*task);
   EXPECT_EQ(end.status, TaskStatus::kDone);
   EXPECT_EQ(end.total, static_cast<std::int64_t>(kSize));
@@ -57,7 +57,7 @@ TEST_P(CutTransferTest, EndsWithTheServedVersionComplete) {
   Misbehaviour misbehaviour = test.misbehaviour;
   if (test.serves_changed_resource) misbehaviour.changed_body = MakeBody(kSize - 1000, 'b');
   server.Misbehave(misbehaviour);
-  auto task = MakeTask(Spec(server.Url()));
+  auto task = MakeTask(Request(server.Url()));
 
   const auto end = RunToEnd(*task);
 
@@ -97,7 +97,7 @@ TEST_F(TransferTest, StopKeepsThePartialFileAndALaterTaskResumesFromIt) {
   const std::string body = MakeBody(kSize);
   LoopbackHttpServer server(body);
   server.Misbehave(CutOnce(true));
-  auto first = MakeTask(Spec(server.Url()), 30);
+  auto first = MakeTask(Request(server.Url()), 30);
   ASSERT_TRUE(first->Start());
   while (first->Snapshot().done < kCut) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(first->Snapshot().status, TaskStatus::kDownloading);
@@ -113,7 +113,7 @@ TEST_F(TransferTest, StopKeepsThePartialFileAndALaterTaskResumesFromIt) {
   EXPECT_EQ(*meta, (transfer::PartMeta{server.Url(), "\"v1\"", "Mon, 07 Dec 2026 10:00:00 GMT",
                                        static_cast<std::int64_t>(kSize), kCut}));
 
-  auto second = MakeTask(Spec(server.Url(), true));
+  auto second = MakeTask(Request(server.Url(), true));
   EXPECT_EQ(RunToEnd(*second).status, TaskStatus::kDone);
   EXPECT_EQ(ReadWholeFile(Target()), body);
   EXPECT_EQ(server.Requests().back().range_start, kCut);
@@ -142,7 +142,7 @@ TEST_P(EarlierPartTest, IsUsedOnlyWhenItMatches) {
     earlier.resize(static_cast<std::size_t>(meta.done), 'x');
   std::ofstream(Part(), std::ios::binary) << earlier;
 
-  auto task = MakeTask(Spec(server.Url(), test.resume));
+  auto task = MakeTask(Request(server.Url(), test.resume));
   ASSERT_EQ(RunToEnd(*task).status, TaskStatus::kDone);
   EXPECT_EQ(ReadWholeFile(Target()), body);
   std::vector<std::int64_t> starts;
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TransferTest, MissingResourceIsAnErrorWithoutRetriesOrFiles) {
   LoopbackHttpServer server(MakeBody(1000));
   server.Misbehave({.fixed_status = 404});
-  auto task = MakeTask(Spec(server.Url()));
+  auto task = MakeTask(Request(server.Url()));
   const auto end = RunToEnd(*task);
   EXPECT_EQ(end.status, TaskStatus::kError);
   EXPECT_EQ(end.error, TaskError::kBadAddress);
@@ -176,7 +176,7 @@ TEST_F(TransferTest, MissingResourceIsAnErrorWithoutRetriesOrFiles) {
 TEST_F(TransferTest, ServerErrorsAreRetriedThenReported) {
   LoopbackHttpServer server(MakeBody(1000));
   server.Misbehave({.fixed_status = 503});
-  auto task = MakeTask(Spec(server.Url()));
+  auto task = MakeTask(Request(server.Url()));
   const auto end = RunToEnd(*task);
   EXPECT_EQ(end.status, TaskStatus::kError);
   EXPECT_EQ(end.error, TaskError::kTimedOut);
@@ -187,7 +187,7 @@ TEST_F(TransferTest, ServerErrorsAreRetriedThenReported) {
 TEST_F(TransferTest, RefusesNamesOutsideTheSaveFolder) {
   LoopbackHttpServer server(MakeBody(1000));
   for (const char* name : {"", ".", "..", "../x.gho", "sub/x.gho", "sub\\x.gho", "C:x.gho", "D:\\x.gho"}) {
-    auto task = MakeTask(Spec(server.Url(), false, name));
+    auto task = MakeTask(Request(server.Url(), false, name));
     const auto end = RunToEnd(*task);
     EXPECT_EQ(end.status, TaskStatus::kError) << name;
     EXPECT_EQ(end.error, TaskError::kCreateFile) << name;
@@ -198,7 +198,7 @@ TEST_F(TransferTest, RefusesNamesOutsideTheSaveFolder) {
 
 TEST_F(TransferTest, RefusesAddressesItCannotFetch) {
   for (const char* url : {"", "ftp://127.0.0.1/x", "http://", "http:///x", "http://host/a b"}) {
-    auto task = MakeTask(Spec(url));
+    auto task = MakeTask(Request(url));
     const auto end = RunToEnd(*task);
     EXPECT_EQ(end.status, TaskStatus::kError) << url;
     EXPECT_EQ(end.error, TaskError::kBadAddress) << url;

@@ -37,11 +37,11 @@ TransferTest::~TransferTest() {
   std::filesystem::remove_all(dir_);
 }
 
-transfer::TaskSpec TransferTest::Spec(const std::string& url, bool resume, std::string name) const {
-  return transfer::TaskSpec{url, dir_, std::move(name), resume};
+transfer::TaskRequest TransferTest::Request(const std::string& url, bool resume, std::string name) const {
+  return transfer::TaskRequest{url, dir_, std::move(name), resume};
 }
 
-std::unique_ptr<transfer::DownloadTask> TransferTest::MakeTask(const transfer::TaskSpec& spec,
+std::unique_ptr<transfer::DownloadTask> TransferTest::MakeTask(const transfer::TaskRequest& spec,
                                                                int stall_seconds) const {
   const transfer::RetryPolicy quick{4, std::chrono::milliseconds(10), std::chrono::milliseconds(40)};
   auto make_source = [stall_seconds] {

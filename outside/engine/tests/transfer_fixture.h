@@ -21,8 +21,8 @@ class TransferTest : public ::testing::Test {
   TransferTest();
   ~TransferTest() override;
 
-  transfer::TaskSpec Spec(const std::string& url, bool resume = false, std::string name = "image.gho") const;
-  std::unique_ptr<transfer::DownloadTask> MakeTask(const transfer::TaskSpec& spec,
+  transfer::TaskRequest Request(const std::string& url, bool resume = false, std::string name = "image.gho") const;
+  std::unique_ptr<transfer::DownloadTask> MakeTask(const transfer::TaskRequest& spec,
                                                    int stall_seconds = 1) const;
   // Starts the task and waits until its run has ended.
   transfer::TaskSnapshot RunToEnd(transfer::DownloadTask& task) const;

@@ -6,7 +6,7 @@
 
 namespace transfer {
 
-struct TaskSpec {
+struct TaskRequest {
   std::string url;
   std::filesystem::path save_dir;
   std::filesystem::path file_name;  // a plain name inside save_dir
@@ -15,7 +15,7 @@ struct TaskSpec {
 
 // The names a task writes beside each other in its save folder.
 struct TaskPaths {
-  explicit TaskPaths(const TaskSpec& spec)
+  explicit TaskPaths(const TaskRequest& spec)
       : target(spec.save_dir / spec.file_name),
         part(std::filesystem::path(target) += ".part"),
         meta(std::filesystem::path(target) += ".part.meta") {}
