@@ -6,17 +6,9 @@ set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
 : "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
 
-passed=0
-failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); echo "ok: $what"; else failed=$((failed + 1)); echo "FAILED: $what"; fi
-}
 finish() {
   wine_teardown
-  echo "wine_startup: $passed passed, $failed failed"
-  [ "$failed" -eq 0 ]
+  check_summary wine_startup
   exit
 }
 

@@ -10,18 +10,10 @@ source "$(dirname "$0")/../../scripts/lib/wine.sh"
 : "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
 fixtures="$LANSHI_ROOT/deploy/tests/fixtures"
 
-passed=0
-failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); echo "ok: $what"; else failed=$((failed + 1)); echo "FAILED: $what"; fi
-}
 finish() {
   [ -n "${host:-}" ] && kill "$host" 2>/dev/null
   wine_teardown
-  echo "wine_deploy: $passed passed, $failed failed"
-  [ "$failed" -eq 0 ]
+  check_summary wine_deploy
   exit
 }
 

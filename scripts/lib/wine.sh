@@ -86,3 +86,17 @@ wine_teardown() {
   [ -n "${WINEPREFIX:-}" ] && "$WINESERVER_BIN" -k >/dev/null 2>&1 || true
   if [ -n "${LANSHI_XVFB_PID:-}" ]; then kill "$LANSHI_XVFB_PID" 2>/dev/null || true; unset LANSHI_XVFB_PID; fi
 }
+
+# Counted checks of a Wine test: `check WHAT COMMAND...` runs the command and counts it passed
+# or failed; `check_summary NAME` prints the closing line and fails when any check failed.
+passed=0
+failed=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then passed=$((passed + 1)); echo "ok: $what"; else failed=$((failed + 1)); echo "FAILED: $what"; fi
+}
+check_summary() {
+  echo "$1: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+}

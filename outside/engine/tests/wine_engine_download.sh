@@ -15,18 +15,10 @@ source "$here/loopback_nginx.sh"
 : "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
 
 image_mib=256
-passed=0
-failed=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); echo "ok: $what"; else failed=$((failed + 1)); echo "FAILED: $what"; fi
-}
 finish() {
   wine_teardown
   nginx_stop
-  echo "wine_engine_download: $passed passed, $failed failed"
-  [ "$failed" -eq 0 ]
+  check_summary wine_engine_download
   exit
 }
 
