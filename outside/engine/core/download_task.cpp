@@ -4,8 +4,8 @@
 
 namespace transfer {
 
-DownloadTask::DownloadTask(TaskRequest spec, SourceMaker make_source, RetryPolicy retry, RateLimit* rate_limit)
-    : spec_(std::move(spec)), make_source_(std::move(make_source)), retry_(retry), rate_limit_(rate_limit) {}
+DownloadTask::DownloadTask(TaskRequest request, SourceMaker make_source, RetryPolicy retry, RateLimit* rate_limit)
+    : request_(std::move(request)), make_source_(std::move(make_source)), retry_(retry), rate_limit_(rate_limit) {}
 
 DownloadTask::~DownloadTask() {
   RequestStop();
@@ -22,7 +22,7 @@ bool DownloadTask::Start() {
   if (running_ || progress_.status == TaskStatus::kDone) return false;
   if (worker_.joinable()) {
     worker_.join();
-    spec_.resume = true;  // a later run goes on from this task's own partial file
+    request_.resume = true;  // a later run goes on from this task's own partial file
   }
   stop_ = false;
   running_ = true;
@@ -34,7 +34,7 @@ bool DownloadTask::Start() {
 
 void DownloadTask::RunOnce() {
   const auto source = make_source_();
-  Transfer(spec_, *source, retry_, rate_limit_, progress_, stop_).Run();
+  Transfer(request_, *source, retry_, rate_limit_, progress_, stop_).Run();
   progress_.speed.Clear();
   std::lock_guard guard(lock_);
   running_ = false;

@@ -34,7 +34,7 @@ class DownloadTask {
   using SourceMaker = std::function<std::unique_ptr<HttpSource>()>;
 
   // rate_limit, when given, outlives the task.
-  DownloadTask(TaskRequest spec, SourceMaker make_source, RetryPolicy retry = {},
+  DownloadTask(TaskRequest request, SourceMaker make_source, RetryPolicy retry = {},
                RateLimit* rate_limit = nullptr);
   DownloadTask(const DownloadTask&) = delete;
   DownloadTask& operator=(const DownloadTask&) = delete;
@@ -53,7 +53,7 @@ class DownloadTask {
  private:
   void RunOnce();
 
-  TaskRequest spec_;
+  TaskRequest request_;
   const SourceMaker make_source_;
   const RetryPolicy retry_;
   RateLimit* const rate_limit_;

@@ -15,8 +15,8 @@ struct TaskRequest {
 
 // The names a task writes beside each other in its save folder.
 struct TaskPaths {
-  explicit TaskPaths(const TaskRequest& spec)
-      : target(spec.save_dir / spec.file_name),
+  explicit TaskPaths(const TaskRequest& request)
+      : target(request.save_dir / request.file_name),
         part(std::filesystem::path(target) += ".part"),
         meta(std::filesystem::path(target) += ".part.meta") {}
 

@@ -10,10 +10,10 @@
 
 namespace transfer {
 
-Transfer::Transfer(const TaskRequest& spec, HttpSource& source, const RetryPolicy& retry, RateLimit* rate_limit,
+Transfer::Transfer(const TaskRequest& request, HttpSource& source, const RetryPolicy& retry, RateLimit* rate_limit,
                    TaskProgress& progress, const std::atomic<bool>& stop)
-    : spec_(spec),
-      paths_(spec),
+    : request_(request),
+      paths_(request),
       source_(source),
       retry_(retry),
       rate_limit_(rate_limit),
@@ -29,8 +29,8 @@ void Transfer::Run() {
 }
 
 Transfer::Ending Transfer::RunToEnd() {
-  if (!IsPlainFileName(spec_.file_name)) return {TaskStatus::kError, TaskError::kCreateFile};
-  if (!IsFetchableUrl(spec_.url)) return {TaskStatus::kError, TaskError::kBadAddress};
+  if (!IsPlainFileName(request_.file_name)) return {TaskStatus::kError, TaskError::kCreateFile};
+  if (!IsFetchableUrl(request_.url)) return {TaskStatus::kError, TaskError::kBadAddress};
   if (!OpenPart()) return Fail(TaskError::kCreateFile);
   return RetryUntilEnd();
 }
@@ -52,10 +52,10 @@ Transfer::Ending Transfer::RetryUntilEnd() {
 }
 
 bool Transfer::OpenPart() {
-  meta_ = PartMeta{.url = spec_.url};
-  if (spec_.resume) {
+  meta_ = PartMeta{.url = request_.url};
+  if (request_.resume) {
     const auto earlier = ReadPartMeta(paths_.meta);
-    if (earlier && earlier->url == spec_.url && !earlier->Validator().empty()) meta_ = *earlier;
+    if (earlier && earlier->url == request_.url && !earlier->Validator().empty()) meta_ = *earlier;
   }
   progress_.creating_file = true;
   const bool opened = part_.Open(paths_.part, meta_.done);
@@ -63,7 +63,7 @@ bool Transfer::OpenPart() {
   if (!opened) return false;
   written_ = part_.Size();
   meta_.done = written_;
-  if (written_ == 0) meta_ = PartMeta{.url = spec_.url};
+  if (written_ == 0) meta_ = PartMeta{.url = request_.url};
   sidecar_written_ = written_;
   progress_.total = meta_.total;
   progress_.done = written_;
@@ -74,13 +74,13 @@ Transfer::Attempt Transfer::FetchOnce() {
   if (stop_) return Attempt::kStopped;
   if (written_ > 0 && written_ == meta_.total) return Attempt::kFinished;
   if (written_ > 0 && meta_.Validator().empty()) RestartFromZero();
-  HttpRequest request{.url = spec_.url};
+  HttpRequest http_request{.url = request_.url};
   if (written_ > 0) {
-    request.first_byte = written_;
-    request.if_range = meta_.Validator();
+    http_request.first_byte = written_;
+    http_request.if_range = meta_.Validator();
   }
   verdict_ = Verdict::kNone;
-  const FetchEnd end = source_.Fetch(request, *this);
+  const FetchEnd end = source_.Fetch(http_request, *this);
   if (!WriteBuffered() || !SaveSidecar()) failure_ = TaskError::kWriteFile;
   if (failure_ != TaskError::kNone) return Attempt::kFailed;
   if (stop_) return Attempt::kStopped;
@@ -120,7 +120,7 @@ bool Transfer::OnHead(const HttpHead& head) {
 // A whole response: the server ignored the range or the resource changed, so start over.
 bool Transfer::AcceptWhole(const HttpHead& head) {
   if (written_ > 0) RestartFromZero();
-  meta_ = PartMeta{spec_.url, head.etag, head.last_modified, head.content_length, 0};
+  meta_ = PartMeta{request_.url, head.etag, head.last_modified, head.content_length, 0};
   progress_.total = meta_.total;
   verdict_ = Verdict::kAccepted;
   if (!SaveSidecar()) failure_ = TaskError::kWriteFile;
@@ -133,7 +133,7 @@ bool Transfer::AcceptPart(const HttpHead& head) {
     verdict_ = Verdict::kRestart;
     return false;
   }
-  if (written_ == 0) meta_ = PartMeta{spec_.url, head.etag, head.last_modified, range->total, 0};
+  if (written_ == 0) meta_ = PartMeta{request_.url, head.etag, head.last_modified, range->total, 0};
   progress_.total = meta_.total;
   verdict_ = Verdict::kAccepted;
   return true;
@@ -170,7 +170,7 @@ void Transfer::RestartFromZero() {
   buffer_.clear();
   written_ = 0;
   sidecar_written_ = 0;
-  meta_ = PartMeta{.url = spec_.url};
+  meta_ = PartMeta{.url = request_.url};
   progress_.done = 0;
   if (!part_.CutTo(0)) failure_ = TaskError::kWriteFile;
 }

@@ -22,7 +22,7 @@ class Transfer : public HttpReceiver {
   static constexpr std::int64_t kSidecarSpacing = 4 << 20;  // bytes written between sidecar updates
 
   // rate_limit may be null (no limit).
-  Transfer(const TaskRequest& spec, HttpSource& source, const RetryPolicy& retry, RateLimit* rate_limit,
+  Transfer(const TaskRequest& request, HttpSource& source, const RetryPolicy& retry, RateLimit* rate_limit,
            TaskProgress& progress, const std::atomic<bool>& stop);
 
   // Runs until the download is done, has failed or was asked to stop, and leaves the outcome in
@@ -58,7 +58,7 @@ class Transfer : public HttpReceiver {
   Ending Fail(TaskError error);
   Ending Stopped();
 
-  const TaskRequest& spec_;
+  const TaskRequest& request_;
   const TaskPaths paths_;
   HttpSource& source_;
   const RetryPolicy& retry_;

@@ -9,12 +9,12 @@
 namespace engine_service {
 
 transfer::TaskRequest SpecFromParams(const TaskParams& params) {
-  transfer::TaskRequest spec;
-  spec.url = Utf16ToUtf8(FieldText(params.task_url));
-  spec.save_dir = std::filesystem::path(std::u16string(FieldText(params.save_dir)));
-  spec.file_name = std::filesystem::path(std::u16string(FieldText(params.task_file_name)));
-  spec.resume = params.resume != 0;
-  return spec;
+  transfer::TaskRequest request;
+  request.url = Utf16ToUtf8(FieldText(params.task_url));
+  request.save_dir = std::filesystem::path(std::u16string(FieldText(params.save_dir)));
+  request.file_name = std::filesystem::path(std::u16string(FieldText(params.task_file_name)));
+  request.resume = params.resume != 0;
+  return request;
 }
 
 void FillTaskInfo(const transfer::TaskSnapshot& snapshot, std::u16string_view file_name, TaskInfo& info) {

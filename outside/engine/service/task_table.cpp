@@ -62,9 +62,9 @@ int TaskTable::Delete(std::uint32_t handle) {
 }
 
 int TaskTable::DeleteTempFile(const TaskParams& params) {
-  const transfer::TaskRequest spec = SpecFromParams(params);
-  if (!transfer::IsPlainFileName(spec.file_name)) return 0;
-  const transfer::TaskPaths paths(spec);
+  const transfer::TaskRequest request = SpecFromParams(params);
+  if (!transfer::IsPlainFileName(request.file_name)) return 0;
+  const transfer::TaskPaths paths(request);
   std::error_code error;
   std::filesystem::remove(paths.part, error);
   std::filesystem::remove(paths.meta, error);

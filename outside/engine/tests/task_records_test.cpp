@@ -23,11 +23,11 @@ TEST(TaskRecordsTest, ReadsTheTextsOfAParameterRecord) {
   PutFieldText(params->save_dir, u"/tmp/澜石");
   PutFieldText(params->task_file_name, u"win7.gho");
   params->resume = 1;
-  const transfer::TaskRequest spec = SpecFromParams(*params);
-  EXPECT_EQ(spec.url, "http://镜像.example/系统.gho?\xF0\x9F\x98\x80");
-  EXPECT_EQ(spec.save_dir.string(), "/tmp/澜石");  // UTF-8 on Linux
-  EXPECT_EQ(spec.file_name.string(), "win7.gho");
-  EXPECT_TRUE(spec.resume);
+  const transfer::TaskRequest request = SpecFromParams(*params);
+  EXPECT_EQ(request.url, "http://镜像.example/系统.gho?\xF0\x9F\x98\x80");
+  EXPECT_EQ(request.save_dir.string(), "/tmp/澜石");  // UTF-8 on Linux
+  EXPECT_EQ(request.file_name.string(), "win7.gho");
+  EXPECT_TRUE(request.resume);
 }
 
 TEST(TaskRecordsTest, ReadsAFieldWithoutNulToItsEndAndReplacesLoneSurrogates) {
@@ -36,9 +36,9 @@ TEST(TaskRecordsTest, ReadsAFieldWithoutNulToItsEndAndReplacesLoneSurrogates) {
   params->task_url[0] = u'h';
   params->task_url[1] = char16_t(0xD800);
   params->task_url[2] = u'x';
-  const transfer::TaskRequest spec = SpecFromParams(*params);
-  EXPECT_EQ(spec.file_name.string(), std::string(260, 'a'));
-  EXPECT_EQ(spec.url, "h\xEF\xBF\xBDx");
+  const transfer::TaskRequest request = SpecFromParams(*params);
+  EXPECT_EQ(request.file_name.string(), std::string(260, 'a'));
+  EXPECT_EQ(request.url, "h\xEF\xBF\xBDx");
 }
 
 TEST(TaskRecordsTest, FillsAnInformationRecordWithinItsFields) {

@@ -41,13 +41,13 @@ transfer::TaskRequest TransferTest::Request(const std::string& url, bool resume,
   return transfer::TaskRequest{url, dir_, std::move(name), resume};
 }
 
-std::unique_ptr<transfer::DownloadTask> TransferTest::MakeTask(const transfer::TaskRequest& spec,
+std::unique_ptr<transfer::DownloadTask> TransferTest::MakeTask(const transfer::TaskRequest& request,
                                                                int stall_seconds) const {
   const transfer::RetryPolicy quick{4, std::chrono::milliseconds(10), std::chrono::milliseconds(40)};
   auto make_source = [stall_seconds] {
     return std::make_unique<transfer::CurlHttpSource>(transfer::HttpLimits{5, stall_seconds});
   };
-  return std::make_unique<transfer::DownloadTask>(spec, make_source, quick);
+  return std::make_unique<transfer::DownloadTask>(request, make_source, quick);
 }
 
 transfer::TaskSnapshot TransferTest::RunToEnd(transfer::DownloadTask& task) const {
