@@ -13,7 +13,9 @@ constexpr char kLastLetter = 'Z';
 constexpr double kKbPerGib = 1048576.0;
 constexpr double kMinimumFreeGib = 5;
 
-std::string FolderOn(char letter) { return std::string(1, letter) + ":\\dmrv"; }
+std::string FolderOn(char letter) {
+  return std::string(1, letter) + ":\\dmrv";
+}
 
 bool HasRoomFor(char letter) {
   std::int64_t free_kb = DiskFreeSpace(letter);

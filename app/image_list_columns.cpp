@@ -12,7 +12,9 @@ constexpr std::uint32_t kTitleBlue = 0xE4A43E;
 constexpr std::uint32_t kGrey = 0x606060;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-std::string FontOf(const char* control) { return ReadTextProperty(kMainWindow, control, Prop::kFont); }
+std::string FontOf(const char* control) {
+  return ReadTextProperty(kMainWindow, control, Prop::kFont);
+}
 
 ListColumn PictureColumn() {
   ListColumn column;

@@ -2,4 +2,6 @@
 
 #include "common/platform/system.h"
 
-int OsBitness() { return IsWow64() ? 64 : 32; }
+int OsBitness() {
+  return IsWow64() ? 64 : 32;
+}

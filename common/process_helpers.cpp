@@ -32,6 +32,10 @@ bool TerminateProcessById(int process_id) {
   return OpenAndTerminateProcess(static_cast<std::uint32_t>(process_id), 0);
 }
 
-bool TerminateProcessById() { return TerminateProcessById(GetCurrentProcessId()); }
+bool TerminateProcessById() {
+  return TerminateProcessById(GetCurrentProcessId());
+}
 
-int GetCurrentProcessId() { return static_cast<int>(CurrentProcessId()); }
+int GetCurrentProcessId() {
+  return static_cast<int>(CurrentProcessId());
+}

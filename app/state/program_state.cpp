@@ -23,9 +23,13 @@ void InitGlobals() {
   the_state = std::move(state);
 }
 
-bool GlobalsExist() { return the_state != nullptr && the_state->engine != nullptr; }
+bool GlobalsExist() {
+  return the_state != nullptr && the_state->engine != nullptr;
+}
 
-ProgramState& State() { return *the_state; }
+ProgramState& State() {
+  return *the_state;
+}
 
 void FreeGlobals() {
   if (!GlobalsExist()) return;

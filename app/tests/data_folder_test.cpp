@@ -51,11 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "E:\\dmrv",
                        {},
                        {"D:\\dmrv"}},
-        DataFolderCase{"EarlierLetterWins",
-                       {{'D', 10, true, false}, {'F', kFiveGib, true, false}},
-                       "D:\\dmrv",
-                       {},
-                       {}},
+        DataFolderCase{
+            "EarlierLetterWins", {{'D', 10, true, false}, {'F', kFiveGib, true, false}}, "D:\\dmrv", {}, {}},
         DataFolderCase{"FirstDriveWithRoomGetsFolderAndSubfolder",
                        {{'D', kFiveGib * 49 / 50, false, false}, {'E', kFiveGib, false, false}},
                        "E:\\dmrv",

@@ -28,9 +28,13 @@ class StartupTest : public ::testing::Test {
     RunExitRoutines();
   }
 
-  static std::int64_t MainInt(const char* control, Prop prop) { return ReadIntProperty(kMainWindow, control, prop); }
+  static std::int64_t MainInt(const char* control, Prop prop) {
+    return ReadIntProperty(kMainWindow, control, prop);
+  }
 
-  static std::string ShortcutPath() { return GetSpecialFolder(kFolderDesktop) + Gbk("澜石一键重装系统") + ".lnk"; }
+  static std::string ShortcutPath() {
+    return GetSpecialFolder(kFolderDesktop) + Gbk("澜石一键重装系统") + ".lnk";
+  }
 };
 
 TEST_F(StartupTest, FreshStartShowsTheStartPageWithItsFrame) {
@@ -38,7 +42,8 @@ TEST_F(StartupTest, FreshStartShowsTheStartPageWithItsFrame) {
 
   EXPECT_EQ(MainInt("选择夹EX1", Prop::kPage), 1);
   EXPECT_EQ(MainInt("图片按钮EX3", Prop::kSelected), 1);
-  for (const char* off : {"图片按钮EX2", "图片按钮EX4", "图片按钮EX5"}) EXPECT_EQ(MainInt(off, Prop::kSelected), 0) << off;
+  for (const char* off : {"图片按钮EX2", "图片按钮EX4", "图片按钮EX5"})
+    EXPECT_EQ(MainInt(off, Prop::kSelected), 0) << off;
   EXPECT_EQ(ReadTextProperty(kMainWindow, "标签EX35", Prop::kCaption), Gbk("版本：2.2.1"));
   EXPECT_EQ(ReadTextProperty(kMainWindow, "", Prop::kCaption), Gbk("澜石一键重装系统"));
   EXPECT_TRUE(headless::TrayIconShown(kMainWindow));

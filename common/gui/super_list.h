@@ -42,8 +42,10 @@ void ListInsertColumn(std::string_view window, std::string_view control, const L
 // Appends an empty row; returns its number from 1.
 int ListAddRow(std::string_view window, std::string_view control);
 void ListDeleteAllRows(std::string_view window, std::string_view control);
-void ListSetCellTitle(std::string_view window, std::string_view control, int row, int column, const std::string& text);
-void ListSetCellExtra(std::string_view window, std::string_view control, int row, int column, const std::string& text);
+void ListSetCellTitle(std::string_view window, std::string_view control, int row, int column,
+                      const std::string& text);
+void ListSetCellExtra(std::string_view window, std::string_view control, int row, int column,
+                      const std::string& text);
 void ListSetCellPicture(std::string_view window, std::string_view control, int row, int column,
                         const ImageGroup& group, int picture);
 void ListRefresh(std::string_view window, std::string_view control);

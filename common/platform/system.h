@@ -36,21 +36,21 @@ std::string ProgramFileName();
 // The platform's fifteen-member system-information record. Only os_name is read by the
 // program; the others are kept because the record is filled whole.
 struct SystemInfo {
-  std::string os_name;            // 1: Windows product name
-  std::string os_version;         // 2
-  std::int64_t os_build = 0;      // 3
-  std::string service_pack;       // 4
-  std::string computer_name;      // 5
-  std::string user_name;          // 6
-  std::string cpu_name;           // 7
-  std::int64_t cpu_count = 0;     // 8
-  std::string cpu_vendor;         // 9
-  std::int64_t memory_mb = 0;     // 10
-  std::string windows_folder;     // 11
-  std::string system_folder;      // 12
-  std::string temp_folder;        // 13
-  std::string organisation;       // 14
-  std::string product_id;         // 15
+  std::string os_name;         // 1: Windows product name
+  std::string os_version;      // 2
+  std::int64_t os_build = 0;   // 3
+  std::string service_pack;    // 4
+  std::string computer_name;   // 5
+  std::string user_name;       // 6
+  std::string cpu_name;        // 7
+  std::int64_t cpu_count = 0;  // 8
+  std::string cpu_vendor;      // 9
+  std::int64_t memory_mb = 0;  // 10
+  std::string windows_folder;  // 11
+  std::string system_folder;   // 12
+  std::string temp_folder;     // 13
+  std::string organisation;    // 14
+  std::string product_id;      // 15
 };
 
 // Fills the record (GetVersionExA and friends). From Windows 6.2 on the product name is not

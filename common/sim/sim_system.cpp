@@ -60,7 +60,9 @@ bool SetCurrentFolder(const std::string& path) {
   return true;
 }
 
-std::string CurrentFolder() { return LockedPc()->system.current_folder; }
+std::string CurrentFolder() {
+  return LockedPc()->system.current_folder;
+}
 
 std::string ProgramDirectory() {
   return LockedPc()->system.program_directory;

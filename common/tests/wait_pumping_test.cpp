@@ -39,7 +39,8 @@ class WaitPumpingMessagesTest : public ::testing::Test {
 
 TEST_F(WaitPumpingMessagesTest, AClickInsideAPauseIsHandledAndThePauseStillLastsItsTime) {
   std::int64_t handled_at = -1;
-  BindEvent("MainWindow", "图片按钮EX2", Event::kClicked, [&](const EventArgs&) { handled_at = headless::Now(); });
+  BindEvent("MainWindow", "图片按钮EX2", Event::kClicked,
+            [&](const EventArgs&) { handled_at = headless::Now(); });
   std::int64_t start = headless::Now();
   headless::At(start + 50, [] { headless::Click("MainWindow", "图片按钮EX2"); });
 

@@ -137,7 +137,9 @@ std::string GetSpecialFolder(int folder) {
   }
 }
 
-bool SetCurrentFolder(const std::string& path) { return SetCurrentDirectoryA(path.c_str()) != FALSE; }
+bool SetCurrentFolder(const std::string& path) {
+  return SetCurrentDirectoryA(path.c_str()) != FALSE;
+}
 
 std::string CurrentFolder() {
   char buffer[MAX_PATH];

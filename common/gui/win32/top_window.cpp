@@ -193,14 +193,14 @@ LRESULT TopWindow::ColorChild(HDC dc, HWND child) {
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
   }
-  return DefWindowProcA(hwnd_, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(child));
+  return DefWindowProcA(hwnd_, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                        reinterpret_cast<LPARAM>(child));
 }
 
 LRESULT TopWindow::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:
-      return ColorChild(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
+    case WM_CTLCOLORSTATIC: return ColorChild(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
     case WM_PAINT: return Paint();
     case WM_ERASEBKGND: return 1;
     case WM_CLOSE: RequestClose(); return 0;

@@ -4,8 +4,12 @@
 
 namespace transfer {
 
-DownloadTask::DownloadTask(TaskRequest request, SourceMaker make_source, RetryPolicy retry, RateLimit* rate_limit)
-    : request_(std::move(request)), make_source_(std::move(make_source)), retry_(retry), rate_limit_(rate_limit) {}
+DownloadTask::DownloadTask(TaskRequest request, SourceMaker make_source, RetryPolicy retry,
+                           RateLimit* rate_limit)
+    : request_(std::move(request)),
+      make_source_(std::move(make_source)),
+      retry_(retry),
+      rate_limit_(rate_limit) {}
 
 DownloadTask::~DownloadTask() {
   RequestStop();

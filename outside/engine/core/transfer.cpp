@@ -10,8 +10,8 @@
 
 namespace transfer {
 
-Transfer::Transfer(const TaskRequest& request, HttpSource& source, const RetryPolicy& retry, RateLimit* rate_limit,
-                   TaskProgress& progress, const std::atomic<bool>& stop)
+Transfer::Transfer(const TaskRequest& request, HttpSource& source, const RetryPolicy& retry,
+                   RateLimit* rate_limit, TaskProgress& progress, const std::atomic<bool>& stop)
     : request_(request),
       paths_(request),
       source_(source),

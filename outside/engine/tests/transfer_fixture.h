@@ -21,7 +21,8 @@ class TransferTest : public ::testing::Test {
   TransferTest();
   ~TransferTest() override;
 
-  transfer::TaskRequest Request(const std::string& url, bool resume = false, std::string name = "image.gho") const;
+  transfer::TaskRequest Request(const std::string& url, bool resume = false,
+                                std::string name = "image.gho") const;
   std::unique_ptr<transfer::DownloadTask> MakeTask(const transfer::TaskRequest& request,
                                                    int stall_seconds = 1) const;
   // Starts the task and waits until its run has ended.
