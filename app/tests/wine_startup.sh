@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real x86-64 program starts in a fresh Wine prefix, shows MainWindow with its title and
-# size, creates the data folder and the desktop shortcut, is photographed, and ends with exit
+# size, creates the data folder, writes the engine files and the desktop shortcut, is
+# photographed, and ends with exit
 # code 0 when its window is closed with Alt+F4 and the close question is answered with OK.
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
@@ -39,6 +40,17 @@ if [ -n "$window" ]; then
 fi
 check "D:\\dmrv exists" test -d "$LANSHI_WINE_WORK/drive_d/dmrv"
 check "D:\\dmrv\\备份资料 exists" test -d "$LANSHI_WINE_WORK/drive_d/dmrv/备份资料"
+engine_files=(xldl.dll download/atl71.dll download/dl_peer_id.dll download/download_engine.dll
+  download/id.dat download/MiniThunderPlatform.exe download/minizip.dll download/msvcp71.dll
+  download/msvcr71.dll download/XLBugHandler.dll download/XLBugReport.exe download/zlib1.dll)
+all_engine_files_written() {
+  local file
+  for file in "${engine_files[@]}"; do [ -s "$(wine_c)/8888/$file" ] || return 1; done
+}
+check "the twelve engine files are written to C:\\8888" all_engine_files_written
+check "C:\\8888\\xldl.dll is the library the program carries" \
+  cmp -s "$(wine_c)/8888/xldl.dll" "$LANSHI_BUILD_WIN64/outside/engine/windows/xldl.dll"
+check "id.dat is the 40-byte partner file" test "$(stat -c %s "$(wine_c)/8888/download/id.dat" 2>/dev/null)" = 40
 shortcut=$(find "$(wine_c)/users" -name '澜石一键重装系统.lnk' 2>/dev/null | head -n 1)
 check "desktop shortcut written" test -n "$shortcut"
 points_at_program() { { strings -e l "$shortcut"; strings "$shortcut"; } | grep -q 'Lanshi\\LanshiReinstall.exe'; }
