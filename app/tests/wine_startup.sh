@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real x86-64 program starts in a fresh Wine prefix, shows MainWindow with its title and
 # size, creates the data folder, writes the engine files and the desktop shortcut, is
-# photographed, and ends with exit
-# code 0 when its window is closed with Alt+F4 and the close question is answered with OK.
+# photographed, and ends with exit code 0 when its window is closed with Alt+F4 (answering OK
+# to the close question when there is one).
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
 : "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
