@@ -1,10 +1,7 @@
-// The Windows program's entry: the run time's start, then the program's entry, then the exit
-// routines as the process ends.
+// The Windows program's entry. The process ends through EndProgram: the exit routines run once
+// and the process ends at once, so worker threads that are never waited for (the engine-file
+// writer, the copy workers) cannot meet the program's objects being torn down.
 #include "app/program_entry.h"
 #include "common/gui/runtime.h"
 
-int main() {
-  int exit_code = ProgramEntry();
-  RunExitRoutines();
-  return exit_code;
-}
+int main() { EndProgram(ProgramEntry()); }
