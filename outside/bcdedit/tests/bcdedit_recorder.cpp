@@ -1,14 +1,18 @@
 // A stand-in for the system's Boot Configuration Data editor in Wine tests. It appends its
 // arguments, exactly as its command line holds them, as one UTF-8 line to bcdedit_calls.txt
-// beside itself, and ends with the number of lines the file then holds.
+// beside itself, and ends with the number of lines the file then holds. The record is opened
+// for appending without sharing, and waited for while another process holds it, so two
+// recorders can never write over each other's line.
 #include <windows.h>
 
-#include <fstream>
 #include <string>
 
 #include "outside/bcdedit/command_line_arguments.h"
 
 namespace {
+
+constexpr int kOpenAttempts = 100;
+constexpr DWORD kOpenRetryMs = 50;
 
 std::string Utf8(const wchar_t* text) {
   const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
@@ -25,16 +29,37 @@ std::wstring RecordPath() {
   return folder.substr(0, folder.find_last_of(L'\\') + 1) + L"bcdedit_calls.txt";
 }
 
+HANDLE OpenRecordAlone(const std::wstring& record) {
+  for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+    HANDLE file = CreateFileW(record.c_str(), FILE_APPEND_DATA | GENERIC_READ, 0, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) return file;
+    if (GetLastError() != ERROR_SHARING_VIOLATION) break;
+    Sleep(kOpenRetryMs);
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+int CountLines(HANDLE file) {
+  SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+  int lines = 0;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) {
+    for (DWORD i = 0; i < read; ++i) lines += buffer[i] == '\n' ? 1 : 0;
+  }
+  return lines;
+}
+
 }  // namespace
 
 int wmain() {
-  const std::wstring record = RecordPath();
-  {
-    std::ofstream out(record.c_str(), std::ios::binary | std::ios::app);
-    out << Utf8(ArgumentsAfterProgramName(GetCommandLineW())) << '\n';
-  }
-  std::ifstream in(record.c_str(), std::ios::binary);
-  int lines = 0;
-  for (std::string line; std::getline(in, line);) ++lines;
+  HANDLE file = OpenRecordAlone(RecordPath());
+  if (file == INVALID_HANDLE_VALUE) return -1;
+  const std::string line = Utf8(ArgumentsAfterProgramName(GetCommandLineW())) + "\n";
+  DWORD written = 0;
+  WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+  const int lines = CountLines(file);
+  CloseHandle(file);
   return lines;
 }
