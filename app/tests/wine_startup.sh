@@ -22,12 +22,7 @@ cp "$LANSHI_BUILD_WIN64/app/LanshiReinstall.exe" "$program_dir/"
 (cd "$program_dir" && exec "$WINE_BIN" LanshiReinstall.exe) &
 program=$!
 
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name '^澜石一键重装系统$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
+window=$(wine_find_window 澜石一键重装系统 60)
 check "MainWindow appears" test -n "$window"
 if [ -n "$window" ]; then
   sleep 2
@@ -53,22 +48,22 @@ check "C:\\8888\\xldl.dll is the library the program carries" \
 check "id.dat is the 40-byte partner file" test "$(stat -c %s "$(wine_c)/8888/download/id.dat" 2>/dev/null)" = 40
 shortcut=$(find "$(wine_c)/users" -name '澜石一键重装系统.lnk' 2>/dev/null | head -n 1)
 check "desktop shortcut written" test -n "$shortcut"
-points_at_program() { { strings -e l "$shortcut"; strings "$shortcut"; } | grep -q 'Lanshi\\LanshiReinstall.exe'; }
+points_at_program() {
+  local text
+  text=$( { strings -e l "$shortcut"; strings "$shortcut"; } )
+  grep -q 'Lanshi\\LanshiReinstall.exe' <<<"$text"
+}
 [ -n "$shortcut" ] && check "desktop shortcut points at the program" points_at_program
 
 if [ -n "$window" ]; then
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   xdotool key --window "$window" alt+F4
   # The close question, when it is asked, is a message box titled 提示: answer OK.
-  for _ in $(seq 1 25); do
-    question=$(xdotool search --name '^提示$' 2>/dev/null | head -n 1)
-    if [ -n "$question" ]; then xdotool key --window "$question" Return; break; fi
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.2
-  done
+  if ! wine_process_ends "$program" 2; then
+    question=$(wine_find_window 提示 3) && xdotool key --window "$question" Return
+  fi
 fi
-for _ in $(seq 1 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.2; done
-if kill -0 "$program" 2>/dev/null; then
+if ! wine_process_ends "$program" 20; then
   check "program ends after the window closes" false
   kill "$program" 2>/dev/null
 else

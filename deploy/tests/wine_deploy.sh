@@ -30,12 +30,7 @@ cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/
 open_window() {
   (cd "$program_dir" && exec "$WINE_BIN" deploy_window_host.exe "$1") >/dev/null 2>&1 &
   host=$!
-  window=""
-  for _ in $(seq 1 150); do
-    window=$(xdotool search --name "^$2\$" 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.2
-  done
+  window=$(wine_find_window "$2" 30)
   check "$1 opens" test -n "$window"
 }
 
@@ -51,12 +46,9 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 # host_ends SECONDS: true when the host has ended within that time.
 host_ends() {
-  local i
-  for i in $(seq 1 $(($1 * 5))); do
-    kill -0 "$host" 2>/dev/null || { wait "$host" 2>/dev/null; host=""; return 0; }
-    sleep 0.2
-  done
-  return 1
+  wine_process_ends "$host" "$1" || return 1
+  wait "$host" 2>/dev/null
+  host=""
 }
 
 open_window RestartCountdownWindow 系统即将重新启动

@@ -79,6 +79,28 @@ wine_run_timeout() {
   timeout "$seconds" "$WINE_BIN" "$@"
 }
 
+# wine_find_window TITLE SECONDS: prints the id of the first window titled exactly TITLE once it
+# appears; fails when none appears within that time.
+wine_find_window() {
+  local id _
+  for _ in $(seq 1 $(($2 * 5))); do
+    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+
+# wine_process_ends PID SECONDS: true when the process has ended within that time.
+wine_process_ends() {
+  local _
+  for _ in $(seq 1 $(($2 * 5))); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # wine_screenshot FILE: the whole screen as PNG.
 wine_screenshot() { /usr/bin/import -window root "$1"; }
 
