@@ -3,6 +3,7 @@
 // with its NUL unit, zeros after it; the field's width is the text's limit, its NUL included.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -49,7 +50,17 @@ static_assert(offsetof(TaskParams, reserved_block) == 18372);
 
 namespace engine {
 
-// Puts a NUL-terminated UTF-16LE text (as bytes) at the start of a text field, zeros after it. A text
+// Puts a UTF-16 text at the start of a text field, zeros after it. A text longer than the field
+// is cut so that the field's last unit stays its NUL; nothing is written past the field. Inline,
+// so the engine's own modules fill records the same way without linking the program's code.
+inline void PutFieldText(std::span<char16_t> field, std::u16string_view text) {
+  if (field.empty()) return;
+  const std::size_t units = std::min(text.size(), field.size() - 1);
+  std::copy_n(text.begin(), units, field.begin());
+  std::fill(field.begin() + static_cast<std::ptrdiff_t>(units), field.end(), u'\0');
+}
+
+// The same for a NUL-terminated UTF-16LE text (as bytes) at the start of a text field, zeros after it. A text
 // longer than the field is cut so that the field's last unit stays its NUL; nothing is written
 // past the field.
 void PutFieldText(std::span<char16_t> field, std::string_view utf16_bytes);

@@ -21,7 +21,7 @@ void FillTaskInfo(const transfer::TaskSnapshot& snapshot, std::u16string_view fi
   const bool downloading = snapshot.status == transfer::TaskStatus::kDownloading;
   info.task_status = static_cast<std::int32_t>(snapshot.status);
   info.error_code = static_cast<std::int32_t>(snapshot.error);
-  PutFieldText(info.info_file_name, file_name);
+  engine::PutFieldText(info.info_file_name, file_name);
   info.total_size = std::max<std::int64_t>(snapshot.total, 0);
   info.downloaded = snapshot.done;
   info.progress = snapshot.progress;

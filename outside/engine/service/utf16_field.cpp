@@ -51,11 +51,4 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   return out;
 }
 
-void PutFieldText(std::span<char16_t> field, std::u16string_view text) {
-  if (field.empty()) return;
-  const std::size_t units = std::min(text.size(), field.size() - 1);
-  std::copy_n(text.begin(), units, field.begin());
-  std::fill(field.begin() + static_cast<std::ptrdiff_t>(units), field.end(), u'\0');
-}
-
 }  // namespace engine_service

@@ -13,7 +13,4 @@ std::u16string_view FieldText(std::span<const char16_t> field);
 // UTF-8 of UTF-16 text; an unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
 
-// Puts text at the start of the field, cut so that the field keeps a NUL unit, zeros after it.
-void PutFieldText(std::span<char16_t> field, std::u16string_view text);
-
 }  // namespace engine_service

@@ -73,7 +73,7 @@ std::unique_ptr<TaskParams> Params(const Job& job) {
   auto params = std::make_unique<TaskParams>();
   std::memset(params.get(), 0, sizeof(TaskParams));
   auto put = [](auto& field, const std::wstring& text) {
-    engine_service::PutFieldText(field, std::u16string(text.begin(), text.end()));
+    engine::PutFieldText(field, std::u16string(text.begin(), text.end()));
   };
   put(params->task_url, job.url);
   put(params->task_file_name, job.file_name);

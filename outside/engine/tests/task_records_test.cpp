@@ -19,9 +19,9 @@ std::unique_ptr<TaskParams> ZeroParams() {
 
 TEST(TaskRecordsTest, ReadsTheTextsOfAParameterRecord) {
   auto params = ZeroParams();
-  PutFieldText(params->task_url, u"http://镜像.example/系统.gho?\U0001F600");
-  PutFieldText(params->save_dir, u"/tmp/澜石");
-  PutFieldText(params->task_file_name, u"win7.gho");
+  engine::PutFieldText(params->task_url, u"http://镜像.example/系统.gho?\U0001F600");
+  engine::PutFieldText(params->save_dir, u"/tmp/澜石");
+  engine::PutFieldText(params->task_file_name, u"win7.gho");
   params->resume = 1;
   const transfer::TaskRequest request = SpecFromParams(*params);
   EXPECT_EQ(request.url, "http://镜像.example/系统.gho?\xF0\x9F\x98\x80");

@@ -35,9 +35,9 @@ class TaskTableTest : public TransferTest {
   std::unique_ptr<TaskParams> Params(const std::string& url, const std::string& name = "image.gho") const {
     auto params = std::make_unique<TaskParams>();
     std::memset(params.get(), 0, sizeof(TaskParams));
-    engine_service::PutFieldText(params->task_url, Utf16Of(url));
-    engine_service::PutFieldText(params->save_dir, Utf16Of(dir_.string()));
-    engine_service::PutFieldText(params->task_file_name, Utf16Of(name));
+    engine::PutFieldText(params->task_url, Utf16Of(url));
+    engine::PutFieldText(params->save_dir, Utf16Of(dir_.string()));
+    engine::PutFieldText(params->task_file_name, Utf16Of(name));
     params->reserved_count = 10;
     params->origin_only = 1;
     params->resume = 1;

@@ -58,9 +58,9 @@ XL_API std::int32_t XL_CreateTaskByURL(const wchar_t* url, const wchar_t* save_d
                                        std::int32_t resume) {
   auto params = std::make_unique<TaskParams>();
   std::memset(params.get(), 0, sizeof(TaskParams));
-  engine_service::PutFieldText(params->task_url, TextAt(url));
-  engine_service::PutFieldText(params->save_dir, TextAt(save_dir));
-  engine_service::PutFieldText(params->task_file_name, TextAt(file_name));
+  engine::PutFieldText(params->task_url, TextAt(url));
+  engine::PutFieldText(params->save_dir, TextAt(save_dir));
+  engine::PutFieldText(params->task_file_name, TextAt(file_name));
   params->resume = resume;
   return Ask(EngineCall::kCreateTask, 0, 0, RecordBytes(*params));
 }
