@@ -7,10 +7,9 @@
 #include <shlobj.h>
 // clang-format on
 
-namespace {
+#include "common/text/encoding.h"
 
-// The program's texts are GBK whatever the system's code page is.
-constexpr UINT kGbkCodePage = 936;
+namespace {
 
 // COM for the calling thread for as long as it lives; a thread that has COM already keeps it.
 class ComApartment {
@@ -26,18 +25,10 @@ class ComApartment {
   HRESULT result_;
 };
 
-std::wstring WideFromGbk(const std::string& text) {
-  const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(kGbkCodePage, 0, text.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(kGbkCodePage, 0, text.data(), size, wide.data(), length);
-  return wide;
-}
-
 bool SaveLink(IShellLinkA* link, const std::string& link_path) {
   IPersistFile* file = nullptr;
   if (FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) return false;
-  const HRESULT saved = file->Save(WideFromGbk(link_path).c_str(), TRUE);
+  const HRESULT saved = file->Save(reinterpret_cast<LPCOLESTR>(GbkToUtf16(link_path).c_str()), TRUE);
   file->Release();
   return SUCCEEDED(saved);
 }
