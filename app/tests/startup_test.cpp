@@ -92,10 +92,19 @@ TEST_F(StartupTest, DesktopShortcutPointsAtTheProgramAndIsRewrittenAtEveryStart)
 
   headless::WaitForWorkers();
   RunExitRoutines();
-  FileDelete(ShortcutPath());
+  ASSERT_TRUE(FileDelete(ShortcutPath()));
+  ASSERT_FALSE(sim::ShortcutAt(ShortcutPath()).has_value());
   headless::Reset();
   ProgramEntry();
   EXPECT_TRUE(sim::ShortcutAt(ShortcutPath()).has_value());
+}
+
+TEST_F(StartupTest, AnAlteredShortcutPointsAtTheProgramAgainAfterTheNextStart) {
+  sim::PutFile(ShortcutPath(), "not a shortcut any more");
+  ASSERT_FALSE(sim::ShortcutAt(ShortcutPath()).has_value());
+  ProgramEntry();
+  EXPECT_EQ(sim::ShortcutAt(ShortcutPath())->target, ProgramDirectory() + "\\" + ProgramFileName());
+  EXPECT_EQ(sim::ShortcutAt(ShortcutPath())->show_command, 5);
 }
 
 TEST_F(StartupTest, WithoutADesktopFolderTheShortcutGoesToTheCurrentFolder) {
