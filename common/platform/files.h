@@ -52,8 +52,9 @@ struct FindSearch {
 // FindFirstFileA / FindNextFileA with an attribute filter. A non-empty pattern starts a new
 // search (closing one that was open); an empty pattern goes on with the same search. Returns
 // the next matching entry name, or an empty text when there is none (closing the search).
-// With mask 16 an entry matches when it has the directory attribute ("." and ".." included);
-// in files-only mode an entry matches when it lacks the directory attribute.
+// An entry matches when it has one of the mask's attributes, so with mask 16 the folders match
+// ("." and ".." included) and mask 0 matches nothing; in files-only mode an entry matches when
+// it lacks the directory attribute, whatever the mask.
 std::string FindFiles(const std::string& pattern, std::uint32_t mask, bool files_only, FindSearch& search);
 void CloseFind(FindSearch& search);
 
