@@ -3,8 +3,8 @@
 # size, creates the data folder, writes the engine files and the desktop shortcut, is
 # photographed, and ends with exit code 0 when its window is closed with Alt+F4 (answering OK
 # to the close question when there is one). It is started from another folder than its own, as
-# from a shortcut or a command line; a second start, from a folder whose name ends in a GBK
-# character with the trail byte "\" and without a desktop folder, shows that start-up enters
+# from a shortcut or a command line; a second start, of a copy whose folder and file names hold
+# a GBK character with the trail byte "\", without a desktop folder, shows that start-up enters
 # the program's own folder: the shortcut then goes to the current folder.
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
@@ -83,11 +83,12 @@ close_program "$program" "$window"
 
 # 乗 is 0x81 0x5C in code page 936.
 gbk_dir="$(wine_c)/Program Files/Lanshi乗"
+gbk_program="$gbk_dir/重装乗.exe"
 mkdir -p "$gbk_dir"
-cp "$LANSHI_BUILD_WIN64/app/LanshiReinstall.exe" "$gbk_dir/"
+cp "$LANSHI_BUILD_WIN64/app/LanshiReinstall.exe" "$gbk_program"
 # The desktop folder is the one the first start wrote its shortcut to.
 [ -n "$shortcut" ] && rm -rf -- "$(dirname -- "$shortcut")"
-(cd "$LANSHI_WINE_WORK/drive_d" && exec "$WINE_BIN" "$gbk_dir/LanshiReinstall.exe") &
+(cd "$LANSHI_WINE_WORK/drive_d" && exec "$WINE_BIN" "$gbk_program") &
 program=$!
 window=$(wine_find_window 澜石一键重装系统 60)
 check "MainWindow appears when started from a GBK folder" test -n "$window"
