@@ -67,10 +67,11 @@ void CompressBlock(State& state, const unsigned char* block) {
 // The last one or two blocks: the message's last bytes (fewer than a block), the 0x80 marker,
 // zeros and the message's length in bits.
 void CompressTail(State& state, std::string_view rest, std::uint64_t message_size) {
+  const std::size_t rest_size = rest.size() % kBlockSize;  // always fewer than a block
   std::array<unsigned char, 2 * kBlockSize> tail{};
-  for (std::size_t i = 0; i < rest.size(); ++i) tail[i] = static_cast<unsigned char>(rest[i]);
-  tail[rest.size()] = 0x80;
-  const std::size_t tail_size = rest.size() + 1 + 8 <= kBlockSize ? kBlockSize : 2 * kBlockSize;
+  for (std::size_t i = 0; i < rest_size; ++i) tail[i] = static_cast<unsigned char>(rest[i]);
+  tail[rest_size] = 0x80;
+  const std::size_t tail_size = rest_size + 1 + 8 <= kBlockSize ? kBlockSize : 2 * kBlockSize;
   const std::uint64_t bit_length = message_size * 8;
   for (std::size_t i = 0; i < 8; ++i) {
     tail[tail_size - 1 - i] = static_cast<unsigned char>(bit_length >> (8 * i));
