@@ -43,8 +43,9 @@ int main(int argc, char** argv) {
   const std::string out = argv[2];
   const Options options = ReadOptions(argc, argv);
   std::string headers, cookies;
-  const std::string body = HttpRequest(address, 0, "", options.headers, "", options.cookies,
-                                       options.timeout_seconds, &headers, 0, &cookies, options.allow_redirect);
+  const std::string body =
+      HttpRequest(address, 0, "", options.headers, "", options.cookies, options.timeout_seconds, &headers, 0,
+                  &cookies, options.allow_redirect);
   FileWriteBytes(out + "\\body.bin", body);
   FileWriteBytes(out + "\\headers.txt", headers);
   FileWriteBytes(out + "\\cookies.txt", cookies);
