@@ -2,7 +2,9 @@
 // with backslashes, such as "C:\8888\xldl.dll".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,11 @@ bool FileWriteBytes(const std::string& path, std::string_view bytes);
 
 // The whole content of a file; nothing when it cannot be read.
 std::optional<std::string> FileReadBytes(const std::string& path);
+
+// Reads the file from its start in pieces of at most chunk_size bytes, handing each to
+// take_chunk; false when it cannot be opened or a read fails.
+bool FileReadChunks(const std::string& path, std::size_t chunk_size,
+                    const std::function<void(std::string_view)>& take_chunk);
 
 // CopyFileA: copies over an existing target unless fail_if_exists is set.
 bool FileCopy(const std::string& from, const std::string& to, bool fail_if_exists = false);
