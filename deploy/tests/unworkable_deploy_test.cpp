@@ -127,6 +127,12 @@ TEST_F(UnworkableDeployTest, EachCaseWritesAddsAndRestartsOnlyWhatCanWork) {
        [] { DeploySystemBackup(); }, Refused("无法识别C盘所在的磁盘和分区，已取消本次操作。")},
       {"data drive unreadable for a backup", [] { sim::SetVolumeUnqueryable('D', true); },
        [] { DeploySystemBackup(); }, Refused(kUnreadableD)},
+      {"data folder on a volume that is no partition (number 0)",
+       [] {
+         sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 0, 0);
+         State().data_dir = "E:\\dmrv";
+       },
+       Reinstall, Refused("无法识别E盘所在的磁盘和分区，已取消本次操作。")},
       {"restore from a drive that is not there", [] {}, [] { Restore("Q:\\images\\old.gho"); },
        Refused("无法识别Q盘所在的磁盘和分区，已取消本次操作。")},
       {"restore onto an unreadable system drive", [] { sim::SetVolumeUnqueryable('C', true); },

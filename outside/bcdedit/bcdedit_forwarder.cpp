@@ -5,10 +5,10 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cwctype>
 #include <string>
 
 #include "outside/bcdedit/command_line_arguments.h"
+#include "outside/bcdedit/same_drive.h"
 
 namespace {
 
@@ -24,11 +24,6 @@ std::wstring QueryFolder(FolderQuery query) {
   wchar_t folder[MAX_PATH];
   const UINT length = query(folder, MAX_PATH);
   return length == 0 || length >= MAX_PATH ? L"" : std::wstring(folder, length);
-}
-
-bool OnOneDrive(const std::wstring& folder, const std::wstring& other) {
-  return folder.size() > 1 && other.size() > 1 && folder[1] == L':' && other[1] == L':' &&
-         std::towupper(folder[0]) == std::towupper(other[0]);
 }
 
 // The full path of the system's editor, such as C:\Windows\System32\bcdedit.exe. The Windows
