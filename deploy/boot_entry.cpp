@@ -48,6 +48,10 @@ bool AddBcdBootEntry() {
   return true;
 }
 
+bool BcdeditIsShadowed() {
+  return FileExists(ProgramDirectory() + "\\bcdedit.com");
+}
+
 void AddBootIniEntry() {
   const std::string root = SystemDriveRoot();
   const std::string boot_ini = root + "boot.ini";

@@ -7,6 +7,10 @@
 // file of that name (locked, or put there by someone else) would run instead.
 bool AddBcdBootEntry();
 
+// True when "bcdedit" in the program's folder would start another file before the bcdedit.exe
+// written there: the command interpreter tries ".com" before ".exe".
+bool BcdeditIsShadowed();
+
 // The boot.ini route: clears the file's attributes, keeps a copy as boot.bak and makes grldr
 // the default entry. A boot.bak already there is the copy of an earlier deploy, taken before
 // boot.ini named grldr, and is kept.

@@ -14,11 +14,13 @@
 #include "deploy/drive_numbers.h"
 #include "deploy/ghost_command.h"
 #include "deploy/input_checks.h"
+#include "deploy/os_version_code.h"
 
 namespace {
 
 constexpr char kNoBootChainText[] = "本程序未附带系统引导文件，无法部署。";
 constexpr char kFoldersApartText[] = "Windows 文件夹与系统文件夹不在同一个盘上，无法部署。";
+constexpr char kBcdeditShadowedText[] = "程序目录中有 bcdedit.com，它会代替 bcdedit.exe 运行，无法部署。";
 constexpr char kBadImageKeyText[] = "系统镜像名称无效，已取消本次操作。";
 constexpr char kPathCommandCharacterText[] =
     "镜像路径中含有不允许的字符（& | < > ^ 或换行），已取消本次操作。";
@@ -44,6 +46,7 @@ class RunningDeploy {
 std::string_view PcRefusal() {
   if (!BootChainAvailable()) return kNoBootChainText;
   if (!SystemFoldersOnOneDrive()) return kFoldersApartText;
+  if (UsesBootConfigurationData(OsVersionCode()) && BcdeditIsShadowed()) return kBcdeditShadowedText;
   return "";
 }
 
