@@ -2,7 +2,8 @@
 // root, adds the boot entry and asks Windows to restart, on the window thread. A deploy that
 // is asked for while another one runs (from an event dispatched between its steps) is turned
 // away. A deploy writes nothing at all when the program carries no boot chain, the Windows and
-// System folders are on different drives, its input is refused or a disk or partition number
+// System folders are on different drives, a bcdedit.com beside the program would run in place
+// of the bcdedit.exe the deploy writes there, its input is refused or a disk or partition number
 // its command needs cannot be read; it adds no boot entry and asks for no restart when a file
 // of the chain or bcdedit.exe could not be written. Each of these is told in a message box.
 #pragma once
