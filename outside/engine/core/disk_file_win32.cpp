@@ -9,7 +9,7 @@ namespace {
 
 // Written bytes are flushed to the disk in windows of this size, so that the sidecar can count
 // what is on the disk.
-constexpr std::int64_t kFlushWindow = 16 << 20;
+constexpr std::int64_t kFlushWindow = 4 << 20;
 
 HANDLE Handle(std::intptr_t handle) {
   return reinterpret_cast<HANDLE>(handle);
