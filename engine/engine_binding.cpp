@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "common/embedded.h"
-#include "common/platform/files.h"
+#include "common/platform/held_file.h"
 
 EngineBinding::EngineBinding(std::string library_path, std::string_view carried_library)
     : library_path_(std::move(library_path)), carried_library_(carried_library) {}
@@ -18,16 +18,19 @@ void* EngineBinding::Function(const std::string& name) {
   return function;
 }
 
+// The file is held unchangeable from the check of its bytes until it is loaded.
 bool EngineBinding::EnsureLibraryLoaded() {
-  if (library_ == nullptr && LibraryFileIsCarriedOne()) library_ = LoadLibraryAt(library_path_);
+  if (library_ != nullptr) return true;
+  const std::optional<HeldFile> held = HoldFile(library_path_);
+  if (!held) return false;
+  if (IsCarriedOne(held->bytes)) library_ = LoadLibraryAt(library_path_);
+  ReleaseHeldFile(*held);
   return library_ != nullptr;
 }
 
-bool EngineBinding::LibraryFileIsCarriedOne() {
-  std::optional<std::string> on_disk = FileReadBytes(library_path_);
-  if (!on_disk) return false;
+bool EngineBinding::IsCarriedOne(const std::string& bytes) {
   if (!carried_digest_) carried_digest_ = Sha256(carried_library_);
-  return Sha256(*on_disk) == *carried_digest_;
+  return Sha256(bytes) == *carried_digest_;
 }
 
 EngineBinding& TheEngineBinding() {

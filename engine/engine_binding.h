@@ -1,5 +1,7 @@
 // The download engine's exported functions, bound by name from its front library at their first
-// call. The library is loaded only when the file on disk is the one the program carries.
+// call. The library is loaded only when the file on disk is the one the program carries, and it
+// is held unchangeable from that check until it is loaded. The library in turn starts the
+// engine's host only when the host and the engine core are the ones it was built with.
 #pragma once
 
 #include <map>
@@ -35,7 +37,7 @@ class EngineBinding {
  private:
   // Loads the library once its file matches; true when it is loaded. Called with lock_ held.
   bool EnsureLibraryLoaded();
-  bool LibraryFileIsCarriedOne();
+  bool IsCarriedOne(const std::string& bytes);
 
   std::mutex lock_;
   const std::string library_path_;

@@ -55,6 +55,8 @@ void SetProductName(const std::string& name);  // GBK; what ReadSystemInfo gives
 std::string HostPath(const std::string& windows_path);
 // A file that cannot be opened for writing or deleted (in use by another process).
 void SetFileLocked(const std::string& windows_path, bool locked);
+// True when MakeAdminOnlyFolder gave the folder its rules.
+bool IsAdminOnlyFolder(const std::string& windows_path);
 // Test shortcuts for the file system (no platform semantics; a path on a missing drive throws
 // std::invalid_argument).
 void PutFile(const std::string& windows_path, const std::string& bytes);  // creates folders

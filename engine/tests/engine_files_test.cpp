@@ -51,6 +51,15 @@ TEST_F(EngineFiles, FirstStartCreatesBothFoldersAndWritesTwelveFilesInOrder) {
   ExpectEveryFileIsTheCarriedCopy();
 }
 
+TEST_F(EngineFiles, FolderIsGivenAdminOnlyRulesOnEveryStart) {
+  ReleaseEngineFiles();
+  EXPECT_TRUE(sim::IsAdminOnlyFolder("C:\\8888"));
+  sim::ResetPc();
+  sim::PutFile("C:\\8888\\xldl.dll", "made earlier by anyone");
+  ReleaseEngineFiles();
+  EXPECT_TRUE(sim::IsAdminOnlyFolder("C:\\8888"));
+}
+
 TEST_F(EngineFiles, PartnerFileIsThreeCrLfLines) {
   ReleaseEngineFiles();
   const std::string expected =

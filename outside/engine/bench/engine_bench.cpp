@@ -1,6 +1,7 @@
 // Downloads one address with the transfer core (curl backend) and prints what it took:
 //   engine_bench URL OUTPUT_FILE
-// prints "bytes=N seconds=S peak_rss_kib=K" and ends with 0 when the download completed.
+// prints "bytes=N seconds=S peak_rss_kib=K cpu_seconds=C" and ends with 0 when the download
+// completed.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -26,7 +27,9 @@ int main(int argc, char** argv) {
   const transfer::TaskSnapshot end = task.Snapshot();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("bytes=%lld seconds=%.3f peak_rss_kib=%ld\n", static_cast<long long>(end.done), seconds,
-              usage.ru_maxrss);
+  const double cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                             static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  std::printf("bytes=%lld seconds=%.3f peak_rss_kib=%ld cpu_seconds=%.2f\n", static_cast<long long>(end.done),
+              seconds, usage.ru_maxrss, cpu_seconds);
   return end.status == transfer::TaskStatus::kDone ? 0 : 1;
 }

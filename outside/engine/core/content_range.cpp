@@ -38,4 +38,13 @@ std::optional<ContentRange> ParseContentRange(std::string_view text) {
   return range;
 }
 
+std::optional<std::int64_t> ParseUnsatisfiedRange(std::string_view text) {
+  constexpr std::string_view kUnit = "bytes */";
+  if (!text.starts_with(kUnit)) return std::nullopt;
+  text.remove_prefix(kUnit.size());
+  const auto total = TakeNumber(text);
+  if (!total || !text.empty() || *total < 0) return std::nullopt;
+  return total;
+}
+
 }  // namespace transfer

@@ -1,4 +1,5 @@
-// Reading the Content-Range header of a partial response ("bytes FIRST-LAST/TOTAL").
+// Reading the Content-Range header of a partial response ("bytes FIRST-LAST/TOTAL") or of
+// an unsatisfiable range ("bytes */TOTAL").
 #pragma once
 
 #include <cstdint>
@@ -15,5 +16,8 @@ struct ContentRange {
 
 // The range, or nothing when the text is not a well-formed byte range.
 std::optional<ContentRange> ParseContentRange(std::string_view text);
+
+// The size stated by the Content-Range of a 416 answer ("bytes */TOTAL"), or nothing.
+std::optional<std::int64_t> ParseUnsatisfiedRange(std::string_view text);
 
 }  // namespace transfer

@@ -1,40 +1,55 @@
-// The partial file a download writes, over the system's own file calls, and the final move of a
-// finished download to its target name.
+// A file a download writes (the partial file and its sidecar), over the system's own file calls,
+// and the final move of a finished download to its target name.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 
+#include "outside/engine/core/file_layer.h"
+
 namespace transfer {
 
 class DiskFile {
  public:
-  DiskFile() = default;
+  explicit DiskFile(const FileLayer& layer = SystemFileLayer()) : layer_(layer) {}
   DiskFile(const DiskFile&) = delete;
   DiskFile& operator=(const DiskFile&) = delete;
   ~DiskFile();
 
-  // Opens the file for writing, creating it when missing, cuts it to at most keep_bytes and puts
-  // the write position at its end. False when it cannot be opened.
+  // Opens the file for writing, creating it when missing, takes an exclusive lock on it (no other
+  // task may write it while it is open here) and cuts it to at most keep_bytes. False when it
+  // cannot be opened or another holds it; then nothing was created.
   bool Open(const std::filesystem::path& path, std::int64_t keep_bytes);
+  // True when the last Open made the file (it did not exist before).
+  bool Created() const { return created_; }
   // The file's size; -1 when not open or unknown.
   std::int64_t Size() const;
-  // Cuts the file to size bytes and writes on from there.
+  // Cuts the file to size bytes.
   bool CutTo(std::int64_t size);
-  // Writes at the write position. Where the system allows it, the bytes written earlier are sent
-  // to the disk while the download goes on, so that the final sync has little left to do.
-  bool Write(const char* bytes, std::size_t count);
+  // Reserves room for total bytes on the disk without changing the file's size (a hint: false
+  // only tells that the system would not).
+  bool Reserve(std::int64_t total);
+  // Writes all of count bytes at offset; a failure leaves every byte before offset as it was.
+  // Where the system allows it, the bytes are handed to the disk in windows as the download
+  // goes on, so that the final sync has little left to do.
+  bool WriteAt(std::int64_t offset, const char* bytes, std::size_t count);
+  // The bytes from the start that the write-back windows have seen onto the disk: they survive a
+  // power loss once the file's size has.
+  std::int64_t OnDisk() const { return on_disk_; }
   // Waits until everything written is on the disk.
   bool SyncToDisk();
   void Close();
   bool IsOpen() const;
 
  private:
+  void WriteBack(std::int64_t end);
+
+  const FileLayer& layer_;
   std::intptr_t handle_ = -1;
-  // Kept where the system can hand written bytes to the disk early (Linux).
-  std::int64_t position_ = 0;         // the write position
-  std::int64_t written_back_to_ = 0;  // bytes before this were handed to the disk
+  bool created_ = false;
+  std::int64_t handed_to_disk_ = 0;  // bytes before this were handed to the disk
+  std::int64_t on_disk_ = 0;         // bytes before this were waited for
 };
 
 // Moves from onto to, replacing a file of that name. False when it could not be moved.

@@ -1,7 +1,9 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -11,23 +13,40 @@ namespace transfer {
 namespace {
 
 // Written bytes are handed to the disk in windows of this size, and the window before the last
-// is waited for, so that dirty pages stay bounded and the final sync is short.
-constexpr std::int64_t kWriteBackWindow = 16 << 20;
+// is waited for, so that dirty pages stay bounded, the final sync is short and the sidecar can
+// count what is on the disk.
+constexpr std::int64_t kWriteBackWindow = 4 << 20;
 
 int Fd(std::intptr_t handle) {
   return static_cast<int>(handle);
 }
 
-// Starts writing [from, to) to the disk and waits for the window before it.
-void WriteBack(int fd, std::int64_t from, std::int64_t to) {
-  ::sync_file_range(fd, from, to - from, SYNC_FILE_RANGE_WRITE);
-  if (from >= kWriteBackWindow) {
-    ::sync_file_range(fd, from - kWriteBackWindow, kWriteBackWindow,
-                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+class PosixFileLayer : public FileLayer {
+ public:
+  std::int64_t WriteAt(std::intptr_t handle, const char* bytes, std::size_t count,
+                       std::int64_t offset) const override {
+    ssize_t written;
+    do {
+      written = ::pwrite(Fd(handle), bytes, count, offset);
+    } while (written < 0 && errno == EINTR);
+    return written;
   }
+};
+
+// Opens path for writing; created tells whether this call made it.
+int OpenOrCreate(const std::filesystem::path& path, bool& created) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  created = fd >= 0;
+  if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  return fd;
 }
 
 }  // namespace
+
+const FileLayer& SystemFileLayer() {
+  static const PosixFileLayer layer;
+  return layer;
+}
 
 DiskFile::~DiskFile() {
   Close();
@@ -35,9 +54,15 @@ DiskFile::~DiskFile() {
 
 bool DiskFile::Open(const std::filesystem::path& path, std::int64_t keep_bytes) {
   Close();
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  bool created = false;
+  const int fd = OpenOrCreate(path, created);
   if (fd < 0) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);  // another task holds it: leave it alone, even when this call made it
+    return false;
+  }
   handle_ = fd;
+  created_ = created;
   const std::int64_t size = Size();
   if (size < 0 || !CutTo(size < keep_bytes ? size : keep_bytes)) {
     Close();
@@ -53,31 +78,48 @@ std::int64_t DiskFile::Size() const {
 }
 
 bool DiskFile::CutTo(std::int64_t size) {
-  if (!IsOpen() || ::ftruncate(Fd(handle_), size) != 0 || ::lseek(Fd(handle_), size, SEEK_SET) != size)
-    return false;
-  position_ = size;
-  written_back_to_ = size;
+  if (!IsOpen() || ::ftruncate(Fd(handle_), size) != 0) return false;
+  handed_to_disk_ = size;
+  on_disk_ = size;
   return true;
 }
 
-bool DiskFile::Write(const char* bytes, std::size_t count) {
+bool DiskFile::Reserve(std::int64_t total) {
+  return IsOpen() && ::fallocate(Fd(handle_), FALLOC_FL_KEEP_SIZE, 0, total) == 0;
+}
+
+bool DiskFile::WriteAt(std::int64_t offset, const char* bytes, std::size_t count) {
+  if (!IsOpen()) return false;
+  on_disk_ = std::min(on_disk_, offset);  // bytes written over are no longer known to be on the disk
+  handed_to_disk_ = std::min(handed_to_disk_, offset);
+  const std::int64_t end = offset + static_cast<std::int64_t>(count);
   while (count > 0) {
-    const ssize_t written = ::write(Fd(handle_), bytes, count);
-    if (written < 0 && errno == EINTR) continue;
+    const std::int64_t written = layer_.WriteAt(handle_, bytes, count, offset);
     if (written <= 0) return false;
     bytes += written;
     count -= static_cast<std::size_t>(written);
-    position_ += written;
+    offset += written;
   }
-  if (position_ - written_back_to_ >= kWriteBackWindow) {
-    WriteBack(Fd(handle_), written_back_to_, position_);
-    written_back_to_ = position_;
-  }
+  if (end - handed_to_disk_ >= kWriteBackWindow) WriteBack(end);
   return true;
 }
 
+// Starts writing [handed_to_disk_, end) to the disk and waits for the window before it.
+void DiskFile::WriteBack(std::int64_t end) {
+  const int fd = Fd(handle_);
+  ::sync_file_range(fd, handed_to_disk_, end - handed_to_disk_, SYNC_FILE_RANGE_WRITE);
+  if (handed_to_disk_ > on_disk_ && ::sync_file_range(fd, on_disk_, handed_to_disk_ - on_disk_,
+                                                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                                                          SYNC_FILE_RANGE_WAIT_AFTER) == 0) {
+    on_disk_ = handed_to_disk_;
+  }
+  handed_to_disk_ = end;
+}
+
 bool DiskFile::SyncToDisk() {
-  return IsOpen() && ::fsync(Fd(handle_)) == 0;
+  if (!IsOpen() || ::fsync(Fd(handle_)) != 0) return false;
+  on_disk_ = handed_to_disk_ = Size();
+  return true;
 }
 
 void DiskFile::Close() {

@@ -5,11 +5,12 @@
 namespace transfer {
 
 DownloadTask::DownloadTask(TaskRequest request, SourceMaker make_source, RetryPolicy retry,
-                           RateLimit* rate_limit)
+                           RateLimit* rate_limit, const FileLayer& files)
     : request_(std::move(request)),
       make_source_(std::move(make_source)),
       retry_(retry),
-      rate_limit_(rate_limit) {}
+      rate_limit_(rate_limit),
+      files_(files) {}
 
 DownloadTask::~DownloadTask() {
   RequestStop();
@@ -38,7 +39,7 @@ bool DownloadTask::Start() {
 
 void DownloadTask::RunOnce() {
   const auto source = make_source_();
-  Transfer(request_, *source, retry_, rate_limit_, progress_, stop_).Run();
+  Transfer(request_, *source, retry_, rate_limit_, progress_, stop_, files_).Run();
   progress_.speed.Clear();
   std::lock_guard guard(lock_);
   running_ = false;

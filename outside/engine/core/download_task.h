@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "outside/engine/core/file_layer.h"
 #include "outside/engine/core/http_source.h"
 #include "outside/engine/core/rate_limit.h"
 #include "outside/engine/core/retry_policy.h"
@@ -33,9 +34,9 @@ class DownloadTask {
  public:
   using SourceMaker = std::function<std::unique_ptr<HttpSource>()>;
 
-  // rate_limit, when given, outlives the task.
+  // rate_limit, when given, and files outlive the task.
   DownloadTask(TaskRequest request, SourceMaker make_source, RetryPolicy retry = {},
-               RateLimit* rate_limit = nullptr);
+               RateLimit* rate_limit = nullptr, const FileLayer& files = SystemFileLayer());
   DownloadTask(const DownloadTask&) = delete;
   DownloadTask& operator=(const DownloadTask&) = delete;
   // Stops a running transfer and waits for it.
@@ -57,6 +58,7 @@ class DownloadTask {
   const SourceMaker make_source_;
   const RetryPolicy retry_;
   RateLimit* const rate_limit_;
+  const FileLayer& files_;
   TaskProgress progress_;
   std::atomic<bool> stop_{false};
 

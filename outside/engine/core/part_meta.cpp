@@ -4,10 +4,13 @@
 #include <fstream>
 #include <map>
 
+#include "outside/engine/core/disk_file.h"
+
 namespace transfer {
 namespace {
 
 constexpr char kFirstLine[] = "lanshi-part 1";
+static_assert(sizeof kFirstLine + sizeof "done=" - 1 == kDoneOffset);
 
 std::optional<std::int64_t> ToNumber(const std::string& text) {
   std::int64_t value = 0;
@@ -41,13 +44,24 @@ std::optional<PartMeta> ReadPartMeta(const std::filesystem::path& path) {
   return PartMeta{(*fields)["url"], (*fields)["etag"], (*fields)["last_modified"], *total, *done};
 }
 
+std::string DoneDigits(std::int64_t done) {
+  std::string digits = std::to_string(done);
+  return std::string(kDoneWidth - digits.size(), '0') + digits;
+}
+
+std::string PartMetaText(const PartMeta& meta) {
+  return std::string(kFirstLine) + "\ndone=" + DoneDigits(meta.done) + "\nurl=" + meta.url +
+         "\netag=" + meta.etag + "\nlast_modified=" + meta.last_modified +
+         "\ntotal=" + std::to_string(meta.total) + "\n";
+}
+
 bool WritePartMeta(const std::filesystem::path& path, const PartMeta& meta) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << kFirstLine << "\nurl=" << meta.url << "\netag=" << meta.etag
-      << "\nlast_modified=" << meta.last_modified << "\ntotal=" << meta.total << "\ndone=" << meta.done
-      << "\n";
-  out.flush();
-  return static_cast<bool>(out);
+  const std::filesystem::path fresh = std::filesystem::path(path) += ".new";
+  const std::string text = PartMetaText(meta);
+  DiskFile file;
+  const bool written = file.Open(fresh, 0) && file.WriteAt(0, text.data(), text.size()) && file.SyncToDisk();
+  file.Close();
+  return written && MoveReplacing(fresh, path);
 }
 
 }  // namespace transfer

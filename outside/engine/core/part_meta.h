@@ -2,6 +2,7 @@
 // which version of the resource it came from, so that a later run can go on from it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,8 +25,17 @@ struct PartMeta {
 // The sidecar's content, or nothing when it is missing or not well formed.
 std::optional<PartMeta> ReadPartMeta(const std::filesystem::path& path);
 
-// Rewrites the sidecar; false when it could not be written. Texts holding a line break are not
-// stored (the caller keeps them out).
+// The sidecar's text. The count of bytes done comes first, in a field of fixed width at
+// kDoneOffset, so that it can be updated in place with one small write.
+std::string PartMetaText(const PartMeta& meta);
+inline constexpr std::size_t kDoneOffset = 19;
+inline constexpr std::size_t kDoneWidth = 20;
+// done as it stands in the sidecar: kDoneWidth digits.
+std::string DoneDigits(std::int64_t done);
+
+// Replaces the sidecar as a whole: the text is written to "<path>.new", synced and moved over
+// path, so that a kill or a power loss leaves either the old sidecar or the new one. False when
+// it could not be written. Texts holding a line break are not stored (the caller keeps them out).
 bool WritePartMeta(const std::filesystem::path& path, const PartMeta& meta);
 
 }  // namespace transfer

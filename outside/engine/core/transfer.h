@@ -11,6 +11,7 @@
 #include "outside/engine/core/part_meta.h"
 #include "outside/engine/core/rate_limit.h"
 #include "outside/engine/core/retry_policy.h"
+#include "outside/engine/core/sidecar_file.h"
 #include "outside/engine/core/task_progress.h"
 #include "outside/engine/core/task_request.h"
 
@@ -19,11 +20,10 @@ namespace transfer {
 class Transfer : public HttpReceiver {
  public:
   static constexpr std::size_t kBufferBytes = 1 << 20;
-  static constexpr std::int64_t kSidecarSpacing = 4 << 20;  // bytes written between sidecar updates
 
   // rate_limit may be null (no limit).
   Transfer(const TaskRequest& request, HttpSource& source, const RetryPolicy& retry, RateLimit* rate_limit,
-           TaskProgress& progress, const std::atomic<bool>& stop);
+           TaskProgress& progress, const std::atomic<bool>& stop, const FileLayer& files = SystemFileLayer());
 
   // Runs until the download is done, has failed or was asked to stop, and leaves the outcome in
   // the progress record.
@@ -34,7 +34,7 @@ class Transfer : public HttpReceiver {
   bool ShouldStop() const override;
 
  private:
-  enum class Verdict { kNone, kAccepted, kRestart, kTransient, kRefused };
+  enum class Verdict { kNone, kAccepted, kConfirmedWhole, kRestart, kTransient, kRefused, kUnconfirmable };
   enum class Attempt { kFinished, kStopped, kRetry, kFailed };
   struct Ending {
     TaskStatus status;
@@ -49,9 +49,14 @@ class Transfer : public HttpReceiver {
   bool AcceptWhole(const HttpHead& head);
   bool AcceptPart(const HttpHead& head);
   bool IsOtherVersion(const HttpHead& head, std::int64_t total) const;
+  void JudgeUnsatisfiedRange(const HttpHead& head);
+  Attempt JudgeCompleteBody();
+  bool LearnTotal(std::int64_t total);
   void RestartFromZero();
   bool WriteBuffered();
   bool SaveSidecar();
+  bool CountWhatIsOnDisk();
+  bool SecureProgress();
   bool WaitBeforeRetry(int retry) const;
   std::int64_t Held() const { return written_ + static_cast<std::int64_t>(buffer_.size()); }
   Ending Finish();
@@ -67,9 +72,13 @@ class Transfer : public HttpReceiver {
   const std::atomic<bool>& stop_;
 
   DiskFile part_;
+  bool part_created_ = false;  // this run made the partial file
+  SidecarFile sidecar_;
   PartMeta meta_;
-  std::int64_t written_ = 0;          // bytes of the partial file on disk
-  std::int64_t sidecar_written_ = 0;  // written_ when the sidecar was last saved
+  std::int64_t written_ = 0;        // bytes of the partial file written
+  std::int64_t counted_ = 0;        // the count of bytes done in the sidecar
+  std::int64_t response_end_ = -1;  // where the body of the current response must end; -1 unknown
+  bool confirming_total_ = false;   // a body of unknown length ended; the next answer must tell the total
   std::vector<char> buffer_;
   Verdict verdict_ = Verdict::kNone;
   TaskError failure_ = TaskError::kNone;  // set when the disk failed during a transfer

@@ -30,5 +30,12 @@ TEST(ContentRangeTest, RefusesAnythingElse) {
   }
 }
 
+TEST(ContentRangeTest, ReadsTheSizeOfAnUnsatisfiableRange) {
+  EXPECT_EQ(ParseUnsatisfiedRange("bytes */3145728"), 3145728);
+  for (const char* text : {"", "bytes */", "bytes */*", "bytes 0-1/2", "bytes */12x", "bytes */-1"}) {
+    EXPECT_FALSE(ParseUnsatisfiedRange(text).has_value()) << text;
+  }
+}
+
 }  // namespace
 }  // namespace transfer

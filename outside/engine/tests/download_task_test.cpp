@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "outside/engine/core/file_name_check.h"
 #include "outside/engine/core/part_meta.h"
 #include "outside/engine/tests/loopback_http_server.h"
 #include "outside/engine/tests/transfer_fixture.h"
@@ -186,7 +187,9 @@ TEST_F(TransferTest, ServerErrorsAreRetriedThenReported) {
 
 TEST_F(TransferTest, RefusesNamesOutsideTheSaveFolder) {
   LoopbackHttpServer server(MakeBody(1000));
-  for (const char* name : {"", ".", "..", "../x.gho", "sub/x.gho", "sub\\x.gho", "C:x.gho", "D:\\x.gho"}) {
+  for (const char* name :
+       {"", ".", "..", "../x.gho", "sub/x.gho", "sub\\x.gho", "C:x.gho", "D:\\x.gho", "CON.gho", "nul",
+        "COM1.gho.part", "aux .gho", "LPT9.a.b", "con..", "Prn . gho", "com5 "}) {
     auto task = MakeTask(Request(server.Url(), false, name));
     const auto end = RunToEnd(*task);
     EXPECT_EQ(end.status, TaskStatus::kError) << name;
@@ -194,6 +197,12 @@ TEST_F(TransferTest, RefusesNamesOutsideTheSaveFolder) {
   }
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+TEST(FileNameCheckTest, AcceptsNamesThatOnlyBeginLikeDevices) {
+  for (const char* name : {"image.gho", "CONSOLE.gho", "COM10.gho", "LPT0.gho", "nul_image.gho", "a.con"}) {
+    EXPECT_TRUE(transfer::IsPlainFileName(name)) << name;
+  }
 }
 
 TEST_F(TransferTest, RefusesAddressesItCannotFetch) {

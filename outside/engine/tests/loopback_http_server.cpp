@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -15,6 +16,7 @@ namespace transfer_test {
 namespace {
 
 constexpr char kLastModified[] = "Mon, 07 Dec 2026 10:00:00 GMT";
+constexpr char kChangedLastModified[] = "Tue, 08 Dec 2026 10:00:00 GMT";
 
 bool WaitReadable(int socket, int milliseconds) {
   pollfd entry{socket, POLLIN, 0};
@@ -61,10 +63,16 @@ std::string StatusText(int status) {
   }
 }
 
+std::string Hex(std::int64_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
 }  // namespace
 
 LoopbackHttpServer::LoopbackHttpServer(std::string body, std::string etag)
-    : body_(std::move(body)), etag_(std::move(etag)) {
+    : body_(std::move(body)), etag_(std::move(etag)), last_modified_(kLastModified) {
   listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -123,11 +131,13 @@ void LoopbackHttpServer::Answer(int client) {
   std::unique_lock guard(lock_);
   const std::string body = body_;
   const std::string etag = etag_;
+  const std::string last_modified = last_modified_;
   const Misbehaviour misbehaviour = misbehaviour_;
   if (misbehaviour_.cut_responses > 0 && --misbehaviour_.cut_responses == 0 &&
       !misbehaviour_.changed_body.empty()) {
     body_ = misbehaviour_.changed_body;
-    etag_ = "\"v2\"";
+    if (!misbehaviour_.keep_etag) etag_ = "\"v2\"";
+    last_modified_ = kChangedLastModified;
   }
   guard.unlock();
 
@@ -140,33 +150,47 @@ void LoopbackHttpServer::Answer(int client) {
   if (request.status == 206 && first >= size) request.status = 416;
 
   std::string reply = "HTTP/1.1 " + StatusText(request.status) + "\r\nConnection: close\r\nETag: " + etag +
-                      "\r\nLast-Modified: " + kLastModified + "\r\n";
+                      "\r\nLast-Modified: " + last_modified + "\r\n";
   if (request.status == 206) {
     reply += "Content-Range: bytes " + std::to_string(first) + "-" + std::to_string(size - 1) + "/" +
              std::to_string(size) + "\r\n";
   }
   if (request.status == 416) reply += "Content-Range: bytes */" + std::to_string(size) + "\r\n";
   const bool has_body = request.status == 200 || request.status == 206;
-  reply += "Content-Length: " + std::to_string(has_body ? size - first : 0) + "\r\n\r\n";
+  if (!has_body || misbehaviour.framing == Framing::kLength) {
+    reply += "Content-Length: " + std::to_string(has_body ? size - first : 0) + "\r\n";
+  } else if (misbehaviour.framing == Framing::kChunked) {
+    reply += "Transfer-Encoding: chunked\r\n";
+  }
+  reply += "\r\n";
   if (SendAll(client, reply.data(), reply.size()) && has_body) {
-    const std::int64_t cut = misbehaviour.cut_responses > 0 ? misbehaviour.cut_after : -1;
-    SendBody(client, body, first, cut, misbehaviour.cut_by_stalling, request.body_bytes_sent);
+    SendBody(client, body, first, misbehaviour, request.body_bytes_sent);
   }
   guard.lock();
   requests_.push_back(request);
 }
 
-void LoopbackHttpServer::SendBody(int client, const std::string& body, std::int64_t first, std::int64_t cut,
-                                  bool stall, std::int64_t& sent) {
+void LoopbackHttpServer::SendBody(int client, const std::string& body, std::int64_t first,
+                                  const Misbehaviour& misbehaviour, std::int64_t& sent) {
   const auto size = static_cast<std::int64_t>(body.size());
+  const std::int64_t cut = misbehaviour.cut_responses > 0 ? misbehaviour.cut_after : -1;
   const std::int64_t end = cut >= 0 ? std::min(size, first + cut) : size;
+  const bool chunked = misbehaviour.framing == Framing::kChunked;
   for (std::int64_t at = first; at < end && running_;) {
     const std::int64_t piece = std::min<std::int64_t>(65536, end - at);
-    if (!SendAll(client, body.data() + at, static_cast<std::size_t>(piece))) return;
+    const std::string chunk_head = chunked ? Hex(piece) + "\r\n" : "";
+    const std::string chunk_tail = chunked ? "\r\n" : "";
+    if (!SendAll(client, chunk_head.data(), chunk_head.size()) ||
+        !SendAll(client, body.data() + at, static_cast<std::size_t>(piece)) ||
+        !SendAll(client, chunk_tail.data(), chunk_tail.size())) {
+      return;
+    }
     at += piece;
     sent += piece;
   }
-  if (end < size && stall) StallUntilClosed(client);
+  const bool cut_short = end < size;
+  if (chunked && (!cut_short || misbehaviour.cut_cleanly)) SendAll(client, "0\r\n\r\n", 5);
+  if (cut_short && misbehaviour.cut_by_stalling) StallUntilClosed(client);
 }
 
 void LoopbackHttpServer::StallUntilClosed(int client) {

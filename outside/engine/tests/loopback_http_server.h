@@ -1,6 +1,7 @@
 // A small HTTP/1.1 server on 127.0.0.1 for the transfer tests. It serves one resource and can
 // misbehave on purpose: drop the connection or stall after some bytes, ignore ranges, ignore
-// If-Range, answer with a fixed status, or change the resource between requests.
+// If-Range, answer with a fixed status, frame bodies without a length, or change the resource
+// between requests.
 #pragma once
 
 #include <atomic>
@@ -12,14 +13,23 @@
 
 namespace transfer_test {
 
+enum class Framing {
+  kLength,   // Content-Length
+  kClose,    // no length: the body ends where the connection closes
+  kChunked,  // Transfer-Encoding: chunked
+};
+
 struct Misbehaviour {
   int fixed_status = 0;          // answer every request with this status and no body
   bool ignore_ranges = false;    // always answer 200 with the whole body
   bool ignore_if_range = false;  // serve the range even when the validator does not match
   std::int64_t cut_after = -1;   // end the body after this many bytes ...
   bool cut_by_stalling = false;  // ... by going silent instead of closing
+  bool cut_cleanly = false;      // ... ending a chunked body with its last chunk all the same
   int cut_responses = 0;         // ... for this many responses
-  std::string changed_body{};    // when set, served (with ETag "v2") once the cut responses are over
+  Framing framing = Framing::kLength;
+  std::string changed_body{};  // when set, served (with ETag "v2") once the cut responses are over
+  bool keep_etag = false;      // ... with the ETag kept and only Last-Modified changed
 };
 
 struct ServedRequest {
@@ -44,7 +54,7 @@ class LoopbackHttpServer {
  private:
   void Serve();
   void Answer(int client);
-  void SendBody(int client, const std::string& body, std::int64_t first, std::int64_t cut, bool stall,
+  void SendBody(int client, const std::string& body, std::int64_t first, const Misbehaviour& misbehaviour,
                 std::int64_t& sent);
   void StallUntilClosed(int client);
 
@@ -55,6 +65,7 @@ class LoopbackHttpServer {
   mutable std::mutex lock_;
   std::string body_;
   std::string etag_;
+  std::string last_modified_;
   Misbehaviour misbehaviour_;
   std::vector<ServedRequest> requests_;
   std::thread thread_;

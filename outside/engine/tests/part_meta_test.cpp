@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "outside/engine/core/sidecar_file.h"
 #include "outside/engine/tests/transfer_fixture.h"
 
 namespace transfer_test {
@@ -16,6 +17,20 @@ TEST_F(PartMetaTest, ReadsBackWhatWasWritten) {
                                 "Mon, 07 Dec 2026 10:00:00 GMT", 4000, 1234};
   ASSERT_TRUE(transfer::WritePartMeta(Sidecar(), meta));
   EXPECT_EQ(transfer::ReadPartMeta(Sidecar()), meta);
+}
+
+TEST_F(PartMetaTest, CountIsUpdatedInPlaceAndTheRestKept) {
+  transfer::PartMeta meta{"http://127.0.0.1/a.gho", "\"v1\"", "", 1LL << 40, 0};
+  transfer::SidecarFile sidecar(Sidecar());
+  ASSERT_TRUE(sidecar.Save(meta));
+  const auto size = std::filesystem::file_size(Sidecar());
+  for (const std::int64_t done : {std::int64_t{4} << 20, std::int64_t{1} << 40, std::int64_t{7}}) {
+    ASSERT_TRUE(sidecar.UpdateDone(done));
+    meta.done = done;
+    EXPECT_EQ(transfer::ReadPartMeta(Sidecar()), meta);
+    EXPECT_EQ(std::filesystem::file_size(Sidecar()), size);
+  }
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Sidecar()) += ".new"));
 }
 
 TEST_F(PartMetaTest, RefusesDamagedSidecars) {

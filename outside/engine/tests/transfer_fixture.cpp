@@ -27,6 +27,10 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   return bytes.str();
 }
 
+std::unique_ptr<transfer::HttpSource> MakeCurlSource(int stall_seconds) {
+  return std::make_unique<transfer::CurlHttpSource>(transfer::HttpLimits{5, stall_seconds});
+}
+
 TransferTest::TransferTest() {
   std::string pattern = (std::filesystem::temp_directory_path() / "lanshi-transfer-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder");
@@ -44,9 +48,7 @@ transfer::TaskRequest TransferTest::Request(const std::string& url, bool resume,
 std::unique_ptr<transfer::DownloadTask> TransferTest::MakeTask(const transfer::TaskRequest& request,
                                                                int stall_seconds) const {
   const transfer::RetryPolicy quick{4, std::chrono::milliseconds(10), std::chrono::milliseconds(40)};
-  auto make_source = [stall_seconds] {
-    return std::make_unique<transfer::CurlHttpSource>(transfer::HttpLimits{5, stall_seconds});
-  };
+  auto make_source = [stall_seconds] { return MakeCurlSource(stall_seconds); };
   return std::make_unique<transfer::DownloadTask>(request, make_source, quick);
 }
 

@@ -15,6 +15,8 @@ namespace transfer_test {
 // Deterministic bytes that differ between versions and positions.
 std::string MakeBody(std::size_t size, char version = 'a');
 std::string ReadWholeFile(const std::filesystem::path& path);
+// The curl backend with short time limits.
+std::unique_ptr<transfer::HttpSource> MakeCurlSource(int stall_seconds);
 
 class TransferTest : public ::testing::Test {
  protected:

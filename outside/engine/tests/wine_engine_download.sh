@@ -8,6 +8,8 @@
 #     with resume finishes the same file, fetching no more than a few MiB twice.
 #  3. A task made by XL_CreateTaskByURL; XL_StopTask stops it and keeps its partial file, then
 #     XL_ForceStopTask, XL_DelTempFile, XL_UnInit, and the host is ended by name.
+#  4. A library planted as download\download_engine.dll: XL_Init refuses to start the host, and
+#     nothing ever loads the planted library.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../scripts/lib/wine.sh"
@@ -68,5 +70,11 @@ check "the resumed request asked for a range" grep -q 'bytes=[1-9]' <(tail -n +"
 drive stop "$url/slow/image.gho" 'C:\dl' stopped.gho
 check "a task by address, stop, forced stop, temporary-file deletion and ending the host by name" test $? -eq 0
 check "no file under the stopped task's name" test ! -e "$c/dl/stopped.gho"
+
+cp "$LANSHI_BUILD_WIN64/outside/engine/tests/planted_module.dll" "$c/8888/download/download_engine.dll"
+drive download "$url/image.gho" 'C:\dl' planted.gho
+check "a planted download_engine.dll keeps the engine from starting" test $? -ne 0
+check "the planted download_engine.dll was never loaded" test ! -e "$c/planted-module-loaded"
+check "nothing was downloaded with the planted library in place" test ! -e "$c/dl/planted.gho"
 
 finish

@@ -5,20 +5,24 @@
 #include <string>
 #include <thread>
 
+#include "engine_core_digest.h"
 #include "outside/engine/service/engine_wire.h"
 #include "outside/engine/windows/engine_core_exports.h"
 #include "outside/engine/windows/engine_pipe.h"
+#include "outside/engine/windows/verified_file.h"
 
 namespace engine_host {
 namespace {
 
-// The engine proper, download_engine.dll beside this program, loaded by its full path.
+// The engine proper, download_engine.dll beside this program, loaded by its full path once it is
+// the one this program was built with. It stays held open, unchangeable, while the host runs.
 EngineAnswerFunction LoadEngineCore() {
   std::wstring path(MAX_PATH, L'\0');
   const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
   if (length == 0 || length >= path.size()) return nullptr;
   path.resize(length);
   path = path.substr(0, path.find_last_of(L'\\') + 1) + L"download_engine.dll";
+  if (engine_files::OpenVerified(path, kEngineCoreDigest) == INVALID_HANDLE_VALUE) return nullptr;
   const HMODULE core = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (core == nullptr) return nullptr;
   return reinterpret_cast<EngineAnswerFunction>(
