@@ -34,8 +34,7 @@ void ReplaceImageKeys(std::vector<std::string> keys) {
 }
 
 std::optional<std::string> ImageKeyAt(int row) {
-  const SharedTexts::Snapshot snapshot = State().image_keys.Read();
-  const std::vector<std::string>& keys = *snapshot;
-  if (row < 1 || static_cast<std::size_t>(row) > keys.size()) return std::nullopt;
-  return keys[static_cast<std::size_t>(row) - 1];
+  const SharedTexts::Snapshot keys = State().image_keys.Read();
+  if (row < 1 || static_cast<std::size_t>(row) > keys->size()) return std::nullopt;
+  return (*keys)[static_cast<std::size_t>(row) - 1];
 }

@@ -14,9 +14,13 @@ namespace {
 // The one PC of the process; built fresh on first use, its host folder removed at exit.
 struct PcHolder {
   PcHolder() { BuildFreshPc(state); }
+  // Under the lock: a worker that was never waited for (an HTTP request past its time-out)
+  // may have used the PC last.
   ~PcHolder() {
+    std::lock_guard<std::mutex> guard(mutex);
     std::error_code ignored;
     std::filesystem::remove_all(state.root, ignored);
+    state = PcState();
   }
   std::mutex mutex;
   std::condition_variable changed;
