@@ -5,7 +5,7 @@
 # to the close question when there is one).
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
-: "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
+: "${LANSHI_BUILD:?}" "${LANSHI_WINE_WORK:?}"
 
 finish() {
   wine_teardown
@@ -17,7 +17,7 @@ wine_setup_prefix "$LANSHI_WINE_WORK" || { failed=1; finish; }
 wine_ensure_display || { failed=1; finish; }
 program_dir="$(wine_c)/Program Files/Lanshi"
 mkdir -p "$program_dir"
-cp "$LANSHI_BUILD_WIN64/app/LanshiReinstall.exe" "$program_dir/"
+cp "$LANSHI_BUILD/app/LanshiReinstall.exe" "$program_dir/"
 
 (cd "$program_dir" && exec "$WINE_BIN" LanshiReinstall.exe) &
 program=$!
@@ -44,7 +44,7 @@ all_engine_files_written() {
 }
 check "the twelve engine files are written to C:\\8888" all_engine_files_written
 check "C:\\8888\\xldl.dll is the library the program carries" \
-  cmp -s "$(wine_c)/8888/xldl.dll" "$LANSHI_BUILD_WIN64/outside/engine/windows/xldl.dll"
+  cmp -s "$(wine_c)/8888/xldl.dll" "$LANSHI_BUILD/outside/engine/windows/xldl.dll"
 check "id.dat is the 40-byte partner file" test "$(stat -c %s "$(wine_c)/8888/download/id.dat" 2>/dev/null)" = 40
 shortcut=$(find "$(wine_c)/users" -name '澜石一键重装系统.lnk' 2>/dev/null | head -n 1)
 check "desktop shortcut written" test -n "$shortcut"
@@ -71,4 +71,5 @@ else
   code=$?
   check "program ends with exit code 0 (got $code)" test "$code" -eq 0
 fi
+check "nothing written outside the prefix and the mapped folders" wine_wrote_nothing_outside
 finish
