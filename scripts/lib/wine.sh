@@ -6,10 +6,11 @@ LANSHI_ROOT=${LANSHI_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
 # build, wow64 for the x86 build, whose tests also take 64-bit programs from LANSHI_BUILD_WIN64.
 LANSHI_BUILD=${LANSHI_BUILD:-${LANSHI_BUILD_WIN64:-}}
 LANSHI_WINE_ARCH=${LANSHI_WINE_ARCH:-win64}
+WINE64_BIN=${WINE64_BIN:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
 if [ "$LANSHI_WINE_ARCH" = wow64 ]; then
-  WINE_BIN=${WINE_BIN:-$(command -v wine || echo /usr/lib/wine/wine)}
+  WINE_BIN=${WINE_BIN:-/usr/lib/wine/wine}
 else
-  WINE_BIN=${WINE_BIN:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
+  WINE_BIN=${WINE_BIN:-$WINE64_BIN}
 fi
 WINESERVER_BIN=${WINESERVER_BIN:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
 export WINEDEBUG=-all
@@ -30,7 +31,7 @@ wine_make_template() {
   [ -f "$template/.ready" ] && return 0
   rm -rf "$template"
   mkdir -p "$template"
-  WINEPREFIX="$template/prefix" WINEARCH=win64 timeout 300 "$WINE_BIN" wineboot -i >/dev/null 2>&1 || true
+  WINEPREFIX="$template/prefix" WINEARCH=win64 timeout 300 "$WINE64_BIN" wineboot -i >/dev/null 2>&1 || true
   WINEPREFIX="$template/prefix" timeout 120 "$WINESERVER_BIN" -w || true
   [ -f "$template/prefix/system.reg" ] || { echo "wine: could not create the template prefix" >&2; return 1; }
   wine_detach_home "$template/prefix"
