@@ -38,10 +38,10 @@ check "the second call's exit code comes back (2, got $code)" test "$code" -eq 2
 expected=' /set  {ffffffff-8d96-11de-8e71-ffffffffffff}  path  \grldr.mbr
  /create  {ffffffff-8d96-11de-8e71-ffffffffffff} /d "澜石一键重装系统" /application BOOTSECTOR'
 check "the editor got the arguments exactly" test "$(cat "$record" 2>/dev/null)" = "$expected"
-check "the 32-bit system folder's editor never ran" test ! -e "$(wine_c)/windows/syswow64/bcdedit_calls.txt"
 
 rm -f "$system32/bcdedit.exe"
 run_in_program_dir 'bcdedit /timeout 5'
 code=$?
 check "without the system's editor it fails (got $code)" test "$code" -ne 0
+check "the 32-bit system folder's editor never ran" test ! -e "$(wine_c)/windows/syswow64/bcdedit_calls.txt"
 finish
