@@ -113,19 +113,22 @@ wine_c() { echo "$WINEPREFIX/drive_c"; }
 # Starts Xvfb on a free display when there is no display to use.
 wine_ensure_display() {
   if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return 0; fi
-  local n
-  for n in $(seq 90 120); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-      LANSHI_XVFB_PID=$!
-      export DISPLAY=":$n"
-      local i
-      for i in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-      echo "wine: Xvfb did not start" >&2
-      return 1
-    fi
+  # Xvfb picks a free display number itself and writes it to descriptor 3 once it listens: two
+  # tests that start at the same time, or in another root, never end up on one display.
+  local number _
+  number=$(mktemp) || return 1
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  LANSHI_XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    [ -s "$number" ] && break
+    kill -0 "$LANSHI_XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
-  echo "wine: no free display number" >&2
+  DISPLAY=":$(cat "$number")"
+  rm -f "$number"
+  export DISPLAY
+  [ "$DISPLAY" != ":" ] && xdpyinfo >/dev/null 2>&1 && return 0
+  echo "wine: Xvfb did not start" >&2
   return 1
 }
 
