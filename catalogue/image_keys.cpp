@@ -1,17 +1,10 @@
 #include "catalogue/image_keys.h"
 
-#include <mutex>
-
 #include "app/state/program_state.h"
 
 namespace {
 
 constexpr std::size_t kMaxKeyLength = 64;
-
-std::mutex& KeysLock() {
-  static std::mutex lock;
-  return lock;
-}
 
 bool IsKeyCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
@@ -37,13 +30,12 @@ std::vector<std::string> PlainImageKeys(const std::vector<std::string>& keys) {
 }
 
 void ReplaceImageKeys(std::vector<std::string> keys) {
-  std::lock_guard<std::mutex> lock(KeysLock());
-  State().image_keys = std::move(keys);
+  State().image_keys.Replace(std::move(keys));
 }
 
 std::optional<std::string> ImageKeyAt(int row) {
-  std::lock_guard<std::mutex> lock(KeysLock());
-  const std::vector<std::string>& keys = State().image_keys;
+  const SharedTexts::Snapshot snapshot = State().image_keys.Read();
+  const std::vector<std::string>& keys = *snapshot;
   if (row < 1 || static_cast<std::size_t>(row) > keys.size()) return std::nullopt;
   return keys[static_cast<std::size_t>(row) - 1];
 }

@@ -75,7 +75,7 @@ std::vector<std::string> ListRows() {
 }
 
 std::vector<std::string> ImageKeys() {
-  return State().image_keys;
+  return *State().image_keys.Read();
 }
 
 std::string ErrorLine() {

@@ -201,8 +201,10 @@ void CheckProcesses(const std::string& work) {
   Check("process id 0 cannot be ended", !OpenAndTerminateProcess(0, 0));
   const std::string marker = work + "\\ran.txt";
   Check("a hidden command runs in the given folder and is waited for",
-        RunProgramHidden("cmd /c echo done> ran.txt", work) && FileExists(marker));
-  Check("a missing program does not start", !RunProgramHidden("no_such_program_here.exe", work));
+        RunProgramHidden(GetSpecialFolder(kFolderSystem) + "cmd.exe", "cmd /c echo done> ran.txt", work) &&
+            FileExists(marker));
+  Check("a missing program does not start",
+        !RunProgramHidden(work + "\\no_such_program_here.exe", "no_such_program_here.exe", work));
 }
 
 void CheckDrives() {
