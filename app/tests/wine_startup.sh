@@ -8,7 +8,7 @@
 # the program's own folder: the shortcut then goes to the current folder.
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
-: "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
+: "${LANSHI_BUILD:?}" "${LANSHI_WINE_WORK:?}"
 
 finish() {
   wine_teardown
@@ -20,7 +20,7 @@ wine_setup_prefix "$LANSHI_WINE_WORK" || { failed=1; finish; }
 wine_ensure_display || { failed=1; finish; }
 program_dir="$(wine_c)/Program Files/Lanshi"
 mkdir -p "$program_dir"
-cp "$LANSHI_BUILD_WIN64/app/LanshiReinstall.exe" "$program_dir/"
+cp "$LANSHI_BUILD/app/LanshiReinstall.exe" "$program_dir/"
 
 # Started from D:\, not from the program's folder.
 (cd "$LANSHI_WINE_WORK/drive_d" && exec "$WINE_BIN" "$program_dir/LanshiReinstall.exe") &
@@ -48,7 +48,7 @@ all_engine_files_written() {
 }
 check "the twelve engine files are written to C:\\8888" all_engine_files_written
 check "C:\\8888\\xldl.dll is the library the program carries" \
-  cmp -s "$(wine_c)/8888/xldl.dll" "$LANSHI_BUILD_WIN64/outside/engine/windows/xldl.dll"
+  cmp -s "$(wine_c)/8888/xldl.dll" "$LANSHI_BUILD/outside/engine/windows/xldl.dll"
 check "id.dat is the 40-byte partner file" test "$(stat -c %s "$(wine_c)/8888/download/id.dat" 2>/dev/null)" = 40
 shortcut=$(find "$(wine_c)/users" -name '澜石一键重装系统.lnk' 2>/dev/null | head -n 1)
 check "desktop shortcut written" test -n "$shortcut"
@@ -85,7 +85,7 @@ close_program "$program" "$window"
 gbk_dir="$(wine_c)/Program Files/Lanshi乗"
 gbk_program="$gbk_dir/重装乗.exe"
 mkdir -p "$gbk_dir"
-cp "$LANSHI_BUILD_WIN64/app/LanshiReinstall.exe" "$gbk_program"
+cp "$LANSHI_BUILD/app/LanshiReinstall.exe" "$gbk_program"
 # The desktop folder is the one the first start wrote its shortcut to.
 [ -n "$shortcut" ] && rm -rf -- "$(dirname -- "$shortcut")"
 (cd "$LANSHI_WINE_WORK/drive_d" && exec "$WINE_BIN" "$gbk_program") &
@@ -97,4 +97,5 @@ for _ in $(seq 1 50); do shortcut_in "$gbk_dir" && break; sleep 0.2; done
 check "without a desktop the shortcut goes to the program's folder, the current one" shortcut_in "$gbk_dir"
 check "and not to the folder the program was started from" test ! -e "$LANSHI_WINE_WORK/drive_d/澜石一键重装系统.lnk"
 close_program "$program" "$window"
+check "nothing written outside the prefix and the mapped folders" wine_wrote_nothing_outside
 finish

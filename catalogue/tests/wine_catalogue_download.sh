@@ -8,7 +8,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/wine.sh"
 source "$here/../../outside/engine/tests/loopback_nginx.sh"
-: "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
+: "${LANSHI_BUILD:?}" "${LANSHI_WINE_WORK:?}"
 
 work=$LANSHI_WINE_WORK
 host=""
@@ -41,7 +41,7 @@ photograph() {
   check "$1 photographed" test -s "$LANSHI_ROOT/build/screenshots/$1.png"
 }
 
-"$WINE_BIN" "$LANSHI_BUILD_WIN64/catalogue/tests/catalogue_window_host.exe" >/dev/null 2>&1 &
+"$WINE_BIN" "$LANSHI_BUILD/catalogue/tests/catalogue_window_host.exe" >/dev/null 2>&1 &
 host=$!
 window=$(wine_find_window 澜石一键重装系统 60)
 check "MainWindow opens" test -n "$window"

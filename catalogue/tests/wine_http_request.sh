@@ -5,10 +5,10 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/wine.sh"
-: "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
+: "${LANSHI_BUILD:?}" "${LANSHI_WINE_WORK:?}"
 
 work=$LANSHI_WINE_WORK
-probe=$LANSHI_BUILD_WIN64/catalogue/tests/http_request_probe.exe
+probe=$LANSHI_BUILD/catalogue/tests/http_request_probe.exe
 record=$work/requests.log
 server_pid=""
 finish() {

@@ -5,10 +5,11 @@
 # backup; a restore from a path with a blank is refused with a message and leaves C:\ as it
 # was; the backup window deploys: the boot files and the exact ghostwj.bat appear at C:\,
 # bcdedit.exe is written beside the program and runs the system's editor (a recording stand-in
-# in System32) six times, and the restart request ends the session. Each window is photographed.
+# in the 64-bit System32; a decoy in SysWOW64 must never run) six times, and the restart request
+# ends the session. Each window is photographed.
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
-: "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
+: "${LANSHI_BUILD:?}" "${LANSHI_WINE_WORK:?}"
 fixtures="$LANSHI_ROOT/deploy/tests/fixtures"
 
 finish() {
@@ -24,8 +25,9 @@ c_drive=$(wine_c)
 program_dir="$c_drive/Program Files/Lanshi"
 record="$c_drive/windows/system32/bcdedit_calls.txt"
 mkdir -p "$program_dir" "$LANSHI_WINE_WORK/drive_d/dmrv" "$LANSHI_ROOT/build/screenshots"
-cp "$LANSHI_BUILD_WIN64/deploy/tests/deploy_window_host.exe" "$program_dir/"
+cp "$LANSHI_BUILD/deploy/tests/deploy_window_host.exe" "$program_dir/"
 cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/system32/bcdedit.exe"
+cp "$LANSHI_BUILD/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/syswow64/bcdedit.exe"
 
 # open_window WINDOW TITLE [DATA_FOLDER]: starts the host on the window and waits for it; sets
 # $host and $window.
@@ -114,7 +116,7 @@ check "C:\\menu.lst is the loader menu" cmp -s "$LANSHI_ROOT/resources/menu.lst"
 printf '%s' 'ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\dmrv\8888.gho -sure -fro -rb -z' >"$LANSHI_WINE_WORK/expected_ghostwj.bat"
 check "C:\\ghostwj.bat is the backup command" cmp -s "$LANSHI_WINE_WORK/expected_ghostwj.bat" "$c_drive/ghostwj.bat"
 check "bcdedit.exe is written beside the program" \
-  cmp -s "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit.exe" "$program_dir/bcdedit.exe"
+  cmp -s "$LANSHI_BUILD/outside/bcdedit/bcdedit.exe" "$program_dir/bcdedit.exe"
 check "no bcdedit.exe at C:\\" test ! -e "$c_drive/bcdedit.exe"
 id='{ffffffff-8d96-11de-8e71-ffffffffffff}'
 expected=" /create  $id /d \"澜石一键重装系统\" /application BOOTSECTOR
@@ -124,4 +126,5 @@ expected=" /create  $id /d \"澜石一键重装系统\" /application BOOTSECTOR
  /bootsequence $id
  /timeout 5"
 check "the system's editor ran the six commands" test "$(cat "$record" 2>/dev/null)" = "$expected"
+check "the 32-bit system folder's editor never ran" test ! -e "$c_drive/windows/syswow64/bcdedit_calls.txt"
 finish

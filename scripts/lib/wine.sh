@@ -2,14 +2,28 @@
 # Every prefix lives under the build tree; the user's own ~/.wine is never touched.
 
 LANSHI_ROOT=${LANSHI_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
-WINE_BIN=${WINE_BIN:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
+# The build under test (LANSHI_BUILD) runs in a prefix of LANSHI_WINE_ARCH: win64 for the x86-64
+# build, wow64 for the x86 build, whose tests also take 64-bit programs from LANSHI_BUILD_WIN64.
+LANSHI_BUILD=${LANSHI_BUILD:-${LANSHI_BUILD_WIN64:-}}
+LANSHI_WINE_ARCH=${LANSHI_WINE_ARCH:-win64}
+WINE64_BIN=${WINE64_BIN:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
+if [ "$LANSHI_WINE_ARCH" = wow64 ]; then
+  WINE_BIN=${WINE_BIN:-/usr/lib/wine/wine}
+else
+  WINE_BIN=${WINE_BIN:-$WINE64_BIN}
+fi
 WINESERVER_BIN=${WINESERVER_BIN:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
 export WINEDEBUG=-all
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # A template prefix made once per build tree; tests get copies of it.
-wine_template_dir() { echo "${LANSHI_WINE_TEMPLATE:-$LANSHI_ROOT/build/wine/template}"; }
+# The WOW64 template is made where wine32 is installed, so it holds the 32-bit system.
+wine_template_dir() {
+  local name=template
+  [ "$LANSHI_WINE_ARCH" = wow64 ] && name=template-wow64
+  echo "${LANSHI_WINE_TEMPLATE:-$LANSHI_ROOT/build/wine/$name}"
+}
 
 wine_make_template() {
   local template
@@ -17,10 +31,11 @@ wine_make_template() {
   [ -f "$template/.ready" ] && return 0
   rm -rf "$template"
   mkdir -p "$template"
-  WINEPREFIX="$template/prefix" WINEARCH=win64 timeout 300 "$WINE_BIN" wineboot -i >/dev/null 2>&1 || true
+  WINEPREFIX="$template/prefix" WINEARCH=win64 timeout 300 "$WINE64_BIN" wineboot -i >/dev/null 2>&1 || true
   WINEPREFIX="$template/prefix" timeout 120 "$WINESERVER_BIN" -w || true
   [ -f "$template/prefix/system.reg" ] || { echo "wine: could not create the template prefix" >&2; return 1; }
   wine_detach_home "$template/prefix"
+  wine_unmap_drives "$template/prefix"
   touch "$template/.ready"
 }
 
@@ -35,20 +50,62 @@ wine_detach_home() {
   done < <(find "$1/drive_c/users" -mindepth 2 -maxdepth 2 -type l)
 }
 
+# wine_unmap_drives PREFIX: removes every drive but C:, Wine's Z: (the host's whole file
+# system) first, and the device entries behind them.
+wine_unmap_drives() {
+  find "$1/dosdevices" -mindepth 1 -maxdepth 1 -name '?:*' ! -name 'c:' -exec rm -f {} +
+}
+
+# wine_map_drives WORKDIR: the prefix in WORKDIR/prefix sees C: and D: and E:, mapped to
+# WORKDIR/drive_d and WORKDIR/drive_e, and no other drive.
+wine_map_drives() {
+  local work=$1
+  local devices="$work/prefix/dosdevices"
+  mkdir -p "$work/drive_d" "$work/drive_e"
+  wine_unmap_drives "$work/prefix"
+  ln -s "$work/drive_d" "$devices/d:"
+  ln -s "$work/drive_e" "$devices/e:"
+}
+
 # wine_setup_prefix WORKDIR: a fresh prefix in WORKDIR/prefix with D: and E: mapped to
-# WORKDIR/drive_d and WORKDIR/drive_e.
+# WORKDIR/drive_d and WORKDIR/drive_e. It notes what lies outside the prefix and the mapped
+# folders, for wine_wrote_nothing_outside.
 wine_setup_prefix() {
   local work=$1
   wine_make_template || return 1
-  mkdir -p "$work/drive_d" "$work/drive_e"
   rm -rf "$work/prefix"
   cp -a "$(wine_template_dir)/prefix" "$work/prefix"
   export WINEPREFIX="$work/prefix"
   wine_detach_home "$WINEPREFIX"
-  local devices="$WINEPREFIX/dosdevices"
-  rm -f "$devices/d:" "$devices/e:" "$devices/d::" "$devices/e::"
-  ln -s "$work/drive_d" "$devices/d:"
-  ln -s "$work/drive_e" "$devices/e:"
+  wine_map_drives "$work"
+  LANSHI_OUTSIDE_BEFORE="$work/outside_before.txt"
+  wine_list_outside >"$LANSHI_OUTSIDE_BEFORE"
+}
+
+# wine_list_outside: the entries of the places a drive outside the test's own folders would
+# reach: the host's root folder, the home folder and the source tree.
+wine_list_outside() {
+  local place
+  for place in / "$HOME" "$LANSHI_ROOT"; do
+    find "$place" -mindepth 1 -maxdepth 1 -printf "${place%/}/%P\n" 2>/dev/null
+  done | sort
+}
+
+# wine_wrote_nothing_outside: true when the prefix still sees only C:, D: and E:, each inside the
+# test's folder, and no entry appeared outside since wine_setup_prefix.
+wine_wrote_nothing_outside() {
+  local work drives drive appeared
+  work=$(cd "$WINEPREFIX/.." && pwd -P)
+  drives=$(find "$WINEPREFIX/dosdevices" -mindepth 1 -maxdepth 1 -name '?:*' -printf '%f\n' | sort | tr '\n' ' ')
+  [ "$drives" = "c: d: e: " ] || { echo "the prefix sees the drives $drives"; return 1; }
+  for drive in c: d: e:; do
+    case $(readlink -f "$WINEPREFIX/dosdevices/$drive") in
+      "$work"/*) ;;
+      *) echo "$drive lies outside the test's folder"; return 1 ;;
+    esac
+  done
+  appeared=$(comm -13 "$LANSHI_OUTSIDE_BEFORE" <(wine_list_outside))
+  [ -z "$appeared" ] || { echo "written outside the prefix and the mapped folders: $appeared"; return 1; }
 }
 
 wine_c() { echo "$WINEPREFIX/drive_c"; }
@@ -56,19 +113,22 @@ wine_c() { echo "$WINEPREFIX/drive_c"; }
 # Starts Xvfb on a free display when there is no display to use.
 wine_ensure_display() {
   if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return 0; fi
-  local n
-  for n in $(seq 90 120); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-      LANSHI_XVFB_PID=$!
-      export DISPLAY=":$n"
-      local i
-      for i in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-      echo "wine: Xvfb did not start" >&2
-      return 1
-    fi
+  # Xvfb picks a free display number itself and writes it to descriptor 3 once it listens: two
+  # tests that start at the same time, or in another root, never end up on one display.
+  local number _
+  number=$(mktemp) || return 1
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  LANSHI_XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    [ -s "$number" ] && break
+    kill -0 "$LANSHI_XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
-  echo "wine: no free display number" >&2
+  DISPLAY=":$(cat "$number")"
+  rm -f "$number"
+  export DISPLAY
+  [ "$DISPLAY" != ":" ] && xdpyinfo >/dev/null 2>&1 && return 0
+  echo "wine: Xvfb did not start" >&2
   return 1
 }
 

@@ -2,7 +2,7 @@
 # Runs the text and conversion checks of the Windows build under Wine.
 set -uo pipefail
 source "$(dirname "$0")/../../../scripts/lib/wine.sh"
-check="$LANSHI_BUILD_WIN64/common/text/text_check.exe"
+check="$LANSHI_BUILD/common/text/text_check.exe"
 if [ ! -f "$check" ]; then
   echo "wine_text_check: $check is missing"
   echo "wine_text_check: 0 passed, 1 failed"

@@ -237,6 +237,12 @@ void CheckSpecialFolders() {
                                                FileExists(directory + "\\" + ProgramFileName()));
 }
 
+bool Runs64BitWindows() {
+  SYSTEM_INFO native{};
+  GetNativeSystemInfo(&native);
+  return native.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_AMD64;
+}
+
 void CheckSystemInfo() {
   const std::uint32_t version = GetWindowsVersion();
   const unsigned major = version & 0xFF;
@@ -250,7 +256,8 @@ void CheckSystemInfo() {
   Check("computer name, processors, memory",
         !info.computer_name.empty() && info.cpu_count >= 1 && info.memory_mb > 0);
   Check("the record's Windows folder", info.windows_folder + "\\" == GetSpecialFolder(kFolderWindows));
-  Check("no WOW64 for a 64-bit program", sizeof(void*) == 4 || !IsWow64());
+  Check("WOW64 exactly for a 32-bit program on 64-bit Windows",
+        IsWow64() == (sizeof(void*) == 4 && Runs64BitWindows()));
   const std::uint64_t first = Uptime();
   Check("uptime is running", first > 0 && Uptime() >= first);
 }

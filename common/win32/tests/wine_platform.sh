@@ -5,7 +5,7 @@
 set -uo pipefail
 source "$(dirname "$0")/../../../scripts/lib/wine.sh"
 
-check="$LANSHI_BUILD_WIN64/common/win32/lanshi_platform_checks.exe"
+check="$LANSHI_BUILD/common/win32/lanshi_platform_checks.exe"
 if [ ! -f "$check" ]; then
   echo "wine_platform: $check is missing"
   echo "wine_platform: 0 passed, 1 failed"

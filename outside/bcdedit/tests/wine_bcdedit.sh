@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The bcdedit.exe forwarder, started the way the deploy starts it ("cmd /c bcdedit ..." in the
-# folder that holds it), runs the system's editor (a recording stand-in in System32) with the
-# arguments exactly as written, blanks included, and ends with the editor's exit code.
+# folder that holds it), runs the system's editor (a recording stand-in in the 64-bit System32)
+# with the arguments exactly as written, blanks included, and ends with the editor's exit code.
+# The x86 forwarder reaches it through Sysnative: a decoy in SysWOW64 must never run.
 set -uo pipefail
 source "$(dirname "$0")/../../../scripts/lib/wine.sh"
-: "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
+: "${LANSHI_BUILD:?}" "${LANSHI_WINE_WORK:?}"
 
 finish() {
   wine_teardown
@@ -16,8 +17,9 @@ wine_setup_prefix "$LANSHI_WINE_WORK" || { failed=1; finish; }
 system32="$(wine_c)/windows/system32"
 program_dir="$(wine_c)/Program Files/Lanshi"
 mkdir -p "$program_dir"
-cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit.exe" "$program_dir/"
+cp "$LANSHI_BUILD/outside/bcdedit/bcdedit.exe" "$program_dir/"
 cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$system32/bcdedit.exe"
+cp "$LANSHI_BUILD/outside/bcdedit/bcdedit_recorder.exe" "$(wine_c)/windows/syswow64/bcdedit.exe"
 record="$system32/bcdedit_calls.txt"
 
 # Runs one command line through a GBK batch file in the program's folder, so that it reaches
@@ -41,4 +43,5 @@ rm -f "$system32/bcdedit.exe"
 run_in_program_dir 'bcdedit /timeout 5'
 code=$?
 check "without the system's editor it fails (got $code)" test "$code" -ne 0
+check "the 32-bit system folder's editor never ran" test ! -e "$(wine_c)/windows/syswow64/bcdedit_calls.txt"
 finish

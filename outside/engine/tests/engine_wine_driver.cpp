@@ -99,8 +99,10 @@ TaskInfo QueryTask(const Engine& engine, std::uint32_t handle) {
 TaskInfo Follow(const Engine& engine, std::uint32_t handle, const Job& job, std::int64_t stop_at) {
   TaskInfo info{};
   for (int poll = 0; poll < 6000; ++poll) {
+    // Looked at before the query: the task may end between the two.
+    const bool target_present = Exists(job.Target());
     info = QueryTask(engine, handle);
-    if (info.task_status != 4) Check(!Exists(job.Target()), "no file under the target name before the end");
+    if (info.task_status != 4) Check(!target_present, "no file under the target name before the end");
     if (info.task_status != 3 || info.downloaded >= stop_at) break;
     Sleep(100);
   }

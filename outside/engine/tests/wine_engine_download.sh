@@ -14,7 +14,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../scripts/lib/wine.sh"
 source "$here/loopback_nginx.sh"
-: "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
+: "${LANSHI_BUILD:?}" "${LANSHI_WINE_WORK:?}"
 
 image_mib=256
 finish() {
@@ -25,8 +25,8 @@ finish() {
 }
 
 work=$LANSHI_WINE_WORK
-engine_dir=$LANSHI_BUILD_WIN64/outside/engine/windows
-driver=$LANSHI_BUILD_WIN64/outside/engine/tests/engine_wine_driver.exe
+engine_dir=$LANSHI_BUILD/outside/engine/windows
+driver=$LANSHI_BUILD/outside/engine/tests/engine_wine_driver.exe
 mkdir -p "$work/www" "$work/nginx"
 head -c $((image_mib << 20)) /dev/urandom >"$work/www/image.gho"
 chmod -R a+rX "$work/www"

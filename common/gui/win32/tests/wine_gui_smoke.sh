@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../../scripts/lib/wine.sh"
 
 work=${LANSHI_WINE_WORK:?LANSHI_WINE_WORK must name the work folder}
-exe=${LANSHI_BUILD_WIN64:?LANSHI_BUILD_WIN64 must name the win64 build}/common/gui/win32/tests/gui_smoke.exe
+exe=${LANSHI_BUILD:?LANSHI_BUILD must name the build under test}/common/gui/win32/tests/gui_smoke.exe
 out="$work/gui_smoke.out"
 
 report() {
