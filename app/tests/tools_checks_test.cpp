@@ -80,6 +80,29 @@ TEST_F(ToolsChecksTest, APassingRunEnablesTheNextButtonToTheToolsPage) {
   EXPECT_TRUE(fake_engine::TheCalls().names.empty());
 }
 
+TEST_F(ToolsChecksTest, TheToolsPageSystemTilesOpenTheirWindowsModally) {
+  ClickTools(kClickAt);
+  headless::At(5000, [] { headless::Click(kMainWindow, kToolsNextButton); });
+  struct Tile {
+    const char* button;
+    const char* window;
+  };
+  const Tile tiles[] = {{"图片按钮EX11", "SystemBackupWindow"}, {"图片按钮EX12", "SystemRestoreWindow"}};
+  std::vector<std::string> opened;
+  std::int64_t at = 5000;
+  for (const Tile& tile : tiles) {
+    headless::At(at += 100, [tile] { headless::Click(kMainWindow, tile.button); });
+    headless::At(at += 50, [tile, &opened] {
+      if (IsWindowLoaded(tile.window) && !headless::Clickable(kMainWindow, "图片按钮EX9"))
+        opened.push_back(tile.window);
+      UnloadWindow(tile.window);
+    });
+  }
+  RunProgram();
+  EXPECT_EQ(opened, (std::vector<std::string>{"SystemBackupWindow", "SystemRestoreWindow"}));
+  EXPECT_EQ(MainInt("选择夹EX1", Prop::kPage), 7);
+}
+
 TEST_F(ToolsChecksTest, AHardwareFailureLeavesTheSoftwareLinePendingAndTheBranchOpenAgain) {
   struct Case {
     const char* what;
