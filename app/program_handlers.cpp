@@ -7,6 +7,7 @@
 #include "app/system_info_labels.h"
 #include "app/tools_page.h"
 #include "app/tray_menu.h"
+#include "catalogue/catalogue_handlers.h"
 #include "common/gui/runtime.h"
 #include "deploy/deploy_handlers.h"
 
@@ -53,4 +54,5 @@ void BindProgramHandlers() {
   BindFrameControls();
   BindPageControls();
   BindDeployHandlers();
+  BindCatalogueHandlers();
 }

@@ -1,6 +1,7 @@
 #include "app/checks/hardware_check.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/checks/check_pages.h"
@@ -33,8 +34,10 @@ std::vector<std::string> FixedDriveNames() {
 // The failure text of the step, or nothing when the step passes.
 const char* StepFailure(int step) {
   if (step == kDiskStep) {
-    State().fixed_drives = FixedDriveNames();
-    if (State().fixed_drives.size() == 1) return kSinglePartitionText;
+    std::vector<std::string> drives = FixedDriveNames();
+    const bool single = drives.size() == 1;
+    State().fixed_drives.Replace(std::move(drives));
+    if (single) return kSinglePartitionText;
   }
   if (step == kAdminStep && !IsUserAdmin()) return kNoAdminText;
   return nullptr;

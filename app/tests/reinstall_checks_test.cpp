@@ -108,7 +108,7 @@ TEST_F(ReinstallChecksTest, APassingRunShowsEveryStepAndEnablesTheNextButton) {
   EXPECT_EQ(views_.at(kClickAt + 4750).next_disabled, 0);
   EXPECT_TRUE(headless::Clickable(kMainWindow, kReinstallNextButton));
   EXPECT_EQ(fake_engine::TheCalls().names, std::vector<std::string>{"XL_Init"});
-  EXPECT_EQ(State().fixed_drives, (std::vector<std::string>{"C:", "D:"}));
+  EXPECT_EQ(*State().fixed_drives.Read(), (std::vector<std::string>{"C:", "D:"}));
   EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
