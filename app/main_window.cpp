@@ -2,6 +2,7 @@
 
 #include "app/data_folder.h"
 #include "app/image_list_columns.h"
+#include "app/shutdown.h"
 #include "app/state/program_state.h"
 #include "common/embedded.h"
 #include "common/gui/runtime.h"
@@ -39,6 +40,7 @@ void OnMainWindowCreated() {
   state.site_url = settings::kSiteUrl;
   state.app_version = kAppVersion;
   state.product_name = Gbk("澜石一键重装系统");
+  ArmShutdownSteps();
   InitMainWindow();
   WriteDesktopShortcut();
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real x86-64 program starts in a fresh Wine prefix, shows MainWindow with its title and
 # size, creates the data folder, writes the engine files and the desktop shortcut, is
-# photographed, and ends with exit code 0 when its window is closed with Alt+F4 (answering OK
-# to the close question when there is one). It is started from another folder than its own, as
+# photographed, and ends with exit code 0 when its window is closed with Alt+F4 and the close
+# question is answered OK. It is started from another folder than its own, as
 # from a shortcut or a command line; a second start, of a copy whose folder and file names hold
 # a GBK character with the trail byte "\", without a desktop folder, shows that start-up enters
 # the program's own folder: the shortcut then goes to the current folder.
@@ -65,10 +65,10 @@ close_program() {
   if [ -n "$window" ]; then
     xdotool windowactivate --sync "$window" 2>/dev/null || true
     xdotool key --window "$window" alt+F4
-    # The close question, when it is asked, is a message box titled 提示: answer OK.
-    if ! wine_process_ends "$pid" 2; then
-      question=$(wine_find_window 提示 3) && xdotool key --window "$question" Return
-    fi
+    # The close question is a message box titled 提示: answer OK.
+    question=$(wine_find_window 提示 10)
+    check "Alt+F4 asks the close question" test -n "$question"
+    [ -n "$question" ] && xdotool key --window "$question" Return
   fi
   if ! wine_process_ends "$pid" 20; then
     check "program ends after the window closes" false

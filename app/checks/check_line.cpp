@@ -1,0 +1,37 @@
+#include "app/checks/check_line.h"
+
+#include "app/main_window.h"
+#include "common/embedded.h"
+#include "common/gui/runtime.h"
+
+std::string_view StatusPicture(CheckStatus status) {
+  switch (status) {
+    case CheckStatus::kPending: return EmbeddedFile("pictures/status_pending.png");
+    case CheckStatus::kRunning: return EmbeddedFile("pictures/status_running.gif");
+    case CheckStatus::kFailed: return EmbeddedFile("pictures/status_failed.png");
+    case CheckStatus::kPassed: return EmbeddedFile("pictures/status_passed.png");
+  }
+  return {};
+}
+
+void ShowStatus(const CheckLine& line, CheckStatus status) {
+  WriteControlProperty(kMainWindow, line.picture, Prop::kPicture, std::string(StatusPicture(status)));
+}
+
+void SetCaption(const CheckLine& line, const std::string& text) {
+  WriteControlProperty(kMainWindow, line.caption, Prop::kCaption, text);
+}
+
+void SetCaptionColor(const CheckLine& line, std::uint32_t color) {
+  WriteControlProperty(kMainWindow, line.caption, Prop::kTextColor, std::int64_t{color});
+}
+
+void SetProgress(const CheckLine& line, int position) {
+  WriteControlProperty(kMainWindow, line.progress, Prop::kProgress, std::int64_t{position});
+}
+
+void ShowFailure(const CheckLine& line, const std::string& text) {
+  ShowStatus(line, CheckStatus::kFailed);
+  SetCaptionColor(line, kCheckRed);
+  SetCaption(line, text);
+}

@@ -1,0 +1,15 @@
+#include "app/checks/check_pages.h"
+
+#include "app/main_window.h"
+#include "common/gui/runtime.h"
+
+void ResetCheckPage(std::initializer_list<CheckLine> lines, const char* next_button) {
+  for (const CheckLine& line : lines) SetCaptionColor(line, kCheckGrey);
+  for (const CheckLine& line : lines) SetProgress(line, 0);
+  for (const CheckLine& line : lines) ShowStatus(line, CheckStatus::kPending);
+  SetNextButtonEnabled(next_button, false);
+}
+
+void SetNextButtonEnabled(const char* next_button, bool enabled) {
+  WriteControlProperty(kMainWindow, next_button, Prop::kDisabled, std::int64_t{enabled ? 0 : 1});
+}

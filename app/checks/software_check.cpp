@@ -1,0 +1,29 @@
+#include "app/checks/software_check.h"
+
+#include <string>
+
+#include "app/checks/check_pages.h"
+#include "app/state/program_state.h"
+#include "common/text/encoding.h"
+#include "common/wait_pumping.h"
+
+namespace {
+
+constexpr int kSoftwareSteps = 10;
+
+}  // namespace
+
+void RunToolsSoftwareCheck() {
+  const CheckLine& line = kSoftwareLine;
+  ShowStatus(line, CheckStatus::kRunning);
+  WaitPumpingMessages(100);
+  for (int step = 1; step <= kSoftwareSteps; ++step) {
+    SetCaption(line, Gbk(kSoftwareStepPrefix) + std::to_string(step));
+    WaitPumpingMessages(200);
+    SetProgress(line, step * 10);
+  }
+  ShowStatus(line, CheckStatus::kPassed);
+  SetCaption(line, Gbk(kSoftwarePassedText));
+  SetNextButtonEnabled(kToolsNextButton, true);
+  State().busy_state = kIdle;
+}

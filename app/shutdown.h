@@ -1,0 +1,23 @@
+// The three ends of the program: the close question, the will-be-destroyed steps and the tray
+// menu's exit. Each stops the engine's task and shuts the engine down before the program ends;
+// only the tray exit also ends the engine's host process.
+#pragma once
+
+inline constexpr char kCloseQuestionCaption[] = "提示";
+inline constexpr char kCloseWhileDownloadingText[] = "正在下载系统中，关闭程序将会中断下载！";
+inline constexpr char kCloseQuestionText[] = "是否关闭澜石一键重装系统！";
+inline constexpr char kEngineHostProcess[] = "MiniThunderPlatform.exe";
+
+// MainWindow's can-be-closed event, also asked when Windows asks whether the session may end.
+// True lets the window close (a download runs and the user agreed); when idle or checking, OK
+// ends the program here and the handler does not return.
+bool OnMainWindowCloseRequested();
+// MainWindow's will-be-destroyed event: tray icon away, the task force-stopped, the engine shut
+// down, one second for it to wind down. Runs at most once per run, and never after the
+// program-wide state has been released.
+void OnMainWindowDestroyed();
+// Lets the destroy steps run once in a new run; MainWindow's creation calls it.
+void ArmShutdownSteps();
+// Tray menu "退出程序": no question; stop the task, shut the engine down, end its host process and
+// end the program with exit code 0.
+[[noreturn]] void OnTrayExitSelected();

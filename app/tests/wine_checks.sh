@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Both check branches run to their end on the real x86-64 program (Wine reports administrator
+# rights; C:, D: and E: are fixed drives): the start button's three checks and the tools
+# button's two checks pass, the next button opens the tools page, and each is photographed into
+# build/screenshots/. Then the tray menu's "退出程序" ends the download engine's host process and
+# the program with exit code 0.
+set -uo pipefail
+source "$(dirname "$0")/../../scripts/lib/wine.sh"
+: "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
+
+# Places in MainWindow's client area: the tab control's pages start at y 192.
+page_y() { echo $((192 + $1)); }
+start_button=(525 "$(page_y 313)")
+tools_button=(490 151)
+tools_next_button=(443 "$(page_y 401)")
+# A point inside each status picture, clear of the passed picture's tick.
+reinstall_status=("530 $(page_y 164)" "530 $(page_y 234)" "530 $(page_y 304)")
+tools_status=("529 $(page_y 159)" "529 $(page_y 229)")
+data_backup_tile=(122 "$(page_y 102)")
+system_backup_button=(716 "$(page_y 199)")
+system_restore_button=(716 "$(page_y 389)")
+
+finish() {
+  wine_teardown
+  check_summary wine_checks
+  exit
+}
+
+click_at() {
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+# The colour (hex RRGGBB) of a point of the program's window.
+colour_at() {
+  import -window "$window" "$LANSHI_WINE_WORK/window.png" 2>/dev/null &&
+    convert "$LANSHI_WINE_WORK/window.png" -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6
+}
+
+# True when the colour is the passed picture's green.
+is_green() {
+  local rgb=$1
+  [ ${#rgb} -eq 6 ] || return 1
+  local r=$((16#${rgb:0:2})) g=$((16#${rgb:2:2})) b=$((16#${rgb:4:2}))
+  [ "$r" -lt 128 ] && [ "$g" -gt 144 ] && [ "$b" -lt 160 ]
+}
+
+# all_passed SECONDS POINT...: every point shows the passed picture within that time.
+all_passed() {
+  local seconds=$1 _ point
+  shift
+  for _ in $(seq 1 $((seconds * 2))); do
+    local every=1
+    for point in "$@"; do
+      # shellcheck disable=SC2086
+      is_green "$(colour_at $point)" || { every=0; break; }
+    done
+    [ "$every" -eq 1 ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+photograph() {
+  mkdir -p "$LANSHI_ROOT/build/screenshots"
+  wine_screenshot "$LANSHI_WINE_WORK/$1" && cp "$LANSHI_WINE_WORK/$1" "$LANSHI_ROOT/build/screenshots/$1"
+  check "screenshot $1 saved" test -s "$LANSHI_ROOT/build/screenshots/$1"
+}
+
+# Right-clicks the program's icon in Wine's own tray window (there is no other notification area
+# on the test display) and chooses the menu's last item, "退出程序", with the keyboard.
+open_tray_menu_and_exit() {
+  local tray
+  tray=$(wine_find_window 'Wine System Tray' 10) || return 1
+  xdotool mousemove --window "$tray" 10 10 click 3
+  sleep 1
+  xdotool key Up Return
+}
+
+engine_host_running() { pgrep -f 'MiniThunderPlatform.exe' >/dev/null; }
+engine_host_ended() {
+  local _
+  for _ in $(seq 1 50); do engine_host_running || return 0; sleep 0.2; done
+  return 1
+}
+
+# wine_window_gone TITLE SECONDS: no window of that title is left within that time.
+wine_window_gone() {
+  local _
+  for _ in $(seq 1 $(($2 * 5))); do
+    [ -z "$(xdotool search --name "^$1\$" 2>/dev/null)" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+wine_setup_prefix "$LANSHI_WINE_WORK" || { failed=1; finish; }
+wine_ensure_display || { failed=1; finish; }
+program_dir="$(wine_c)/Program Files/Lanshi"
+mkdir -p "$program_dir"
+cp "$LANSHI_BUILD_WIN64/app/LanshiReinstall.exe" "$program_dir/"
+
+(cd "$program_dir" && exec "$WINE_BIN" LanshiReinstall.exe) &
+program=$!
+
+window=$(wine_find_window 澜石一键重装系统 60)
+check "MainWindow appears" test -n "$window"
+[ -n "$window" ] || finish
+sleep 3
+
+click_at "${start_button[@]}"
+check "the reinstall branch's three checks pass" all_passed 60 "${reinstall_status[@]}"
+photograph reinstall_checks_passed.png
+
+click_at "${tools_button[@]}"
+check "the tools branch's two checks pass" all_passed 60 "${tools_status[@]}"
+photograph tools_checks_passed.png
+
+click_at "${tools_next_button[@]}"
+sleep 1
+# shellcheck disable=SC2046
+check "the next button opens the tools page" test "$(colour_at "${data_backup_tile[@]}" | tr A-F a-f)" = 3ea4e4
+photograph tools_page.png
+
+# The system tiles open their windows modally; each closes again with nothing written.
+click_at "${system_backup_button[@]}"
+backup=$(wine_find_window 系统备份 15)
+check "the system backup tile opens its window" test -n "$backup"
+if [ -n "$backup" ]; then
+  xdotool key --window "$backup" alt+F4
+  check "Alt+F4 closes it" wine_window_gone 系统备份 10
+fi
+click_at "${system_restore_button[@]}"
+restore=$(wine_find_window 还原系统 15)
+check "the system restore tile opens its window" test -n "$restore"
+if [ -n "$restore" ]; then
+  xdotool key --window "$restore" alt+F4
+  check "Alt+F4 closes it" wine_window_gone 还原系统 10
+fi
+
+check "the engine's host process runs after the network check" engine_host_running
+check "the tray icon's menu is reached" open_tray_menu_and_exit
+if wine_process_ends "$program" 20; then
+  wait "$program"
+  code=$?
+  check "the tray exit ends the program with exit code 0 (got $code)" test "$code" -eq 0
+else
+  check "the tray exit ends the program" false
+  kill "$program" 2>/dev/null
+fi
+check "the tray exit ends the engine's host process" engine_host_ended
+finish

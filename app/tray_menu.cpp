@@ -1,0 +1,33 @@
+#include "app/tray_menu.h"
+
+#include "app/main_window.h"
+#include "common/gui/runtime.h"
+
+namespace {
+
+constexpr int kPositionCentred = 1;
+constexpr int kPositionMinimised = 2;
+
+void SetWindowShown(bool visible, int position_state) {
+  WriteControlProperty(kMainWindow, "", Prop::kVisible, std::int64_t{visible ? 1 : 0});
+  WriteControlProperty(kMainWindow, "", Prop::kPositionState, std::int64_t{position_state});
+}
+
+}  // namespace
+
+void OnSkinWindowEvent(int button) {
+  if (button == kMinimiseButton) SetWindowShown(false, kPositionMinimised);
+}
+
+void OnTrayEvent(int code) {
+  switch (code) {
+    case kTrayLeftUp: OnTrayShowSelected(); break;
+    case kTrayLeftDoubleClick: SetWindowShown(true, kPositionCentred); break;
+    case kTrayRightUp: PopupMenu(kMainWindow, kTrayMenu); break;
+    default: break;
+  }
+}
+
+void OnTrayShowSelected() {
+  SetWindowShown(true, kPositionCentred);
+}
