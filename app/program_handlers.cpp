@@ -3,8 +3,10 @@
 #include "app/main_window.h"
 #include "common/gui/runtime.h"
 #include "deploy/deploy_handlers.h"
+#include "userdata/userdata_handlers.h"
 
 void BindProgramHandlers() {
   BindEvent(kMainWindow, "", Event::kCreated, [](const EventArgs&) { OnMainWindowCreated(); });
   BindDeployHandlers();
+  BindUserDataHandlers();
 }
