@@ -14,8 +14,8 @@ std::string WithSeparator(const std::string& folder) {
   return folder.ends_with('\\') ? folder : folder + "\\";
 }
 
-// True the first time a folder is met; a folder whose identity cannot be read is walked (it
-// cannot be a loop that the platform can open).
+// True the first time a folder is met. A folder whose identity cannot be read is walked all
+// the same: as a rule it cannot be listed either, and then adds nothing.
 bool FirstVisit(const std::string& folder, std::set<FolderIdentity>& visited) {
   const std::optional<FolderIdentity> identity = FolderIdentityOf(folder);
   return !identity || visited.insert(*identity).second;

@@ -22,7 +22,7 @@ void WritePage(const char* control, Prop prop, const PropValue& value) {
 void OnReinstallCheckNextClicked() {
   const CopyInstance& page = PreinstallPageCopy();
   WritePage("选择夹EX1", Prop::kPage, kPreinstallBackupPage);
-  WritePage("标签EX12", Prop::kCaption, BackupTreeRoot(DataDirForWorker()));
+  WritePage("标签EX12", Prop::kCaption, BackupTreeRoot(CurrentDataDir()));
   WritePage(page.percent, Prop::kCaption, std::string("0%"));
   WritePage(page.bar, Prop::kProgress, std::int64_t{0});
   WritePage(page.status, Prop::kCaption, Gbk("准备备份..."));

@@ -22,7 +22,7 @@ std::vector<std::string>& ProgramList(ProgramState& state, WorkerFileList list) 
 
 }  // namespace
 
-std::string DataDirForWorker() {
+std::string CurrentDataDir() {
   return GlobalsExist() ? State().data_dir : std::string();
 }
 

@@ -9,8 +9,8 @@
 
 #include "userdata/copy_instances.h"
 
-// data_dir as it is now (a copy).
-std::string DataDirForWorker();
+// data_dir as it is now, as a copy of its own.
+std::string CurrentDataDir();
 
 // busy_state := value.
 void SetBusyState(int value);

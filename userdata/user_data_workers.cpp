@@ -26,7 +26,7 @@ void EndDataWindowRun(CopyInstance& run, const char* status, const char* message
 
 void CopyForDataWindow(CopyInstance& run, const char* status, const char* message) {
   BeginCopyRun(run);
-  CopyTickedCategories(run, DataDirForWorker());
+  CopyTickedCategories(run, CurrentDataDir());
   EndDataWindowRun(run, status, message);
 }
 
@@ -36,7 +36,7 @@ void RunPreinstallBackup() {
   CopyInstance& page = PreinstallPageCopy();
   BeginCopyRun(page);
   SetBusyState(kChecking);
-  CopyTickedCategories(page, DataDirForWorker());
+  CopyTickedCategories(page, CurrentDataDir());
   FinishCopyRun(page);
   EnableStartControl(page);
   SetBusyState(kIdle);
