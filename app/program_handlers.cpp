@@ -1,6 +1,7 @@
 #include "app/program_handlers.h"
 
 #include "app/main_window.h"
+#include "catalogue/catalogue_handlers.h"
 #include "common/gui/runtime.h"
 #include "deploy/deploy_handlers.h"
 #include "userdata/userdata_handlers.h"
@@ -8,5 +9,6 @@
 void BindProgramHandlers() {
   BindEvent(kMainWindow, "", Event::kCreated, [](const EventArgs&) { OnMainWindowCreated(); });
   BindDeployHandlers();
+  BindCatalogueHandlers();
   BindUserDataHandlers();
 }

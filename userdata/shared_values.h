@@ -1,7 +1,6 @@
 // What the copy workers share with the window thread and the program's end. A worker takes
-// its own copy of the data folder when its run starts and works on a file list of its own;
-// the program-wide list is only ever replaced whole, under a lock, so nothing else holds a
-// reference into it.
+// its own copy of the data folder when its run starts and works on a file list of its own; the
+// program-wide list is only ever replaced whole (see app/state/program_state.h).
 #pragma once
 
 #include <string>

@@ -137,7 +137,7 @@ TEST_F(CopyWorkersTest, BackupMirrorsNestedFoldersOverwritesAndSkipsUntickedCate
   EXPECT_EQ(seen[2].status, "当前我的文档备份3/3");
   EXPECT_EQ(seen[3], (Displays{"当前系统桌面备份1/2", 50, "50.00%"}));
   // The list holds the last category's files.
-  EXPECT_EQ(State().backup_files,
+  EXPECT_EQ(*State().backup_files.Read(),
             (std::vector<std::string>{Gbk(UserFolder(3) + "d1.lnk"), Gbk(UserFolder(3) + "d2.lnk")}));
   EXPECT_EQ(Caption(kDataBackupWindow, "透明标签2"), "");  // the window is gone
 
@@ -225,7 +225,7 @@ TEST_F(CopyWorkersTest, PreinstallBackupHoldsTheBusyStateWhileItCopies) {
   EXPECT_EQ(IntOf("MainWindow", "图片按钮EX7", Prop::kDisabled), 0);
   EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), 4);
   EXPECT_EQ(Get(TreeFolder(3) + "desk.lnk"), "x");
-  EXPECT_EQ(State().page_backup_files, std::vector<std::string>{Gbk(UserFolder(3) + "desk.lnk")});
+  EXPECT_EQ(*State().page_backup_files.Read(), std::vector<std::string>{Gbk(UserFolder(3) + "desk.lnk")});
 }
 
 TEST_F(CopyWorkersTest, AnUnknownUserFolderCopiesNothingOfItsCategory) {
