@@ -10,6 +10,7 @@
 #include "catalogue/catalogue_handlers.h"
 #include "common/gui/runtime.h"
 #include "deploy/deploy_handlers.h"
+#include "userdata/userdata_handlers.h"
 
 namespace {
 
@@ -55,4 +56,5 @@ void BindProgramHandlers() {
   BindPageControls();
   BindDeployHandlers();
   BindCatalogueHandlers();
+  BindUserDataHandlers();
 }
