@@ -45,7 +45,6 @@ void BindPageControls() {
   OnClick("标签EX8", OnDataFolderLabelClicked);
   OnClick("图片按钮EX8", OnToolsCheckNextClicked);
   OnClick("图片按钮EX9", OnDataBackupTileClicked);
-  OnClick("图片按钮EX10", OnDataRestoreTileClicked);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ void Bind(const char* window, const char* control, Event event, void (*handler)(
 }  // namespace
 
 void BindUserDataHandlers() {
+  Bind("MainWindow", "图片按钮EX6", Event::kClicked, OnReinstallCheckNextClicked);
   Bind("MainWindow", "图片按钮EX7", Event::kClicked, OnPreinstallBackupClicked);
   Bind("MainWindow", "图片按钮EX10", Event::kClicked, OnDataRestoreTileClicked);
 
