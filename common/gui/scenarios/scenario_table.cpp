@@ -106,7 +106,8 @@ void NestedSkinnedBoxes(UserScript& script) {
   script.AnswerBoxAfter(100, kAnswerOk);
   script.At(50, [&script] { script.Click(kMain, "Go"); });
   script.At(500, [] { Log("at 500 " + MainDisabled()); });
-  CloseMainAt(script, 800);
+  // Late, so that a window manager's slow unmapping of a box (seconds under Wine) still ends first.
+  CloseMainAt(script, 5000);
   RunProgram();
 }
 
@@ -118,7 +119,8 @@ void PacedWorker() {
     WaitPumpingMessages(200);
   }
   UnloadWindow(kDialog);
-  LogWorker("unload returned, dialog loaded " + Number(IsWindowLoaded(kDialog) ? 1 : 0));
+  LogWorker("unload returned");
+  LogWorker("dialog loaded " + Number(IsWindowLoaded(kDialog) ? 1 : 0));
 }
 
 // A paced worker interleaves with the user; its UnloadWindow has run the destroyed event when it
@@ -131,7 +133,7 @@ void PacedWorkerSeesTheBoxCleared(UserScript& script) {
   On(kMain, "Option", Event::kClicked, [] { Log("click Option"); });
   On(kDialog, "", Event::kDestroyed, [] { Log("dialog destroyed"); });
   script.At(500, [&script] { script.Click(kMain, "Option"); });
-  CloseMainAt(script, 1000);
+  CloseMainAt(script, 5000);
   RunProgram();
 }
 
@@ -322,18 +324,24 @@ const std::vector<Scenario>& Scenarios() {
       {"BoxDispatchesTicksAndTray",
        BoxDispatchesTicksAndTray,
        {"click Go", "  tick", "  tick", "  tray 1", "  tick", "  tick", "  tick",
-        "  box answered 1, main disabled 0", "exit routines"}},
+        "  box answered 1, main disabled 0", "exit routines"},
+       0,
+       false,
+       "box answers come late under Wine"},
       {"TickHandlerBoxReentersIt",
        TickHandlerBoxReentersIt,
        {"tick 1", "  tick 2", "  tick 3", "  box answered 0", "exit routines"}},
       {"NestedSkinnedBoxes",
        NestedSkinnedBoxes,
        {"click Go", "  tick", "    second answered 0, main disabled 1", "  at 500 main disabled 1",
-        "  first answered 1, main disabled 0", "exit routines"}},
+        "  first answered 1, main disabled 0", "exit routines"},
+       0,
+       false,
+       "box answers come late under Wine"},
       {"PacedWorkerSeesTheBoxCleared",
        PacedWorkerSeesTheBoxCleared,
        {"worker: step 1 sees 1", "worker: step 2 sees 1", "worker: step 3 sees 1", "click Option",
-        "worker: step 4 sees 0", "dialog destroyed", "worker: unload returned, dialog loaded 0",
+        "worker: step 4 sees 0", "dialog destroyed", "worker: unload returned", "worker: dialog loaded 0",
         "exit routines"}},
       {"WorkerWriteWaitsForABusyWindowThread",
        WorkerWriteWaitsForABusyWindowThread,

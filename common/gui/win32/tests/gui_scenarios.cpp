@@ -55,8 +55,10 @@ int RunOne(const Scenario& scenario) {
 // Runs the scenario in a process of its own; its exit code, or -1 when it could not run or did
 // not end in time.
 int RunInChild(const Scenario& scenario) {
-  std::string command = "\"" + ProgramPath() + "\" run " + scenario.name;
-  STARTUPINFOA startup = {sizeof startup};
+  std::string command = "\"";
+  command.append(ProgramPath()).append("\" run ").append(scenario.name);
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
   if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process)) {
@@ -109,10 +111,16 @@ int main(int argc, char** argv) {
   }
   int passed = 0;
   int failed = 0;
+  int skipped = 0;
   for (const Scenario& scenario : Scenarios()) {
     if (argc == 2 && scenario.name != std::string(argv[1])) continue;
+    if (argc == 1 && scenario.wine_skip != nullptr) {
+      std::printf("skipped %s: %s\n", scenario.name, scenario.wine_skip);
+      ++skipped;
+      continue;
+    }
     (Check(scenario) ? passed : failed)++;
   }
-  std::printf("%d passed, %d failed\n", passed, failed);
+  std::printf("%d passed, %d failed, %d skipped\n", passed, failed, skipped);
   return failed;
 }

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr UINT kPollMs = 10;
+constexpr UINT_PTR kStartTimer = 1;
+constexpr UINT_PTR kPollTimer = 2;
 constexpr char kSkinBoxPrefix[] = "SkinMessageBox";
 Win32UserScript* the_script = nullptr;
 
@@ -39,30 +41,51 @@ BOOL CALLBACK CollectSystemBox(HWND hwnd, LPARAM found) {
 
 }  // namespace
 
-Win32UserScript::Win32UserScript(std::string marker_path)
-    : marker_path_(std::move(marker_path)), start_(GetTickCount()) {
+Win32UserScript::Win32UserScript(std::string marker_path) : marker_path_(std::move(marker_path)) {
   the_script = this;
-  poll_timer_ = SetTimer(nullptr, 0, kPollMs, OnPoll);
+  WNDCLASSA window_class = {};
+  window_class.lpfnWndProc = TimerProc;
+  window_class.hInstance = GetModuleHandleA(nullptr);
+  window_class.lpszClassName = "ScenarioUserTimers";
+  RegisterClassA(&window_class);
+  timer_window_ = CreateWindowExA(0, window_class.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  window_class.hInstance, nullptr);
+  SetTimer(timer_window_, kStartTimer, USER_TIMER_MINIMUM, nullptr);
+}
+
+LRESULT CALLBACK Win32UserScript::TimerProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message != WM_TIMER || the_script == nullptr) return DefWindowProcA(hwnd, message, wparam, lparam);
+  if (wparam == kStartTimer) {
+    the_script->Start();
+  } else {
+    the_script->Poll();
+  }
+  return 0;
+}
+
+void Win32UserScript::Start() {
+  KillTimer(timer_window_, kStartTimer);
+  started_ = true;
+  start_ = GetTickCount();
+  SetTimer(timer_window_, kPollTimer, kPollMs, nullptr);
 }
 
 Win32UserScript::~Win32UserScript() {
-  KillTimer(nullptr, poll_timer_);
+  DestroyWindow(timer_window_);
   the_script = nullptr;
 }
 
 void Win32UserScript::At(std::int64_t ms, std::function<void()> action) {
-  const std::int64_t elapsed = GetTickCount() - start_;
-  const UINT delay = static_cast<UINT>(std::max<std::int64_t>(ms - elapsed, 1));
-  actions_[SetTimer(nullptr, 0, delay, OnAction)] = std::move(action);
+  actions_.emplace(ms, std::move(action));
 }
 
-void CALLBACK Win32UserScript::OnAction(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  auto found = the_script->actions_.find(id);
-  if (found == the_script->actions_.end()) return;
-  const std::function<void()> action = std::move(found->second);
-  the_script->actions_.erase(found);
-  action();
+std::function<void()> Win32UserScript::TakeDueAction() {
+  if (!started_ || actions_.empty()) return nullptr;
+  auto first = actions_.begin();
+  if (static_cast<std::int64_t>(GetTickCount() - start_) < first->first) return nullptr;
+  std::function<void()> action = std::move(first->second);
+  actions_.erase(first);
+  return action;
 }
 
 bool Win32UserScript::Click(std::string_view window, std::string_view control) {
@@ -123,12 +146,13 @@ void Win32UserScript::WriteMarker() {
   if (std::FILE* marker = std::fopen(marker_path_.c_str(), "wb")) std::fclose(marker);
 }
 
-void CALLBACK Win32UserScript::OnPoll(HWND, UINT, UINT_PTR, DWORD) {
-  if (the_script == nullptr || the_script->polling_) return;
-  the_script->polling_ = true;
-  the_script->FindNewBoxes();
-  the_script->AnswerDueBoxes();
-  the_script->polling_ = false;
+void Win32UserScript::Poll() {
+  FindNewBoxes();
+  if (std::function<void()> action = TakeDueAction()) {
+    action();
+    return;
+  }
+  AnswerDueBoxes();
 }
 
 void Win32UserScript::Track(HWND hwnd, const std::string& skinned_name) {

@@ -1,6 +1,7 @@
-// The user of the run-time scenarios on real windows: actions run from thread timers (so any
-// loop the window thread runs dispatches them), clicks are mouse messages a control takes only
-// when Windows would route a real click to it, and boxes are answered by their own buttons.
+// The user of the run-time scenarios on real windows: actions run from a polling thread timer
+// (so any loop the window thread runs dispatches them), timed from the message loop's first dispatch
+// (after the start window's created event, where headless time 0 is too); clicks are mouse messages a control
+// takes only when Windows would route a real click to it, and boxes are answered by their own buttons.
 #pragma once
 
 #include <windows.h>
@@ -39,19 +40,22 @@ class Win32UserScript : public UserScript {
     int answer;
   };
 
-  static void CALLBACK OnAction(HWND, UINT, UINT_PTR id, DWORD);
-  static void CALLBACK OnPoll(HWND, UINT, UINT_PTR, DWORD);
+  static LRESULT CALLBACK TimerProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  void Start();
+  void Poll();
+  // The actions due, the boxes, one step per poll (a step may run a nested loop that polls).
+  std::function<void()> TakeDueAction();
   void FindNewBoxes();
   void AnswerDueBoxes();
   void Answer(const OpenBox& box);
   void Track(HWND hwnd, const std::string& skinned_name);
 
   std::string marker_path_;
-  DWORD start_;
-  UINT_PTR poll_timer_;
-  std::map<UINT_PTR, std::function<void()>> actions_;
+  bool started_ = false;
+  DWORD start_ = 0;
+  HWND timer_window_ = nullptr;  // a message-only window whose timers start and poll
+  std::multimap<std::int64_t, std::function<void()>> actions_;  // by due ms, in order scheduled
   std::deque<ScriptedAnswer> answers_;
   std::vector<OpenBox> boxes_;
   std::vector<HWND> seen_;
-  bool polling_ = false;
 };
