@@ -1,6 +1,6 @@
 # Values that the program keeps fixed in itself. They are set when the program is built
 # and land in one generated header; there is no settings file at run time.
-set(LANSHI_SITE_URL "http://www.lanshi-os.cn/" CACHE STRING "The maker's web site; must end in /")
+set(LANSHI_SITE_URL "https://www.lanshi-os.cn/" CACHE STRING "The maker's web site; must end in /")
 set(LANSHI_PROBE_HOST "www.lanshi-os.cn" CACHE STRING "Host pinged by the connectivity probe")
 set(LANSHI_QQ_GROUP "100000000" CACHE STRING "User-group number shown in the footer")
 set(LANSHI_PARTNER_ID "10000000" CACHE STRING "Download engine partner number (eight digits)")

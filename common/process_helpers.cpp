@@ -33,9 +33,9 @@ bool TerminateProcessById(int process_id) {
 }
 
 bool TerminateProcessById() {
-  return TerminateProcessById(GetCurrentProcessId());
+  return TerminateProcessById(lanshi::GetCurrentProcessId());
 }
 
-int GetCurrentProcessId() {
+int lanshi::GetCurrentProcessId() {
   return static_cast<int>(CurrentProcessId());
 }

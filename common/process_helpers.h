@@ -13,5 +13,10 @@ int FindProcessIdByName(const std::string& executable_name, bool exact = false);
 bool TerminateProcessById(int process_id);
 bool TerminateProcessById();
 
-// The id of the calling process.
+namespace lanshi {
+
+// The id of the calling process (the Windows GetCurrentProcessId). In a namespace of its own,
+// so that files which include <windows.h> see both.
 int GetCurrentProcessId();
+
+}  // namespace lanshi

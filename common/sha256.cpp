@@ -1,5 +1,6 @@
 #include "common/sha256.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 
@@ -65,15 +66,13 @@ void CompressBlock(State& state, const unsigned char* block) {
 
 // The last one or two blocks: the message's last bytes (fewer than a block), the 0x80 marker,
 // zeros and the message's length in bits.
-void CompressTail(State& state, std::string_view message) {
-  const std::size_t rest = message.size() % kBlockSize;
+void CompressTail(State& state, std::string_view rest, std::uint64_t message_size) {
+  const std::size_t rest_size = rest.size() % kBlockSize;  // always fewer than a block
   std::array<unsigned char, 2 * kBlockSize> tail{};
-  for (std::size_t i = 0; i < rest; ++i) {
-    tail[i] = static_cast<unsigned char>(message[message.size() - rest + i]);
-  }
-  tail[rest] = 0x80;
-  const std::size_t tail_size = rest + 1 + 8 <= kBlockSize ? kBlockSize : 2 * kBlockSize;
-  const std::uint64_t bit_length = static_cast<std::uint64_t>(message.size()) * 8;
+  for (std::size_t i = 0; i < rest_size; ++i) tail[i] = static_cast<unsigned char>(rest[i]);
+  tail[rest_size] = 0x80;
+  const std::size_t tail_size = rest_size + 1 + 8 <= kBlockSize ? kBlockSize : 2 * kBlockSize;
+  const std::uint64_t bit_length = message_size * 8;
   for (std::size_t i = 0; i < 8; ++i) {
     tail[tail_size - 1 - i] = static_cast<unsigned char>(bit_length >> (8 * i));
   }
@@ -84,13 +83,27 @@ void CompressTail(State& state, std::string_view message) {
 
 }  // namespace
 
-Sha256Digest Sha256(std::string_view bytes) {
-  State state = kInitialState;
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t whole_blocks = bytes.size() / kBlockSize;
-  for (std::size_t i = 0; i < whole_blocks; ++i) CompressBlock(state, data + i * kBlockSize);
-  CompressTail(state, bytes);
+Sha256Stream::Sha256Stream() : state_(kInitialState) {}
 
+void Sha256Stream::Add(std::string_view bytes) {
+  size_ += bytes.size();
+  if (!pending_.empty()) {
+    const std::size_t take = std::min(kBlockSize - pending_.size(), bytes.size());
+    pending_.append(bytes.substr(0, take));
+    bytes.remove_prefix(take);
+    if (pending_.size() < kBlockSize) return;
+    CompressBlock(state_, reinterpret_cast<const unsigned char*>(pending_.data()));
+    pending_.clear();
+  }
+  const std::size_t whole = bytes.size() / kBlockSize * kBlockSize;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (std::size_t offset = 0; offset < whole; offset += kBlockSize) CompressBlock(state_, data + offset);
+  pending_.assign(bytes.substr(whole));
+}
+
+Sha256Digest Sha256Stream::Finish() {
+  State state = state_;
+  CompressTail(state, pending_, size_);
   Sha256Digest digest{};
   for (std::size_t i = 0; i < state.size(); ++i) {
     for (std::size_t j = 0; j < 4; ++j) {
@@ -98,4 +111,10 @@ Sha256Digest Sha256(std::string_view bytes) {
     }
   }
   return digest;
+}
+
+Sha256Digest Sha256(std::string_view bytes) {
+  Sha256Stream stream;
+  stream.Add(bytes);
+  return stream.Finish();
 }

@@ -2,20 +2,30 @@
 
 #include "common/gui/runtime.h"
 
-std::int64_t PauseDueTime(std::int32_t amount, std::int32_t unit) {
-  double factor = 1.0;
+namespace {
+
+double MillisecondsPerUnit(std::int32_t unit) {
   switch (unit) {
-    case 0: factor = 1.0; break;
-    case 1: factor = 1000.0; break;
-    case 2: factor = 60000.0; break;
-    case 3: factor = 3600000.0; break;
-    default: factor = static_cast<double>(unit); break;
+    case 0: return 1.0;
+    case 1: return 1000.0;
+    case 2: return 60000.0;
+    case 3: return 3600000.0;
+    default: return static_cast<double>(unit);
   }
-  return static_cast<std::int64_t>(static_cast<double>(amount) * factor * -10000.0);
+}
+
+}  // namespace
+
+std::int64_t PauseDueTime(std::int32_t amount, std::int32_t unit) {
+  const double due = static_cast<double>(amount) * MillisecondsPerUnit(unit) * -10000.0;
+  const auto longest = static_cast<double>(kLongestPauseDue);
+  if (due <= -longest) return -kLongestPauseDue;
+  if (due >= longest) return kLongestPauseDue;
+  return static_cast<std::int64_t>(due);
 }
 
 bool WaitPumpingMessages(std::int32_t amount, std::int32_t unit) {
-  std::int64_t due = PauseDueTime(amount, unit);
+  const std::int64_t due = PauseDueTime(amount, unit);
   PumpMessagesFor(due < 0 ? -due : 0);
   return true;
 }

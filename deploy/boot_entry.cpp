@@ -23,10 +23,14 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-void AddBcdBootEntry() {
+bool AddBcdBootEntry() {
   const std::string folder = ProgramDirectory();
-  FileWriteBytes(folder + "\\bcdedit.exe", OutsideFile("bcdedit.exe"));
+  const bool written = FileWriteBytes(folder + "\\bcdedit.exe", OutsideFile("bcdedit.exe"));
   ProcessPendingEvents();
+  if (!written) return false;
+  // Named by its full path: a cmd.exe in the program's folder (a download folder, say) would
+  // come first in the search order.
+  const std::string command_interpreter = GetSpecialFolder(kFolderSystem) + "cmd.exe";
   const std::string id = kEntryId;
   const std::string commands[] = {
       "cmd /c bcdedit /create  " + id + " /d " + Quoted(State().product_name) + " /application BOOTSECTOR",
@@ -37,10 +41,15 @@ void AddBcdBootEntry() {
       "cmd /c bcdedit /timeout 5",
   };
   for (std::size_t i = 0; i < std::size(commands); ++i) {
-    RunProgramHidden(commands[i], folder);
+    RunProgramHidden(command_interpreter, commands[i], folder);
     // The last command is followed by the restart request at once.
     if (i + 1 < std::size(commands)) ProcessPendingEvents();
   }
+  return true;
+}
+
+bool BcdeditIsShadowed() {
+  return FileExists(ProgramDirectory() + "\\bcdedit.com");
 }
 
 void AddBootIniEntry() {
@@ -49,7 +58,9 @@ void AddBootIniEntry() {
   const std::string loader = root + "grldr";
   FileSetAttributes(boot_ini, kAttrArchive);
   ProcessPendingEvents();
-  FileCopy(boot_ini, root + "boot.bak");
+  // Only when there is none: a boot.bak left by an earlier deploy is the copy from before
+  // boot.ini named grldr, which the DOS system puts back.
+  FileCopy(boot_ini, root + "boot.bak", true);
   ProcessPendingEvents();
   WriteIniValue(boot_ini, "boot loader", "timeout", "5");
   ProcessPendingEvents();
@@ -58,10 +69,8 @@ void AddBootIniEntry() {
   WriteIniValue(boot_ini, "boot loader", "default", loader);
 }
 
-void AddBootEntry() {
-  if (UsesBootConfigurationData(OsVersionCode())) {
-    AddBcdBootEntry();
-  } else {
-    AddBootIniEntry();
-  }
+bool AddBootEntry() {
+  if (UsesBootConfigurationData(OsVersionCode())) return AddBcdBootEntry();
+  AddBootIniEntry();
+  return true;
 }

@@ -14,13 +14,22 @@
 #include "deploy/drive_numbers.h"
 #include "deploy/ghost_command.h"
 #include "deploy/input_checks.h"
+#include "deploy/os_version_code.h"
 
 namespace {
 
 constexpr char kNoBootChainText[] = "本程序未附带系统引导文件，无法部署。";
+constexpr char kFoldersApartText[] = "Windows 文件夹与系统文件夹不在同一个盘上，无法部署。";
+constexpr char kBcdeditShadowedText[] = "程序目录中有 bcdedit.com，它会代替 bcdedit.exe 运行，无法部署。";
 constexpr char kBadImageKeyText[] = "系统镜像名称无效，已取消本次操作。";
-constexpr char kBadImagePathText[] = "镜像路径中含有不允许的字符（& | < > ^ 或换行），已取消本次操作。";
+constexpr char kPathCommandCharacterText[] =
+    "镜像路径中含有不允许的字符（& | < > ^ 或换行），已取消本次操作。";
+constexpr char kPathNotOnADriveText[] =
+    "镜像路径须是本机磁盘上的完整路径（如 D:\\dmrv\\8888.gho），已取消本次操作。";
+constexpr char kPathBlankText[] = "镜像路径中不能有空格，已取消本次操作。";
+constexpr char kPathPercentText[] = "镜像路径中不能有 % 号，已取消本次操作。";
 constexpr char kWriteFailedText[] = "引导文件写入失败，未添加启动项。";
+constexpr char kBcdeditWriteFailedText[] = "无法写入程序目录中的 bcdedit.exe，未添加启动项，不会重启。";
 
 bool deploy_running = false;
 
@@ -33,41 +42,81 @@ class RunningDeploy {
   RunningDeploy& operator=(const RunningDeploy&) = delete;
 };
 
-// The steps every deploy shares. refusal is the message that refuses the deploy's input, or
-// nothing; the command line is built after the boot files are written.
-void RunDeploy(std::string_view refusal, const std::function<std::string()>& build_command) {
-  if (deploy_running) return;
-  RunningDeploy running;
-  if (!BootChainAvailable()) {
-    ShowMessageBox(Gbk(kNoBootChainText));
+// The message that refuses any deploy on this PC, or nothing.
+std::string_view PcRefusal() {
+  if (!BootChainAvailable()) return kNoBootChainText;
+  if (!SystemFoldersOnOneDrive()) return kFoldersApartText;
+  if (UsesBootConfigurationData(OsVersionCode()) && BcdeditIsShadowed()) return kBcdeditShadowedText;
+  return "";
+}
+
+std::string UnreadableDriveText(const std::string& drive) {
+  return Gbk("无法识别") + drive + Gbk("盘所在的磁盘和分区，已取消本次操作。");
+}
+
+// Writes the boot chain and the command, adds the boot entry and asks for the restart; stops
+// with a message at the first of them that fails.
+void WriteAndRestart(const std::string& command) {
+  const bool boot_files_written = WriteBootFiles();
+  if (!FileWriteBytes(SystemDriveRoot() + "ghostwj.bat", command) || !boot_files_written) {
+    ShowMessageBox(Gbk(kWriteFailedText));
     return;
   }
+  if (!AddBootEntry()) {
+    ShowMessageBox(Gbk(kBcdeditWriteFailedText));
+    return;
+  }
+  RebootNow();
+}
+
+// The steps every deploy shares. input_refusal is the message that refuses the deploy's input,
+// or nothing. Every refusal is decided, and the command built, before anything is written or
+// any pending event is dispatched, so a refused deploy writes nothing.
+void RunDeploy(std::string_view input_refusal, const std::function<GhostCommand()>& build_command) {
+  if (deploy_running) return;
+  RunningDeploy running;
+  std::string_view refusal = PcRefusal();
+  if (refusal.empty()) refusal = input_refusal;
   if (!refusal.empty()) {
     ShowMessageBox(Gbk(refusal));
     return;
   }
-  const bool boot_files_written = WriteBootFiles();
-  if (!FileWriteBytes(SystemDriveRoot() + "ghostwj.bat", build_command()) || !boot_files_written) {
-    ShowMessageBox(Gbk(kWriteFailedText));
+  const GhostCommand command = build_command();
+  if (!command.unreadable_drive.empty()) {
+    ShowMessageBox(UnreadableDriveText(command.unreadable_drive));
     return;
   }
-  AddBootEntry();
-  RebootNow();
+  WriteAndRestart(command.text);
+}
+
+std::string_view RestorePathRefusal(const std::string& image_path) {
+  switch (FindRestorePathFault(image_path)) {
+    case RestorePathFault::kNone: return "";
+    case RestorePathFault::kCommandCharacter: return kPathCommandCharacterText;
+    case RestorePathFault::kNotOnADrive: return kPathNotOnADriveText;
+    case RestorePathFault::kBlank: return kPathBlankText;
+    case RestorePathFault::kPercent: return kPathPercentText;
+  }
+  return "";
 }
 
 }  // namespace
 
 void DeployAndReboot() {
-  RunDeploy(IsPlainFileName(State().selected_key) ? "" : kBadImageKeyText, BuildReinstallCommand);
+  // Taken once: an event dispatched between the deploy's steps may change the program state.
+  const std::string image_key = State().selected_key;
+  const std::string data_dir = State().data_dir;
+  RunDeploy(IsPlainFileName(image_key) ? "" : kBadImageKeyText,
+            [&] { return BuildReinstallCommand(data_dir, image_key); });
 }
 
 void DeploySystemBackup() {
-  RunDeploy("", BuildSystemBackupCommand);
+  const std::string data_dir = State().data_dir;
+  RunDeploy("", [&] { return BuildSystemBackupCommand(data_dir); });
 }
 
 void DeploySystemRestore(const std::string& image_path) {
-  RunDeploy(IsSafeCommandPath(image_path) ? "" : kBadImagePathText,
-            [&image_path] { return BuildSystemRestoreCommand(image_path); });
+  RunDeploy(RestorePathRefusal(image_path), [&image_path] { return BuildSystemRestoreCommand(image_path); });
 }
 
 void RebootNow() {

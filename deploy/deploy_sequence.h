@@ -1,9 +1,11 @@
 // The three deploys. Each writes the boot chain and its own ghostwj.bat to the system drive
 // root, adds the boot entry and asks Windows to restart, on the window thread. A deploy that
 // is asked for while another one runs (from an event dispatched between its steps) is turned
-// away. A deploy writes nothing at all when the program carries no boot chain or its input is
-// refused, and adds no boot entry when a file of the chain could not be written; each of
-// these is told in a message box.
+// away. A deploy writes nothing at all when the program carries no boot chain, the Windows and
+// System folders are on different drives, a bcdedit.com beside the program would run in place
+// of the bcdedit.exe the deploy writes there, its input is refused or a disk or partition number
+// its command needs cannot be read; it adds no boot entry and asks for no restart when a file
+// of the chain or bcdedit.exe could not be written. Each of these is told in a message box.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "deploy/drive_numbers.h"
 
+#include <cctype>
 #include <cstdint>
 
 #include "common/platform/drives.h"
@@ -16,6 +17,16 @@ bool QueryVolume(const std::string& drive, StorageDeviceNumber& number) {
 
 std::string SystemDriveRoot() {
   return GetSpecialFolder(kFolderWindows).substr(0, 1) + ":\\";
+}
+
+bool SystemFoldersOnOneDrive() {
+  const std::string windows = GetSpecialFolder(kFolderWindows);
+  const std::string system = GetSpecialFolder(kFolderSystem);
+  const auto drive = [](const std::string& folder) {
+    return std::toupper(static_cast<unsigned char>(folder[0]));
+  };
+  return windows.size() > 1 && system.size() > 1 && windows[1] == ':' && system[1] == ':' &&
+         drive(windows) == drive(system);
 }
 
 int GhostDiskNumber(const std::string& drive) {

@@ -1,14 +1,25 @@
 #include "app/state/program_state.h"
 
+#include <mutex>
+#include <vector>
+
 #include "engine/download_engine.h"
 
 namespace {
 
-// The block lives from InitGlobals until the next InitGlobals (tests start the program more
-// than once in one process) or the end of the process. FreeGlobals releases its values in
-// place; the block itself stays, so a worker that is still running when the program ends
-// (the copy workers and the engine-file writer are never waited for) never meets freed memory.
-std::unique_ptr<ProgramState> the_state;
+// Every block this process has created. Never destroyed, not even by the static destructors at
+// the process end, while workers may still be reading one of them.
+struct Blocks {
+  std::mutex lock;
+  std::vector<std::unique_ptr<ProgramState>> all;
+  std::atomic<ProgramState*> current{nullptr};
+  std::atomic<bool> released{true};
+};
+
+Blocks& TheBlocks() {
+  static auto& blocks = *new Blocks;
+  return blocks;
+}
 
 }  // namespace
 
@@ -20,32 +31,30 @@ void InitGlobals() {
   state->engine = std::make_unique<DownloadEngine>();
   state->system_info = std::make_unique<SystemInfo>();
   state->row_icons = std::make_unique<ImageGroup>();
-  the_state = std::move(state);
+  Blocks& blocks = TheBlocks();
+  std::lock_guard<std::mutex> guard(blocks.lock);
+  blocks.current.store(state.get());
+  blocks.all.push_back(std::move(state));
+  blocks.released.store(false);
 }
 
 bool GlobalsExist() {
-  return the_state != nullptr && the_state->engine != nullptr;
+  return !TheBlocks().released.load();
 }
 
 ProgramState& State() {
-  return *the_state;
+  return *TheBlocks().current.load();
 }
 
 void FreeGlobals() {
-  if (!GlobalsExist()) return;
-  ProgramState& state = *the_state;
+  if (TheBlocks().released.exchange(true)) return;
+  ProgramState& state = State();
+  // The engine keeps its tasks; its object stays for the workers that call it.
   state.engine->Destroy();
-  state.engine.reset();
   state.selected_key.clear();
-  state.image_keys.clear();
-  state.product_name.clear();
-  state.data_dir.clear();
-  state.site_url.clear();
-  state.app_version.clear();
-  *state.system_info = SystemInfo();
-  state.row_icons->Destroy();
-  state.fixed_drives.clear();
-  state.page_backup_files.clear();
-  state.backup_files.clear();
-  state.restore_files.clear();
+  state.selected_key.shrink_to_fit();
+  for (SharedTexts* list : {&state.image_keys, &state.fixed_drives, &state.page_backup_files,
+                            &state.backup_files, &state.restore_files}) {
+    list->Replace({});
+  }
 }

@@ -1,14 +1,34 @@
 // The program-wide state block: created by InitGlobals before the first window exists and
-// released by FreeGlobals when the program ends. Handlers and workers read and write it
-// directly through State().
+// released by FreeGlobals when the program ends.
+//
+// Workers that are still running when the program ends are never waited for (the engine-file
+// writer, the copy workers, the catalogue loader, the label fillers), so the end must never free
+// what a worker may be reading. The rule that keeps it so:
+//
+// - Fixed values: site_url, app_version, product_name, data_dir, system_info, row_icons and
+//   engine are written on the window thread before the first worker that reads them starts and
+//   never change afterwards. Workers read them in place. FreeGlobals leaves them alone; they go
+//   with the process.
+// - Shared lists: image_keys, fixed_drives, page_backup_files, backup_files and restore_files
+//   are SharedTexts. A worker reads a list only through the snapshot it takes (Read) when it
+//   starts or when it needs the list; whoever writes a list replaces it whole (Replace), never in
+//   place. FreeGlobals replaces them with empty lists, so each snapshot a worker holds stays valid
+//   until the worker drops it.
+// - busy_state is atomic; it is the one value used for coordination.
+// - Window-thread values: current_task, selected_key and restart_countdown are read and written
+//   on the window thread only (FreeGlobals runs there too, from the exit routines); FreeGlobals
+//   releases selected_key.
+// - The block itself is never freed while the process runs. A later InitGlobals (tests start the
+//   program more than once in one process) sets up a new block; the old one stays for whatever
+//   worker of the earlier run still reads it.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "app/state/shared_texts.h"
 #include "common/gui/super_list.h"
 #include "common/platform/system.h"
 
@@ -23,20 +43,19 @@ struct ProgramState {
   std::unique_ptr<DownloadEngine> engine;
   std::int32_t current_task = 0;
   std::string selected_key;
-  std::vector<std::string> image_keys;
+  SharedTexts image_keys;
   std::string product_name;
   std::string data_dir;
-  // Shared between the window thread and the workers; the only value used for coordination.
   std::atomic<int> busy_state{kIdle};
   std::string site_url;
   std::string app_version;
   std::unique_ptr<SystemInfo> system_info;
   std::unique_ptr<ImageGroup> row_icons;
   std::int32_t restart_countdown = 0;
-  std::vector<std::string> fixed_drives;
-  std::vector<std::string> page_backup_files;
-  std::vector<std::string> backup_files;
-  std::vector<std::string> restore_files;
+  SharedTexts fixed_drives;
+  SharedTexts page_backup_files;
+  SharedTexts backup_files;
+  SharedTexts restore_files;
 
   ProgramState();
   ~ProgramState();
@@ -44,9 +63,9 @@ struct ProgramState {
 
 // Creates the block (once per run).
 void InitGlobals();
-// Releases the block; a second call does nothing.
+// Releases what no worker can hold (see above); a second call does nothing.
 void FreeGlobals();
 // True between InitGlobals and FreeGlobals.
 bool GlobalsExist();
-// The block; only valid while GlobalsExist().
+// The block of the current run; only valid after InitGlobals.
 ProgramState& State();

@@ -77,7 +77,7 @@ TEST_F(StartupTest, StateBlockHoldsTheFixedValuesAndTheDataFolder) {
   EXPECT_TRUE(FileExists(Gbk("D:\\dmrv\\备份资料")));
   EXPECT_EQ(state.busy_state.load(), kIdle);
   EXPECT_EQ(state.current_task, 0);
-  EXPECT_TRUE(state.image_keys.empty());
+  EXPECT_TRUE(state.image_keys.Read()->empty());
   EXPECT_EQ(state.row_icons->CellWidth(), 56);
   EXPECT_EQ(state.row_icons->CellHeight(), 53);
   EXPECT_EQ(state.row_icons->Count(), 1);

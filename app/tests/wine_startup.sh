@@ -2,7 +2,10 @@
 # The real x86-64 program starts in a fresh Wine prefix, shows MainWindow with its title and
 # size, creates the data folder, writes the engine files and the desktop shortcut, is
 # photographed, and ends with exit code 0 when its window is closed with Alt+F4 (answering OK
-# to the close question when there is one).
+# to the close question when there is one). It is started from another folder than its own, as
+# from a shortcut or a command line; a second start, of a copy whose folder and file names hold
+# a GBK character with the trail byte "\", without a desktop folder, shows that start-up enters
+# the program's own folder: the shortcut then goes to the current folder.
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
 : "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
@@ -19,7 +22,8 @@ program_dir="$(wine_c)/Program Files/Lanshi"
 mkdir -p "$program_dir"
 cp "$LANSHI_BUILD_WIN64/app/LanshiReinstall.exe" "$program_dir/"
 
-(cd "$program_dir" && exec "$WINE_BIN" LanshiReinstall.exe) &
+# Started from D:\, not from the program's folder.
+(cd "$LANSHI_WINE_WORK/drive_d" && exec "$WINE_BIN" "$program_dir/LanshiReinstall.exe") &
 program=$!
 
 window=$(wine_find_window 澜石一键重装系统 60)
@@ -55,20 +59,42 @@ points_at_program() {
 }
 [ -n "$shortcut" ] && check "desktop shortcut points at the program" points_at_program
 
-if [ -n "$window" ]; then
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
-  xdotool key --window "$window" alt+F4
-  # The close question, when it is asked, is a message box titled 提示: answer OK.
-  if ! wine_process_ends "$program" 2; then
-    question=$(wine_find_window 提示 3) && xdotool key --window "$question" Return
+# close_program PID WINDOW: Alt+F4, OK to the close question, and the exit code checked.
+close_program() {
+  local pid=$1 window=$2 question code
+  if [ -n "$window" ]; then
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key --window "$window" alt+F4
+    # The close question, when it is asked, is a message box titled 提示: answer OK.
+    if ! wine_process_ends "$pid" 2; then
+      question=$(wine_find_window 提示 3) && xdotool key --window "$question" Return
+    fi
   fi
-fi
-if ! wine_process_ends "$program" 20; then
-  check "program ends after the window closes" false
-  kill "$program" 2>/dev/null
-else
-  wait "$program"
-  code=$?
-  check "program ends with exit code 0 (got $code)" test "$code" -eq 0
-fi
+  if ! wine_process_ends "$pid" 20; then
+    check "program ends after the window closes" false
+    kill "$pid" 2>/dev/null
+  else
+    wait "$pid"
+    code=$?
+    check "program ends with exit code 0 (got $code)" test "$code" -eq 0
+  fi
+}
+close_program "$program" "$window"
+
+# 乗 is 0x81 0x5C in code page 936.
+gbk_dir="$(wine_c)/Program Files/Lanshi乗"
+gbk_program="$gbk_dir/重装乗.exe"
+mkdir -p "$gbk_dir"
+cp "$LANSHI_BUILD_WIN64/app/LanshiReinstall.exe" "$gbk_program"
+# The desktop folder is the one the first start wrote its shortcut to.
+[ -n "$shortcut" ] && rm -rf -- "$(dirname -- "$shortcut")"
+(cd "$LANSHI_WINE_WORK/drive_d" && exec "$WINE_BIN" "$gbk_program") &
+program=$!
+window=$(wine_find_window 澜石一键重装系统 60)
+check "MainWindow appears when started from a GBK folder" test -n "$window"
+shortcut_in() { [ -f "$1/澜石一键重装系统.lnk" ]; }
+for _ in $(seq 1 50); do shortcut_in "$gbk_dir" && break; sleep 0.2; done
+check "without a desktop the shortcut goes to the program's folder, the current one" shortcut_in "$gbk_dir"
+check "and not to the folder the program was started from" test ! -e "$LANSHI_WINE_WORK/drive_d/澜石一键重装系统.lnk"
+close_program "$program" "$window"
 finish

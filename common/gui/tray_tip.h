@@ -1,5 +1,6 @@
-// The notification-area icon's tip: at most 62 bytes of GBK text, cut before a two-byte
-// character that would not fit whole.
+// The notification-area icon's tip, in both run times: at most 62 bytes of GBK text, holding
+// whole characters only. A two-byte character that would not fit is left out, and so is a lead
+// byte at the very end, which is half a character.
 #pragma once
 
 #include <string>

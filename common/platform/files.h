@@ -2,7 +2,9 @@
 // with backslashes, such as "C:\8888\xldl.dll".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,11 @@ bool FileWriteBytes(const std::string& path, std::string_view bytes);
 
 // The whole content of a file; nothing when it cannot be read.
 std::optional<std::string> FileReadBytes(const std::string& path);
+
+// Reads the file from its start in pieces of at most chunk_size bytes, handing each to
+// take_chunk; false when it cannot be opened or a read fails.
+bool FileReadChunks(const std::string& path, std::size_t chunk_size,
+                    const std::function<void(std::string_view)>& take_chunk);
 
 // CopyFileA: copies over an existing target unless fail_if_exists is set.
 bool FileCopy(const std::string& from, const std::string& to, bool fail_if_exists = false);
@@ -52,8 +59,9 @@ struct FindSearch {
 // FindFirstFileA / FindNextFileA with an attribute filter. A non-empty pattern starts a new
 // search (closing one that was open); an empty pattern goes on with the same search. Returns
 // the next matching entry name, or an empty text when there is none (closing the search).
-// With mask 16 an entry matches when it has the directory attribute ("." and ".." included);
-// in files-only mode an entry matches when it lacks the directory attribute.
+// An entry matches when it has one of the mask's attributes, so with mask 16 the folders match
+// ("." and ".." included) and mask 0 matches nothing; in files-only mode an entry matches when
+// it lacks the directory attribute, whatever the mask.
 std::string FindFiles(const std::string& pattern, std::uint32_t mask, bool files_only, FindSearch& search);
 void CloseFind(FindSearch& search);
 

@@ -20,6 +20,9 @@ bool OpenAndTerminateProcess(std::uint32_t process_id, std::uint32_t exit_code);
 // The Windows GetCurrentProcessId.
 std::uint32_t CurrentProcessId();
 
-// CreateProcessA with a hidden window and the given current folder, then waits for the
-// process to end, without a time-out. False when it could not be started.
-bool RunProgramHidden(const std::string& command_line, const std::string& current_folder);
+// CreateProcessA with a hidden window: starts the executable at application, a full path that
+// is never looked for along a search path, with the whole command line (whose first word names
+// the program, as programs expect) in the given current folder, then waits for the process to
+// end, without a time-out. False when it could not be started.
+bool RunProgramHidden(const std::string& application, const std::string& command_line,
+                      const std::string& current_folder);

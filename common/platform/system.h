@@ -14,7 +14,8 @@ bool IsWow64();
 bool IsUserAdmin();
 
 // Special folders by the numbers the program uses, each ending in "\"; an empty text when
-// the folder cannot be found.
+// the folder cannot be found. The Windows folder is the shared one (GetSystemWindowsDirectoryA),
+// never the private Windows folder that a Remote Desktop host may give each user.
 enum SpecialFolder : int {
   kFolderMyDocuments = 1,
   kFolderFavorites = 2,

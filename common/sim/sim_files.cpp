@@ -49,6 +49,16 @@ std::optional<std::string> FileReadBytes(const std::string& path) {
   return bytes;
 }
 
+bool FileReadChunks(const std::string& path, std::size_t chunk_size,
+                    const std::function<void(std::string_view)>& take_chunk) {
+  const std::optional<std::string> bytes = FileReadBytes(path);
+  if (!bytes || chunk_size == 0) return false;
+  for (std::size_t offset = 0; offset < bytes->size(); offset += chunk_size) {
+    take_chunk(std::string_view(*bytes).substr(offset, chunk_size));
+  }
+  return true;
+}
+
 bool FileCopy(const std::string& from, const std::string& to, bool fail_if_exists) {
   LockedPc pc;
   const auto source = sim::internal::Resolve(*pc, from);

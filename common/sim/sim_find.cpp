@@ -21,9 +21,11 @@ struct Found {
   std::uint32_t attributes = 0;
 };
 
+// As the Windows layer filters: an entry passes when it has one of the mask's attributes, so
+// mask 0 passes nothing.
 bool PassesFilter(std::uint32_t attributes, std::uint32_t mask, bool files_only) {
   if (files_only) return (attributes & kAttrDirectory) == 0;
-  return mask == 0 || (attributes & mask) != 0;
+  return (attributes & mask) != 0;
 }
 
 // A folder's entries in the order the file system gives them: "." and ".." first (not in a
@@ -61,8 +63,9 @@ void StartSearch(PcState& pc, const std::string& pattern, FindSearch& search) {
         !PassesFilter(found.attributes, search.mask, search.files_only)) {
       continue;
     }
-    // Every name the PC stores came from GBK; a host name that GBK cannot hold is skipped.
-    std::string name = ConvertEncoding(found.name, "UTF-8", "GB2312");
+    // Every name the PC stores came from GBK (code page 936, as Windows lists names); a host
+    // name that GBK cannot hold is skipped.
+    std::string name = ConvertEncoding(found.name, "UTF-8", "GBK");
     if (!name.empty()) state.names.push_back(std::move(name));
   }
   const std::uintptr_t id = pc.next_search++;

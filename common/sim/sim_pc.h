@@ -8,10 +8,10 @@
 // The calls answer as Windows does, refusals included: a file is replaced (FileWriteBytes)
 // only when it is not read-only, hidden, system or locked; CopyFileA refuses read-only and
 // hidden targets; DeleteFileA refuses read-only files; DeleteDirectoryTree leaves read-only
-// and locked files (and the folders holding them) in place; a program runs only when its
-// executable exists (looked for as CreateProcessA does: the program's folder, which is its
-// current folder, the System folder, the Windows folder); a restart is refused until the shutdown
-// privilege has been enabled. Every call is safe from any thread.
+// and locked files (and the folders holding them) in place; a program runs only when the
+// executable named as its application exists at that path (nothing is looked for along a search
+// path) and its current folder exists; a restart is refused until the shutdown privilege has
+// been enabled. Every call is safe from any thread.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +72,7 @@ void SetSnapshotFails(bool fails);
 std::uint32_t ProgramProcessId();
 
 struct ProgramRun {
+  std::string application;  // the executable's path as the program named it
   std::string command_line;
   std::string folder;
   std::int64_t at_ms = 0;

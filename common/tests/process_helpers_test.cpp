@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/sim/sim_pc.h"
 
 namespace {
@@ -12,6 +14,7 @@ class ProcessHelpersTest : public ::testing::Test {
 };
 
 struct FindCase {
+  const char* name;
   const char* running;
   const char* wanted;
   bool exact;
@@ -31,11 +34,13 @@ TEST_P(FindProcessIdByNameTest, MatchesTheExecutableName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, FindProcessIdByNameTest,
-    ::testing::Values(FindCase{"minithunderplatform.EXE", "MiniThunderPlatform.exe", false, true},
-                      FindCase{"minithunderplatform.EXE", "MiniThunderPlatform.exe", true, false},
-                      FindCase{"MiniThunderPlatform.exe", "MiniThunderPlatform.exe", true, true},
-                      FindCase{"MiniThunderPlatform.exe", "MiniThunderPlatform", false, false},
-                      FindCase{"other.exe", "MiniThunderPlatform.exe", false, false}));
+    ::testing::Values(
+        FindCase{"CaseIgnored", "minithunderplatform.EXE", "MiniThunderPlatform.exe", false, true},
+        FindCase{"ExactCaseDiffers", "minithunderplatform.EXE", "MiniThunderPlatform.exe", true, false},
+        FindCase{"ExactSame", "MiniThunderPlatform.exe", "MiniThunderPlatform.exe", true, true},
+        FindCase{"WithoutExtension", "MiniThunderPlatform.exe", "MiniThunderPlatform", false, false},
+        FindCase{"OtherProgram", "other.exe", "MiniThunderPlatform.exe", false, false}),
+    [](const ::testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ProcessHelpersTest, TheFirstOfSeveralProcessesWithTheNameWins) {
   std::uint32_t first = sim::AddProcess("engine.exe");
@@ -64,7 +69,7 @@ TEST_F(ProcessHelpersTest, IdZeroOrAGoneProcessEndsNothing) {
 }
 
 TEST_F(ProcessHelpersTest, WithoutAnIdTheCallingProcessEnds) {
-  EXPECT_EQ(GetCurrentProcessId(), static_cast<int>(sim::ProgramProcessId()));
+  EXPECT_EQ(lanshi::GetCurrentProcessId(), static_cast<int>(sim::ProgramProcessId()));
   EXPECT_TRUE(TerminateProcessById());
   EXPECT_FALSE(sim::ProcessRunning(sim::ProgramProcessId()));
   EXPECT_EQ(sim::ProcessExitCode(sim::ProgramProcessId()), 0u);

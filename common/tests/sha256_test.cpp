@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -59,6 +60,22 @@ TEST(Sha256, PadsAtEveryBlockBoundary) {
 TEST(Sha256, HashesHighAndZeroBytes) {
   EXPECT_EQ(Hex(Sha256(std::string("\x00\xff\x80", 3))),
             "f742b965f156c10374bc23aea96e3a8aff8facd6fc079defeaa30219ad86f211");
+}
+
+// A message given piece by piece, split at every place around the block edges, hashes as a whole.
+TEST(Sha256, StreamMatchesTheWholeMessage) {
+  std::string message;
+  for (int i = 0; i < 200; ++i) message.push_back(static_cast<char>(i * 7));
+  for (std::size_t first : {0u, 1u, 55u, 63u, 64u, 65u, 127u, 128u, 199u}) {
+    for (std::size_t second : {0u, 1u, 63u, 64u}) {
+      Sha256Stream stream;
+      const std::size_t middle = std::min(message.size(), first + second);
+      stream.Add(std::string_view(message).substr(0, first));
+      stream.Add(std::string_view(message).substr(first, middle - first));
+      stream.Add(std::string_view(message).substr(middle));
+      EXPECT_EQ(Hex(stream.Finish()), Hex(Sha256(message))) << first << "+" << second;
+    }
+  }
 }
 
 }  // namespace

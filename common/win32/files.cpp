@@ -93,6 +93,20 @@ std::optional<std::string> FileReadBytes(const std::string& path) {
   return bytes;
 }
 
+bool FileReadChunks(const std::string& path, std::size_t chunk_size,
+                    const std::function<void(std::string_view)>& take_chunk) {
+  ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!file || chunk_size == 0) return false;
+  std::string chunk(chunk_size, '\0');
+  while (true) {
+    DWORD read = 0;
+    if (!ReadFile(file.get(), chunk.data(), static_cast<DWORD>(chunk.size()), &read, nullptr)) return false;
+    if (read == 0) return true;
+    take_chunk(std::string_view(chunk.data(), read));
+  }
+}
+
 bool FileCopy(const std::string& from, const std::string& to, bool fail_if_exists) {
   return CopyFileA(from.c_str(), to.c_str(), fail_if_exists) != 0;
 }

@@ -30,14 +30,15 @@ std::uint32_t CurrentProcessId() {
   return GetCurrentProcessId();
 }
 
-bool RunProgramHidden(const std::string& command_line, const std::string& current_folder) {
+bool RunProgramHidden(const std::string& application, const std::string& command_line,
+                      const std::string& current_folder) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_HIDE;
   PROCESS_INFORMATION started = {};
   std::string writable_command = command_line;  // CreateProcessA may write into it
-  if (!CreateProcessA(nullptr, writable_command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+  if (!CreateProcessA(application.c_str(), writable_command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       current_folder.empty() ? nullptr : current_folder.c_str(), &startup, &started)) {
     return false;
   }

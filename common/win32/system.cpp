@@ -24,7 +24,7 @@ std::string ShellFolder(int csidl) {
   return path;
 }
 
-// GetWindowsDirectoryA, GetSystemDirectoryA, GetTempPathA and their kind: "" when the path
+// GetSystemWindowsDirectoryA, GetSystemDirectoryA, GetTempPathA and their kind: "" when the path
 // does not fit.
 std::string QueryFolder(FolderQuery query) {
   char path[MAX_PATH] = {};
@@ -100,7 +100,7 @@ void FillMachine(SystemInfo& info) {
 }
 
 void FillFolders(SystemInfo& info) {
-  info.windows_folder = QueryFolder(GetWindowsDirectoryA);
+  info.windows_folder = QueryFolder(GetSystemWindowsDirectoryA);
   info.system_folder = QueryFolder(GetSystemDirectoryA);
   info.temp_folder = QueryFolder(TempFolder);
 }
@@ -131,7 +131,7 @@ std::string GetSpecialFolder(int folder) {
     case kFolderMyDocuments: return WithBackslash(ShellFolder(CSIDL_PERSONAL));
     case kFolderFavorites: return WithBackslash(ShellFolder(CSIDL_FAVORITES));
     case kFolderDesktop: return WithBackslash(ShellFolder(CSIDL_DESKTOPDIRECTORY));
-    case kFolderWindows: return WithBackslash(QueryFolder(GetWindowsDirectoryA));
+    case kFolderWindows: return WithBackslash(QueryFolder(GetSystemWindowsDirectoryA));
     case kFolderSystem: return WithBackslash(QueryFolder(GetSystemDirectoryA));
     default: return "";
   }

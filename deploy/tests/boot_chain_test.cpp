@@ -45,6 +45,8 @@ TEST_F(BootChainTest, MenuIsTheLoadersOwnTextByteForByte) {
 TEST_F(BootChainTest, EveryDeployWritesTheCarriedBootFilesToTheSystemRoot) {
   sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 0, 3);
   sim::SetSpecialFolder(9, "E:\\Windows\\");
+  sim::SetSpecialFolder(10, "E:\\Windows\\system32\\");
+  sim::PutFile("E:\\Windows\\system32\\cmd.exe", "");
   for (const char* name : {"rdos.ima", "grldr", "grldr.mbr"}) {
     EXPECT_EQ(FileOnPc(std::string("E:\\") + name), "<missing>");
   }
@@ -59,17 +61,16 @@ TEST_F(BootChainTest, BootManagerVersionsGetTheSixCommandsInTheProgramFolder) {
   for (unsigned version : {kWindowsVista, kWindows7, kWindows8}) {
     SetUp();
     sim::SetWindowsVersion(version);
-    // The System folder's drive names the partition, whatever the Windows folder says.
-    sim::SetSpecialFolder(10, "D:\\WINDOWS\\system32\\");
-    sim::PutFile("D:\\WINDOWS\\system32\\cmd.exe", "");
     DeployAndReboot();
 
-    std::vector<std::string> commands, folders;
+    std::vector<std::string> applications, commands, folders;
     for (const sim::ProgramRun& run : sim::ProgramRuns()) {
+      applications.push_back(run.application);
       commands.push_back(run.command_line);
       folders.push_back(run.folder);
     }
-    EXPECT_EQ(commands, BcdCommands("D:")) << version;
+    EXPECT_EQ(applications, std::vector<std::string>(6, "C:\\Windows\\system32\\cmd.exe")) << version;
+    EXPECT_EQ(commands, BcdCommands("C:")) << version;
     EXPECT_EQ(folders, std::vector<std::string>(6, kProgramFolder)) << version;
     EXPECT_EQ(FileOnPc(std::string(kProgramFolder) + "\\bcdedit.exe"), FixtureBytes("bcdedit.exe"));
     EXPECT_EQ(FileOnPc("C:\\bcdedit.exe"), "<missing>");

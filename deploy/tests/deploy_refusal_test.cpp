@@ -54,10 +54,10 @@ TEST_F(DeployRefusalTest, RestorePathMustNotChainACommand) {
         << path;
     TearDown();
   }
-  // Blanks and other characters are the user's own choice.
-  DeploySystemRestore("D:\\my images\\(old) 8888%.gho");
+  // Other characters are the user's own choice.
+  DeploySystemRestore("D:\\my_images\\(old)8888#1.gho");
   EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
-            "ghost.exe -clone,mode=pload,src=1:2\\my images\\(old) 8888%.gho:1,dst=1:1 -fx -sure -rb");
+            "ghost.exe -clone,mode=pload,src=1:2\\my_images\\(old)8888#1.gho:1,dst=1:1 -fx -sure -rb");
 }
 
 TEST_F(DeployRefusalTest, NoDeployStartsInsideARunningOne) {

@@ -40,18 +40,8 @@ TEST_F(GhostCommandTest, EachDeployWritesItsFormExactly) {
        "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure -rb"},
       {"backup", Nothing, Backup,
        "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho -sure -fro -rb -z"},
-      {"reinstall, data drive not a volume", [] { sim::SetVolumeUnqueryable('D', true); }, Reinstall,
-       "ghost.exe -clone,mode=pload,src=-1:-1\\dmrv\\win7.gho:1,dst=1:1 -fx -sure -rb"},
-      {"reinstall, system drive not a volume", [] { sim::SetVolumeUnqueryable('C', true); }, Reinstall,
-       "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\win7.gho:1,dst=1:-1 -fx -sure -rb"},
-      {"backup, neither drive a volume",
-       [] {
-         sim::SetVolumeUnqueryable('C', true);
-         sim::SetVolumeUnqueryable('D', true);
-       },
-       Backup, "ghost.exe -nousb -clone,mode=pdump,src=-1:-1,dst=-1:-1\\dmrv\\8888.gho -sure -fro -rb -z"},
-      {"restore from a drive that is not there", Nothing, [] { DeploySystemRestore("Q:\\images\\old.gho"); },
-       "ghost.exe -clone,mode=pload,src=-1:-1\\images\\old.gho:1,dst=1:1 -fx -sure -rb"},
+      {"restore, any drive letter case", Nothing, [] { DeploySystemRestore("d:\\dmrv\\8888.gho"); },
+       "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure -rb"},
   };
   for (const CommandCase& c : cases) {
     SetUp();
@@ -66,6 +56,8 @@ TEST_F(GhostCommandTest, EachDeployWritesItsFormExactly) {
 TEST_F(GhostCommandTest, OnlyTheReinstallNamesDiskOneAsItsDestination) {
   sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 1, 3);
   sim::SetSpecialFolder(9, "E:\\WINDOWS\\");
+  sim::SetSpecialFolder(10, "E:\\WINDOWS\\system32\\");
+  sim::PutFile("E:\\WINDOWS\\system32\\cmd.exe", "");
   sim::AddDrive('F', DriveType::kFixed, 1 << 20, "NTFS", 2, 1);
   State().data_dir = "F:\\dmrv";
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/state/program_state.h"
 #include "common/gui/headless.h"
@@ -79,13 +80,13 @@ TEST_F(SystemBackupWindowTest, ConfirmDeploysTheBackupAndTheWindowStays) {
   EXPECT_EQ(sim::RestartRequests(), 2);
 }
 
-TEST_F(SystemBackupWindowTest, LabelIsComputedAtOpeningAndTheCommandAtConfirm) {
+TEST_F(SystemBackupWindowTest, LabelIsComputedAtOpeningAndTheNumbersAgainAtConfirm) {
   LoadWindow(kSystemBackupWindow, false);
   sim::SetVolumeUnqueryable('D', true);
   headless::Click(kSystemBackupWindow, "按钮1");
   EXPECT_EQ(Text("标签1"), "即将把C盘（1:1）系统备份到D:\\dmrv\\8888.gho");
-  EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
-            "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=-1:-1\\dmrv\\8888.gho -sure -fro -rb -z");
+  EXPECT_TRUE(NothingDeployed());
+  EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"无法识别D盘所在的磁盘和分区，已取消本次操作。"});
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # The deploy's three windows over the real Win32 run time and platform in Wine, opened by the
 # test host (deploy_window_host.exe, which carries the fixture boot files) as the program opens
 # them. The countdown is cancelled and writes nothing; the restore window shows that there is no
-# backup; the backup window deploys: the boot files and the exact ghostwj.bat appear at C:\,
+# backup; a restore from a path with a blank is refused with a message and leaves C:\ as it
+# was; the backup window deploys: the boot files and the exact ghostwj.bat appear at C:\,
 # bcdedit.exe is written beside the program and runs the system's editor (a recording stand-in
 # in System32) six times, and the restart request ends the session. Each window is photographed.
 set -uo pipefail
@@ -26,12 +27,18 @@ mkdir -p "$program_dir" "$LANSHI_WINE_WORK/drive_d/dmrv" "$LANSHI_ROOT/build/scr
 cp "$LANSHI_BUILD_WIN64/deploy/tests/deploy_window_host.exe" "$program_dir/"
 cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/system32/bcdedit.exe"
 
-# open_window WINDOW TITLE: starts the host on the window and waits for it; sets $host and $window.
+# open_window WINDOW TITLE [DATA_FOLDER]: starts the host on the window and waits for it; sets
+# $host and $window.
 open_window() {
-  (cd "$program_dir" && exec "$WINE_BIN" deploy_window_host.exe "$1") >/dev/null 2>&1 &
+  (cd "$program_dir" && exec "$WINE_BIN" deploy_window_host.exe "$1" ${3:+"$3"}) >/dev/null 2>&1 &
   host=$!
   window=$(wine_find_window "$2" 30)
   check "$1 opens" test -n "$window"
+}
+
+# c_drive_state: every file at the root of C:\ and beside the program, with its checksum.
+c_drive_state() {
+  find "$c_drive" "$program_dir" -maxdepth 1 -type f -print0 | sort -z | xargs -0 md5sum
 }
 
 # photograph NAME: the window as build/screenshots/NAME.png.
@@ -51,6 +58,9 @@ host_ends() {
   host=""
 }
 
+# host_runs_on SECONDS: true when the host is still running after that time.
+host_runs_on() { ! wine_process_ends "$host" "$1"; }
+
 open_window RestartCountdownWindow 系统即将重新启动
 [ -n "$window" ] || finish
 sleep 2.5
@@ -63,6 +73,28 @@ open_window SystemRestoreWindow 还原系统
 [ -n "$window" ] || finish
 sleep 1
 photograph system_restore_window
+kill "$host" 2>/dev/null
+host_ends 10
+
+# The backup image in a data folder whose name holds a blank: the window proposes it, and the
+# restore is refused before anything is written.
+mkdir -p "$LANSHI_WINE_WORK/drive_d/my images"
+printf 'image' >"$LANSHI_WINE_WORK/drive_d/my images/8888.gho"
+c_before=$(c_drive_state)
+open_window SystemRestoreWindow 还原系统 'D:\my images'
+[ -n "$window" ] || finish
+sleep 1
+click 173 129  # 按钮2 "立即还原"
+refusal=$(wine_find_window 信息： 30)
+check "the restore from a path with a blank is refused with a message" test -n "$refusal"
+if [ -n "$refusal" ]; then
+  window=$refusal
+  photograph restore_refused_message
+  xdotool key --window "$refusal" Return
+fi
+check "the refused restore left C:\\ and the program's folder unchanged" test "$(c_drive_state)" = "$c_before"
+check "the refused restore wrote no ghostwj.bat" test ! -e "$c_drive/ghostwj.bat"
+check "the refused restore asked for no restart" host_runs_on 3
 kill "$host" 2>/dev/null
 host_ends 10
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "outside/bcdedit/command_line_arguments.h"
+#include "outside/bcdedit/same_drive.h"
 
 namespace {
 
@@ -16,17 +17,25 @@ bool RunsUnderWow64() {
   return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
 }
 
-// The full path of the system's editor, such as C:\Windows\System32\bcdedit.exe.
-std::wstring SystemEditorPath() {
+using FolderQuery = UINT(WINAPI*)(LPWSTR, UINT);
+
+// GetSystemWindowsDirectoryW or GetSystemDirectoryW; "" when the path does not fit.
+std::wstring QueryFolder(FolderQuery query) {
   wchar_t folder[MAX_PATH];
-  if (RunsUnderWow64()) {
-    const UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return L"";
-    return std::wstring(folder) + L"\\Sysnative\\bcdedit.exe";
-  }
-  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return L"";
-  return std::wstring(folder) + L"\\bcdedit.exe";
+  const UINT length = query(folder, MAX_PATH);
+  return length == 0 || length >= MAX_PATH ? L"" : std::wstring(folder, length);
+}
+
+// The full path of the system's editor, such as C:\Windows\System32\bcdedit.exe. The Windows
+// folder is the shared one, never a Remote Desktop user's private folder. "" when the Windows
+// and System folders are unknown or on different drives: the boot entry names the System
+// folder's drive and the boot files lie at the Windows folder's, so an entry made then would
+// lead nowhere.
+std::wstring SystemEditorPath() {
+  const std::wstring windows = QueryFolder(GetSystemWindowsDirectoryW);
+  const std::wstring system = QueryFolder(GetSystemDirectoryW);
+  if (!OnOneDrive(windows, system)) return L"";
+  return RunsUnderWow64() ? windows + L"\\Sysnative\\bcdedit.exe" : system + L"\\bcdedit.exe";
 }
 
 // Starts the editor with this program's arguments, on this program's standard handles.
@@ -39,15 +48,20 @@ bool StartEditor(const std::wstring& editor, PROCESS_INFORMATION& process) {
   startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
   startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-  return !editor.empty() && CreateProcessW(editor.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
-                                           nullptr, nullptr, &startup, &process);
+  return CreateProcessW(editor.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                        &startup, &process);
 }
 
 }  // namespace
 
 int wmain() {
+  const std::wstring editor = SystemEditorPath();
+  if (editor.empty()) {
+    std::fwprintf(stderr, L"bcdedit: the Windows and System folders are unknown or on different drives\n");
+    return 1;
+  }
   PROCESS_INFORMATION process{};
-  if (!StartEditor(SystemEditorPath(), process)) {
+  if (!StartEditor(editor, process)) {
     std::fwprintf(stderr, L"bcdedit: the system's editor cannot be started (error %lu)\n", GetLastError());
     return 1;
   }

@@ -68,6 +68,9 @@ TEST(TrayTipTest, CutAt62BytesOnACharacterBoundary) {
       {std::string(61, 'a') + wide, 61},  // the character would end at byte 63
       {std::string(60, 'a') + wide + "b", 62},
       {Gbk("澜石一键重装系统"), 16},
+      // A lead byte at the end is half a character, near the limit or not.
+      {std::string(61, 'a') + wide.substr(0, 1), 61},
+      {"ab" + wide.substr(0, 1), 2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CutTrayTip(c.tip), c.tip.substr(0, c.kept)) << c.tip;

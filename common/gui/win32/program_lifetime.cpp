@@ -5,12 +5,14 @@
 
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "common/gui/runtime.h"
 #include "common/gui/win32/top_window.h"
 #include "common/gui/win32/window_registry.h"
 #include "common/gui/win32/window_thread.h"
+#include "common/platform/system.h"
 
 namespace {
 
@@ -25,13 +27,11 @@ ExitRoutines& TheExitRoutines() {
   return routines;
 }
 
+// The program's folder as the platform finds it, so a GBK name whose second byte is "\\" is
+// not cut inside a character.
 void EnterProgramFolder() {
-  char path[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return;
-  std::string folder(path, length);
-  folder.resize(folder.find_last_of('\\') == std::string::npos ? 0 : folder.find_last_of('\\'));
-  if (!folder.empty()) SetCurrentDirectoryA(folder.c_str());
+  const std::string folder = ProgramDirectory();
+  if (!folder.empty()) SetCurrentFolder(folder);
 }
 
 DWORD WINAPI RunThreadRoutine(LPVOID parameter) {

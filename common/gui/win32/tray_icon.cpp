@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "common/gui/runtime.h"
+#include "common/gui/tray_tip.h"
 #include "common/gui/win32/icon_file.h"
 #include "common/gui/win32/top_window.h"
 #include "common/gui/win32/window_registry.h"
@@ -14,22 +15,7 @@ constexpr UINT kIconId = 1;
 // The record as every Windows version from 2000 on reads it.
 constexpr DWORD kNotifyDataSize = NOTIFYICONDATAA_V2_SIZE;
 
-bool IsLeadByte(unsigned char byte) {
-  return byte >= 0x81 && byte <= 0xFE;
-}
-
 }  // namespace
-
-std::string CutGbkText(std::string_view text, std::size_t max_bytes) {
-  std::size_t end = 0;
-  while (end < text.size()) {
-    const std::size_t width =
-        IsLeadByte(static_cast<unsigned char>(text[end])) && end + 1 < text.size() ? 2 : 1;
-    if (end + width > max_bytes) break;
-    end += width;
-  }
-  return std::string(text.substr(0, end));
-}
 
 int TrayEventCode(LPARAM notification) {
   switch (static_cast<UINT>(notification)) {
@@ -55,7 +41,7 @@ void TrayIcon::Show(HWND window, std::string_view icon_bytes, const std::string&
   data.uFlags = NIF_ICON | NIF_TIP | NIF_MESSAGE;
   data.uCallbackMessage = kTrayCallbackMessage;
   data.hIcon = icon;
-  const std::string cut = CutGbkText(tip, kTrayTipBytes);
+  const std::string cut = CutTrayTip(tip);
   cut.copy(data.szTip, sizeof data.szTip - 1);
   shown_ = Shell_NotifyIconA(shown_ ? NIM_MODIFY : NIM_ADD, &data) != FALSE || shown_;
   window_ = window;

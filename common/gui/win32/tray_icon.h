@@ -8,13 +8,9 @@
 #include <string>
 #include <string_view>
 
-// The longest tip, in bytes.
-inline constexpr std::size_t kTrayTipBytes = 62;
 // The message the icon sends its window.
 inline constexpr UINT kTrayCallbackMessage = WM_APP + 0x41;
 
-// The text cut to at most max_bytes without splitting a two-byte GBK character.
-std::string CutGbkText(std::string_view text, std::size_t max_bytes);
 // The tray event code of a notification: 1 left button up, 2 left double click, 3 right button
 // up or context menu; 0 for every other notification.
 int TrayEventCode(LPARAM notification);

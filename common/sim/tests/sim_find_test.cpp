@@ -36,8 +36,8 @@ TEST_F(SimFind, MasksAndFilesOnlyMode) {
   using Names = std::vector<std::string>;
   EXPECT_EQ(All("C:\\Docs\\*.*", kAttrDirectory, false), (Names{".", "..", "Secret", "Sub"}));
   EXPECT_EQ(All("C:\\Docs\\*.*", 0, true), (Names{"A.doc", "b.txt", "hidden.sys"}));
-  EXPECT_EQ(All("C:\\Docs\\*.*", 0, false),
-            (Names{".", "..", "A.doc", "b.txt", "hidden.sys", "Secret", "Sub"}));
+  // As on Windows: without files-only mode, an entry must have one of the mask's attributes.
+  EXPECT_EQ(All("C:\\Docs\\*.*", 0, false), Names{});
   EXPECT_EQ(All("C:\\Docs\\*.*", kAttrHidden, false), (Names{"hidden.sys", "Secret"}));
   EXPECT_EQ(All("c:\\docs\\*.TXT", 0, true), (Names{"b.txt"}));
   // A drive root has no "." and "..".
@@ -71,6 +71,13 @@ TEST_F(SimFind, GbkNamesComeBackAsGbk) {
   FindSearch search;
   EXPECT_EQ(FindFiles("C:\\Docs\\Sub\\*.*", 0, true, search), Gbk("我的文档.txt"));
   CloseFind(search);
+}
+
+TEST_F(SimFind, ANameWithACharacterOutsideGb2312IsListedAsWindowsListsIt) {
+  const std::string name = Gbk("資料.txt");  // 資 is in GBK only
+  sim::PutFile(Gbk("C:\\Docs\\Sub\\") + name, "x");
+  ASSERT_TRUE(FileExists(Gbk("C:\\Docs\\Sub\\") + name));
+  EXPECT_EQ(All("C:\\Docs\\Sub\\*.*", 0, true), std::vector<std::string>{name});
 }
 
 }  // namespace

@@ -54,8 +54,10 @@ TEST_F(SimProcesses, RunProgramHiddenRecordsAndPlaysTheProgram) {
     running_meanwhile = SnapshotNames();
     FileWriteBytes("C:\\ran.txt", run.command_line);
   });
-  ASSERT_TRUE(RunProgramHidden("cmd /c bcdedit /timeout 5", "C:\\Program Files\\lanshi"));
+  ASSERT_TRUE(RunProgramHidden("C:\\Windows\\system32\\cmd.exe", "cmd /c bcdedit /timeout 5",
+                               "C:\\Program Files\\lanshi"));
   ASSERT_EQ(sim::ProgramRuns().size(), 1u);
+  EXPECT_EQ(sim::ProgramRuns()[0].application, "C:\\Windows\\system32\\cmd.exe");
   EXPECT_EQ(sim::ProgramRuns()[0].command_line, "cmd /c bcdedit /timeout 5");
   EXPECT_EQ(sim::ProgramRuns()[0].folder, "C:\\Program Files\\lanshi");
   EXPECT_EQ(sim::ProgramRuns()[0].at_ms, 1500);
@@ -64,26 +66,25 @@ TEST_F(SimProcesses, RunProgramHiddenRecordsAndPlaysTheProgram) {
   EXPECT_EQ(sim::GetFile("C:\\ran.txt"), "cmd /c bcdedit /timeout 5");
 }
 
-TEST_F(SimProcesses, RunProgramHiddenNeedsTheProgramAndTheFolder) {
-  sim::PutFile("C:\\Program Files\\lanshi\\bcdedit.exe", "");
+TEST_F(SimProcesses, RunProgramHiddenStartsOnlyTheNamedFileInAnExistingFolder) {
+  sim::PutFile("C:\\Program Files\\lanshi\\cmd.exe", "");
   sim::PutFile("C:\\tools\\my tool.exe", "");
   const struct {
-    const char* command_line;
+    const char* application;
     const char* folder;
     bool started;
   } cases[] = {
-      {"bcdedit /timeout 5", "C:\\Windows", true},  // the program's folder
-      {"CMD.EXE /c dir", "", true},                 // the System folder
-      {"\"C:\\tools\\my tool\" /x", "C:\\", true},  // a quoted path
-      {"C:\\tools\\my tool.exe", "C:\\", false},    // unquoted blanks cut the name
-      {"nothing.exe", "C:\\", false},
-      {"LanshiReinstall.exe", "C:\\", true},
-      {"\"my tool.exe\"", "C:\\tools", false},  // the new process's folder is not searched
-      {"cmd /c dir", "C:\\no such folder", false},
+      {"C:\\Windows\\system32\\cmd.exe", "C:\\Windows", true},
+      {"C:\\tools\\my tool.exe", "", true},  // blanks in the path
+      {"C:\\WINDOWS\\SYSTEM32\\CMD.EXE", "C:\\", true},
+      {"C:\\Windows\\system32\\cmd", "C:\\", false},  // no ".exe" is added
+      {"cmd.exe", "C:\\", false},                     // nothing is looked for
+      {"C:\\Windows\\system32\\nothing.exe", "C:\\", false},
+      {"C:\\Windows\\system32\\cmd.exe", "C:\\no such folder", false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(RunProgramHidden(c.command_line, c.folder), c.started) << c.command_line;
-  EXPECT_EQ(sim::ProgramRuns().size(), 4u);
+    EXPECT_EQ(RunProgramHidden(c.application, "cmd /c dir", c.folder), c.started) << c.application;
+  EXPECT_EQ(sim::ProgramRuns().size(), 3u);
 }
 
 }  // namespace

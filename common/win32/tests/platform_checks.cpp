@@ -7,6 +7,8 @@
 // given, is a host that answers an ICMP echo. Prints one line per check and "N passed, N failed";
 // the exit code is 1 when a check failed.
 
+#include <windows.h>
+
 #include <cstdio>
 #include <set>
 #include <string>
@@ -21,6 +23,7 @@
 #include "common/platform/processes.h"
 #include "common/platform/shell.h"
 #include "common/platform/system.h"
+#include "common/process_helpers.h"
 
 namespace {
 
@@ -32,9 +35,11 @@ void Check(const std::string& name, bool ok) {
   (ok ? passed : failed)++;
 }
 
-// GBK texts written as bytes: 备份资料, 澜石, and a name whose second byte is "\".
+// GBK texts written as bytes: 备份资料, 澜石, 資料 (資 is outside GB2312), and a name whose
+// second byte is "\".
 const std::string kGbkBackup = "\xB1\xB8\xB7\xDD\xD7\xCA\xC1\xCF";
 const std::string kGbkLanshi = "\xC0\xBD\xCA\xAF";
+const std::string kGbkOnlyName = "\xD9\x59\xC1\xCF";
 const std::string kGbkBackslashTrail = "\x95\x5C";
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -152,6 +157,7 @@ void CheckFindFiles(const std::string& work) {
   Check("a folder path with mask 16 finds that folder",
         FindAll(folder + "\\sub", kAttrDirectory, false) == std::set<std::string>{"sub"});
   Check("a folder path in files-only mode finds nothing", FindAll(folder + "\\sub", 0, true).empty());
+  Check("mask 0 without files-only mode finds nothing", FindAll(folder + "\\*.*", 0, false).empty());
   Check("a pattern matching nothing", FindAll(folder + "\\*.none", 0, true).empty());
   FindSearch search;
   FindFiles(folder + "\\*.*", kAttrDirectory, false, search);
@@ -159,6 +165,11 @@ void CheckFindFiles(const std::string& work) {
   Check("a new pattern starts a new search", restarted == "a.txt" && FindFiles("", 0, true, search).empty());
   Check("the search is closed at its end",
         search.handle == nullptr && FindFiles("", 0, true, search).empty());
+  const std::string gbk_only = work + "\\find-gbk";
+  CreateDirectoryLevel(gbk_only);
+  FileWriteBytes(gbk_only + "\\" + kGbkOnlyName + ".txt", "c");
+  Check("a name with a character outside GB2312 is listed",
+        FindAll(gbk_only + "\\*.*", 0, true) == std::set<std::string>{kGbkOnlyName + ".txt"});
 }
 
 void CheckIni(const std::string& work) {
@@ -185,11 +196,15 @@ void CheckProcesses(const std::string& work) {
     }
   }
   Check("the snapshot holds this program by id and file name", found_self);
+  Check("the program's process id is Windows' own",
+        lanshi::GetCurrentProcessId() == static_cast<int>(::GetCurrentProcessId()));
   Check("process id 0 cannot be ended", !OpenAndTerminateProcess(0, 0));
   const std::string marker = work + "\\ran.txt";
   Check("a hidden command runs in the given folder and is waited for",
-        RunProgramHidden("cmd /c echo done> ran.txt", work) && FileExists(marker));
-  Check("a missing program does not start", !RunProgramHidden("no_such_program_here.exe", work));
+        RunProgramHidden(GetSpecialFolder(kFolderSystem) + "cmd.exe", "cmd /c echo done> ran.txt", work) &&
+            FileExists(marker));
+  Check("a missing program does not start",
+        !RunProgramHidden(work + "\\no_such_program_here.exe", "no_such_program_here.exe", work));
 }
 
 void CheckDrives() {

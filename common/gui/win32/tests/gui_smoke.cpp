@@ -14,6 +14,7 @@
 
 #include "common/gui/runtime.h"
 #include "common/gui/super_list.h"
+#include "common/gui/tray_tip.h"
 #include "common/gui/win32/control.h"
 #include "common/gui/win32/top_window.h"
 #include "common/gui/win32/tray_icon.h"
@@ -190,9 +191,9 @@ void CheckTipCut() {
   const std::string name = Gbk("澜石一键重装系统");
   std::string long_tip;
   for (int i = 0; i < 5; ++i) long_tip += name;  // 80 bytes of two-byte characters
-  Check(CutGbkText(long_tip, kTrayTipBytes).size() == 62, "tip cut to 62 bytes");
-  Check(CutGbkText("a" + long_tip, kTrayTipBytes).size() == 61, "tip cut before a split character");
-  Check(CutGbkText(name, kTrayTipBytes) == name, "short tip kept");
+  Check(CutTrayTip(long_tip).size() == 62, "tip cut to 62 bytes");
+  Check(CutTrayTip("a" + long_tip).size() == 61, "tip cut before a split character");
+  Check(CutTrayTip(name) == name, "short tip kept");
 }
 
 // A worker that waits for a top-level window of the class (and title, when given), then posts

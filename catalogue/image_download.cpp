@@ -1,0 +1,116 @@
+#include "catalogue/image_download.h"
+
+#include <cstdint>
+
+#include "app/main_window.h"
+#include "app/state/program_state.h"
+#include "catalogue/image_check.h"
+#include "catalogue/image_keys.h"
+#include "common/gui/runtime.h"
+#include "common/platform/files.h"
+#include "common/platform/ini.h"
+#include "common/text/encoding.h"
+#include "common/text/gbk_text.h"
+#include "common/wait_pumping.h"
+#include "deploy/restart_countdown_window.h"
+#include "engine/download_engine.h"
+
+namespace {
+
+constexpr int kButtonColumn = 4;
+constexpr int kDownloadPage = 5;
+constexpr std::int64_t kPollPeriodMs = 1000;
+constexpr char kPollTimer[] = "时钟1";
+constexpr char kProgressBar[] = "进度条EX5";
+
+void SetCaption(const char* label, const std::string& text) {
+  WriteControlProperty(kMainWindow, label, Prop::kCaption, text);
+}
+
+std::string CatalogueValue(const std::string& key, const char* name) {
+  return ReadIniValue(State().data_dir + "\\config.ini", key, name, "");
+}
+
+void ShowBalloon() {
+  const std::int64_t x = ReadIntProperty(kMainWindow, "", Prop::kLeft) + 835;
+  const std::int64_t y = ReadIntProperty(kMainWindow, "", Prop::kTop) + 25;
+  const std::string text =
+      "   " + State().product_name +
+      Gbk("\r\n\r\n接下来的过程无需您的干预\r\n下载完成后会自动重启和安装\r\n您可以点击最小化到后台运行");
+  ShowBalloonTip(kMainWindow, "气球提示框4", "", text, static_cast<int>(x), static_cast<int>(y));
+}
+
+// Starts the engine's task; false (after telling the user) when there is nothing to download
+// or the engine refuses.
+bool StartTask(const std::string& key) {
+  const std::string address = CatalogueValue(key, "http");
+  if (address.empty()) {
+    ShowMessageBox(Gbk("获取系统下载地址失败！重启软件重试！"));
+    return false;
+  }
+  ProgramState& state = State();
+  state.current_task = state.engine->CreateTask(address, key + ".gho", state.data_dir, "", "", 1, 1, 0);
+  if (state.engine->StartTask(state.current_task) == 0) {
+    ShowSkinMessageBox(Gbk("失败。请关闭安全卫士重试"), 0, Gbk("告警 :"));
+    return false;
+  }
+  return true;
+}
+
+// Waits while the poll runs; false when MainWindow has gone meanwhile (the program ends).
+bool WaitForPollToStop() {
+  while (true) {
+    if (!IsWindowLoaded(kMainWindow)) return false;
+    if (ReadIntProperty(kMainWindow, kPollTimer, Prop::kTimerPeriod) != kPollPeriodMs) return true;
+    WaitPumpingMessages(100);
+  }
+}
+
+// Opens the countdown once the image file has passed its check.
+void HandOverToCountdown(const std::string& key, const std::string& path) {
+  if (!ImageFileMatchesCatalogue(key, path)) return;
+  LoadWindow(kRestartCountdownWindow, true);
+}
+
+}  // namespace
+
+void OnImageListButtonClicked(int row, int column) {
+  if (column != kButtonColumn) return;
+  const std::optional<std::string> key = ImageKeyAt(row);
+  if (!key) return;
+  State().selected_key = *key;
+  WriteControlProperty(kMainWindow, "选择夹EX1", Prop::kPage, std::int64_t{kDownloadPage});
+  StartImageDownload();
+}
+
+void StartImageDownload() {
+  ShowBalloon();
+  const std::string key = State().selected_key;
+  SetCaption("标签EX17", CatalogueValue(key, "name"));
+  const std::string path = State().data_dir + "\\" + key + ".gho";
+  SetCaption("标签EX19", path);
+  if (FileExists(path)) {
+    WriteControlProperty(kMainWindow, kProgressBar, Prop::kProgress, std::int64_t{100});
+    HandOverToCountdown(key, path);
+    return;
+  }
+  State().busy_state = kDownloading;
+  if (!StartTask(key)) return;
+  WriteControlProperty(kMainWindow, kPollTimer, Prop::kTimerPeriod, kPollPeriodMs);
+  if (!WaitForPollToStop()) return;
+  State().busy_state = kIdle;
+  HandOverToCountdown(key, path);
+}
+
+void OnDownloadPollTimer() {
+  TaskInfoOutputs info;
+  State().engine->QueryTaskInfo(State().current_task, info);
+  SetCaption("标签EX21", info.total_text);
+  SetCaption("标签EX22", info.speed_text);
+  SetCaption("标签EX24", info.downloaded_text);
+  SetCaption("标签EX26", FormatNumber(info.percent, 2) + "%");
+  WriteControlProperty(kMainWindow, kProgressBar, Prop::kProgress, static_cast<std::int64_t>(info.percent));
+  if (CompareText(info.status_text, Gbk("完成")) == 0) {
+    WriteControlProperty(kMainWindow, kPollTimer, Prop::kTimerPeriod, std::int64_t{0});
+  }
+}

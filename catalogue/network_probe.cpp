@@ -1,0 +1,10 @@
+#include "catalogue/network_probe.h"
+
+#include "common/gui/runtime.h"
+#include "common/platform/network.h"
+#include "settings.h"
+
+bool IsNetworkUp(int timeout_ms) {
+  ProcessPendingEvents();
+  return PingHost(settings::kProbeHost, timeout_ms) > 0;
+}

@@ -1,0 +1,87 @@
+#include "catalogue/tests/catalogue_test_pc.h"
+
+#include "app/image_list_columns.h"
+#include "app/main_window.h"
+#include "app/state/program_state.h"
+#include "catalogue/catalogue_handlers.h"
+#include "catalogue/image_list_rows.h"
+#include "common/embedded.h"
+#include "common/gui/headless.h"
+#include "common/gui/runtime.h"
+#include "common/gui/super_list.h"
+#include "common/platform/drives.h"
+#include "common/text/encoding.h"
+#include "deploy/deploy_handlers.h"
+#include "engine/tests/fake_engine.h"
+#include "settings.h"
+
+void CatalogueTest::SetUp() {
+  fake_engine::Install();
+  headless::Reset();
+  sim::AddDrive('D', DriveType::kFixed, 100 * 1024 * 1024, "NTFS", 0, 2);
+  sim::PutFolder(kDataDir);
+  InitGlobals();
+  ProgramState& state = State();
+  state.data_dir = kDataDir;
+  state.site_url = kSiteUrl;
+  state.product_name = Gbk("澜石一键重装系统");
+  state.row_icons->Create(56, 53);
+  state.row_icons->LoadPicture(EmbeddedFile("pictures/row_icon.png"));
+  LoadWindow(kMainWindow, false);
+  InsertImageListColumns();
+  WriteControlProperty(kMainWindow, "选择夹EX1", Prop::kPage, std::int64_t{4});
+  BindCatalogueHandlers();
+  BindDeployHandlers();
+}
+
+void CatalogueTest::TearDown() {
+  headless::WaitForWorkers();
+  headless::Reset();
+  FreeGlobals();
+}
+
+void CatalogueTest::SetProbeReply(int reply_ms) {
+  sim::SetPingReply(settings::kProbeHost, reply_ms);
+}
+
+void CatalogueTest::ServeCatalogue(const std::string& body, std::int64_t delay_ms) {
+  sim::SetHttpHandler([body, delay_ms](const sim::HttpRequestSeen&) {
+    sim::HttpResponse response;
+    response.raw_headers = "HTTP/1.1 200 OK\r\n\r\n";
+    response.body = body;
+    response.delay_ms = delay_ms;
+    return response;
+  });
+}
+
+int CatalogueTest::Requests() const {
+  return static_cast<int>(sim::HttpRequests().size());
+}
+
+std::vector<std::string> ListRows() {
+  std::vector<std::string> rows;
+  const int count = ListRowCount(kMainWindow, kImageList);
+  for (int row = 1; row <= count; ++row) {
+    auto title = [row](int column) {
+      return GbkToUtf8(headless::CellTitle(kMainWindow, kImageList, row, column));
+    };
+    auto extra = [row](int column) {
+      return GbkToUtf8(headless::CellExtra(kMainWindow, kImageList, row, column));
+    };
+    rows.push_back(std::to_string(headless::CellPicture(kMainWindow, kImageList, row, 1)) + "|" + title(2) +
+                   "|" + extra(2) + "|" + title(3) + "|" + extra(3) + "|" + title(4));
+  }
+  return rows;
+}
+
+std::vector<std::string> ImageKeys() {
+  return *State().image_keys.Read();
+}
+
+std::string ErrorLine() {
+  return GbkToUtf8(ReadTextProperty(kMainWindow, "标签EX15", Prop::kCaption));
+}
+
+std::string FileOnPc(const std::string& windows_path) {
+  return sim::GetFile(windows_path).value_or("<missing>");
+}

@@ -1,0 +1,44 @@
+// A Windows test program for the catalogue's Wine test: MainWindow over the real run time with
+// the state a reinstall has when the pre-install backup ends (data folder D:\dmrv, the engine's
+// files written and the engine started), page 4 shown and the catalogue loaded on a worker
+// thread as the backup loads it. Ends when the window closes.
+#include "app/image_list_columns.h"
+#include "app/main_window.h"
+#include "app/state/program_state.h"
+#include "catalogue/catalogue_handlers.h"
+#include "catalogue/image_catalogue.h"
+#include "common/embedded.h"
+#include "common/gui/runtime.h"
+#include "common/text/encoding.h"
+#include "deploy/deploy_handlers.h"
+#include "engine/download_engine.h"
+#include "engine/engine_files.h"
+
+namespace {
+
+void OnCreated() {
+  ProgramState& state = State();
+  state.data_dir = "D:\\dmrv";
+  state.product_name = Gbk("澜石一键重装系统");
+  state.row_icons->Create(56, 53);
+  state.row_icons->LoadPicture(EmbeddedFile("pictures/row_icon.png"));
+  InsertImageListColumns();
+  WriteControlProperty(kMainWindow, "选择夹EX1", Prop::kPage, std::int64_t{4});
+  ReleaseEngineFiles();
+  state.engine->Init();
+  StartThread(LoadCatalogue);
+}
+
+}  // namespace
+
+int main() {
+  InitializeRuntime();
+  InitGlobals();
+  BindCatalogueHandlers();
+  BindDeployHandlers();
+  BindEvent(kMainWindow, "", Event::kCreated, [](const EventArgs&) { OnCreated(); });
+  LoadStartupWindow(kMainWindow);
+  RunMessageLoop();
+  RunExitRoutines();
+  return 0;
+}

@@ -1,0 +1,140 @@
+#include "catalogue/http_request.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "common/gui/headless.h"
+#include "common/sim/sim_pc.h"
+#include "common/text/encoding.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+class HttpRequestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::Reset();
+    sim::ResetPc();
+    sim::SetHttpHandler([this](const sim::HttpRequestSeen&) { return response_; });
+    response_.raw_headers = "HTTP/1.1 200 OK\r\nSet-Cookie: s=1; path=/\r\n\r\n";
+    response_.body = "catalogue";
+  }
+  void TearDown() override {
+    WaitForLateWorkers();
+    headless::Reset();
+  }
+
+  // A worker that outlived its caller ends once its server has answered and its handles close.
+  static void WaitForLateWorkers() {
+    for (int i = 0; i < 500 && sim::OpenInetHandles() > 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+
+  sim::HttpResponse response_;
+};
+
+TEST_F(HttpRequestTest, BlankAddressMakesNoRequest) {
+  std::string address = "   ";
+  std::string headers = "untouched";
+  EXPECT_EQ(HttpRequest(address, 0, "", "", "", "", std::nullopt, &headers), "");
+  EXPECT_EQ(headers, "untouched");
+  EXPECT_TRUE(sim::HttpRequests().empty());
+}
+
+TEST_F(HttpRequestTest, AddressesWithoutTheExactSchemeGetHttpInFront) {
+  struct Case {
+    std::string given, normalised, host, object;
+    int port;
+  };
+  const Case cases[] = {
+      {"Files.Example/a/config.txt", "http://Files.Example/a/config.txt", "files.example", "/a/config.txt",
+       80},
+      {"HTTP://h.example/x", "http://HTTP://h.example/x", "http", "//HTTP://h.example/x", 0},
+      {"http://h.example", "http://h.example", "h.example", "/", 80},
+  };
+  for (const Case& c : cases) {
+    std::string address = c.given;
+    EXPECT_EQ(HttpRequest(address), "catalogue");
+    EXPECT_EQ(address, c.normalised);
+    EXPECT_EQ(sim::HttpRequests().back().host, c.host);
+    EXPECT_EQ(sim::HttpRequests().back().object, c.object);
+    EXPECT_EQ(sim::HttpRequests().back().port, c.port);
+  }
+}
+
+TEST_F(HttpRequestTest, OutputsAndMethods) {
+  std::string address = "http://h.example/x";
+  std::string headers, cookies;
+  EXPECT_EQ(HttpRequest(address, 1, "", "", "d=1", "", std::nullopt, &headers, 0, &cookies), "catalogue");
+  EXPECT_EQ(sim::HttpRequests().back().verb, "POST");
+  EXPECT_EQ(headers, response_.raw_headers);
+  EXPECT_EQ(cookies, "s=1;");
+  HttpRequest(address, 2);
+  EXPECT_EQ(sim::HttpRequests().back().verb, "GET");
+}
+
+TEST_F(HttpRequestTest, ResultModes) {
+  std::string address = "http://h.example/x";
+  response_.body = "系统\0tail"s;
+  EXPECT_EQ(HttpRequest(address, 0, "", "", "", "", std::nullopt, nullptr, 0), response_.body);
+  EXPECT_EQ(HttpRequest(address, 0, "", "", "", "", std::nullopt, nullptr, 3), response_.body);
+  EXPECT_EQ(HttpRequest(address, 0, "", "", "", "", std::nullopt, nullptr, 1), Gbk("系统"));
+  response_.body = "\xA8\x74\xB2\xCE";  // 系統 in Big5
+  EXPECT_EQ(HttpRequest(address, 0, "", "", "", "", std::nullopt, nullptr, 2), Gbk("系统"));
+}
+
+TEST_F(HttpRequestTest, FailedRequestGivesEmptyResultsInEveryMode) {
+  sim::SetInetCallFails(sim::InetCall::kConnect);
+  std::string address = "http://h.example/x";
+  for (int mode : {0, 1, 2}) {
+    std::string headers = "old", cookies = "old";
+    EXPECT_EQ(HttpRequest(address, 0, "", "", "", "", std::nullopt, &headers, mode, &cookies), "");
+    EXPECT_EQ(headers, "");
+    EXPECT_EQ(cookies, "");
+  }
+}
+
+TEST_F(HttpRequestTest, TimeOutTextIs94BytesOfGbk) {
+  EXPECT_EQ(HttpTimeOutText().size(), 94u);
+}
+
+// The server answers after 70 s; the caller gives up at 60 s, having dispatched what fell due
+// meanwhile, and the worker's late answer lands in the exchange it still shares.
+TEST_F(HttpRequestTest, LateWorkerAnswersAfterTheCallerReturned) {
+  response_.delay_ms = 70000;
+  bool dispatched = false;
+  headless::At(1000, [&dispatched] { dispatched = true; });
+  std::string address = "http://h.example/x";
+  std::string headers = "old", cookies = "old";
+  {
+    const std::string result = HttpRequest(address, 0, "", "", "", "", std::nullopt, &headers, 1, &cookies);
+    EXPECT_EQ(result, HttpTimeOutText());
+  }
+  EXPECT_EQ(headless::Now(), 60000);
+  EXPECT_TRUE(dispatched);
+  EXPECT_EQ(headers, "old");
+  EXPECT_EQ(cookies, "old");
+  EXPECT_GT(sim::OpenInetHandles(), 0);
+  headless::RunFor(20000);
+  WaitForLateWorkers();
+  EXPECT_EQ(sim::OpenInetHandles(), 0);
+  EXPECT_EQ(sim::CookiesSet().size(), 1u);
+}
+
+TEST_F(HttpRequestTest, ShortTimeOuts) {
+  std::string address = "http://h.example/x";
+  response_.delay_ms = 1500;
+  EXPECT_EQ(HttpRequest(address, 0, "", "", "", "", 1.2), HttpTimeOutText());
+  EXPECT_EQ(headless::Now(), 1200);
+  headless::RunFor(1000);
+  WaitForLateWorkers();
+  response_.delay_ms = 0;
+  EXPECT_EQ(HttpRequest(address, 0, "", "", "", "", 0.0), HttpTimeOutText());
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+#include "catalogue/image_download.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <functional>
+
+#include "app/main_window.h"
+#include "app/state/program_state.h"
+#include "catalogue/image_catalogue.h"
+#include "catalogue/image_list_rows.h"
+#include "catalogue/tests/catalogue_test_pc.h"
+#include "common/gui/headless.h"
+#include "common/gui/runtime.h"
+#include "common/sha256.h"
+#include "common/text/encoding.h"
+#include "common/text/gbk_text.h"
+#include "deploy/restart_countdown_window.h"
+#include "engine/engine_binding.h"
+#include "engine/task_info.h"
+#include "engine/tests/fake_engine.h"
+
+namespace {
+
+constexpr std::int32_t kStatusError = 1;
+constexpr std::int32_t kStatusDownloading = 3;
+constexpr std::int32_t kStatusComplete = 4;
+
+const std::string kImagePath = std::string(kDataDir) + "\\b.gho";
+const std::string kImageBytes = "ghost image bytes";
+
+// One scripted answer of the engine's task query.
+struct Poll {
+  std::int32_t status = kStatusDownloading;
+  float progress = 0;  // 0 to 1
+  std::int64_t total = 0;
+  std::int64_t downloaded = 0;
+  std::int32_t speed = 0;
+};
+
+std::deque<Poll>& Script() {
+  static std::deque<Poll> script;
+  return script;
+}
+
+// The engine's query: the next scripted answer (the last one repeats). The image file appears
+// when the task completes, as the engine writes it.
+std::int32_t LANSHI_ENGINE_CALL ScriptedQuery(std::int32_t /*handle*/, TaskInfo* info) {
+  fake_engine::TheCalls().names.push_back("XL_QueryTaskInfoEx");
+  if (Script().empty()) return 0;
+  const Poll poll = Script().front();
+  if (Script().size() > 1) Script().pop_front();
+  std::memset(info, 0, sizeof(TaskInfo));
+  info->task_status = poll.status;
+  info->progress = poll.progress;
+  info->total_size = poll.total;
+  info->downloaded = poll.downloaded;
+  info->speed = poll.speed;
+  if (poll.status == kStatusComplete) sim::PutFile(kImagePath, kImageBytes);
+  return 1;
+}
+
+std::string Hex(const Sha256Digest& digest) {
+  std::string text;
+  for (std::uint8_t byte : digest) text += FormatText("%02x", byte);
+  return text;
+}
+
+struct Seen {
+  std::string percent;  // UTF-8
+  std::int64_t bar = 0;
+  std::int64_t period = 0;
+  int busy = 0;
+  bool countdown = false;
+};
+
+class ImageDownloadTest : public CatalogueTest {
+ protected:
+  void SetUp() override {
+    CatalogueTest::SetUp();
+    std::map<std::string, void*> exports = fake_engine::AllExports();
+    exports["XL_QueryTaskInfoEx"] = reinterpret_cast<void*>(&ScriptedQuery);
+    sim::RegisterLibrary("C:\\8888\\xldl.dll", exports);
+    Script().clear();
+    UseCatalogue("");
+  }
+
+  // config.ini with the images a and b (b with its download address and the extra lines), shown
+  // in the list.
+  void UseCatalogue(const std::string& b_extra) {
+    sim::PutFile(std::string(kDataDir) + "\\config.ini",
+                 Gbk("[list]\r\nlist=a|b\r\n[a]\r\nname=A\r\n[b]\r\nname=系统 B\r\n") + b_extra);
+    SetProbeReply(-1);
+    LoadCatalogue();
+  }
+
+  // Notes what the page shows at_ms after now.
+  void SeeAt(std::int64_t at_ms) {
+    headless::At(headless::Now() + at_ms, [this] {
+      seen_.push_back({GbkToUtf8(ReadTextProperty(kMainWindow, "标签EX26", Prop::kCaption)),
+                       ReadIntProperty(kMainWindow, "进度条EX5", Prop::kProgress),
+                       ReadIntProperty(kMainWindow, "时钟1", Prop::kTimerPeriod), State().busy_state.load(),
+                       IsWindowLoaded(kRestartCountdownWindow)});
+    });
+  }
+
+  // Clicks the button of row 2, closes the countdown window close_at_ms later if it opened,
+  // and lets the time up to then pass.
+  void ClickRowTwo(std::int64_t close_at_ms) {
+    const std::int64_t close_at = headless::Now() + close_at_ms;
+    headless::At(close_at, [] {
+      if (IsWindowLoaded(kRestartCountdownWindow)) UnloadWindow(kRestartCountdownWindow);
+    });
+    headless::ClickCell(kMainWindow, kImageList, 2, 4);
+    if (headless::Now() < close_at) headless::RunFor(close_at - headless::Now());
+  }
+
+  // Runs the action at_ms after now.
+  static void After(std::int64_t at_ms, std::function<void()> action) {
+    headless::At(headless::Now() + at_ms, std::move(action));
+  }
+
+  static int EngineCalls(const std::string& name) {
+    int count = 0;
+    for (const std::string& called : fake_engine::TheCalls().names) count += called == name ? 1 : 0;
+    return count;
+  }
+
+  static std::vector<std::string> MessageTexts() {
+    std::vector<std::string> texts;
+    for (const auto& box : headless::MessageBoxes()) texts.push_back(GbkToUtf8(box.text));
+    return texts;
+  }
+
+  std::vector<Seen> seen_;
+};
+
+TEST_F(ImageDownloadTest, DownloadsWithProgressThenOpensTheCountdown) {
+  UseCatalogue("http=http://dl.example/b.gho\r\n");
+  Script() = {{kStatusDownloading, 0.375f, 4000000000, 1500000000, 2 * 1024 * 1024},
+              {kStatusError, 0.99996f, 4000000000, 3999840000, 0},
+              {kStatusError, 0.99996f, 4000000000, 3999840000, 0},
+              {kStatusComplete, 1.0f, 4000000000, 4000000000, 0}};
+  for (std::int64_t at : {500, 1500, 2500, 3500, 4050, 4200}) SeeAt(at);
+  After(500, [] {
+    EXPECT_EQ(ReadIntProperty(kMainWindow, "选择夹EX1", Prop::kPage), 5);
+    EXPECT_EQ(GbkToUtf8(ReadTextProperty(kMainWindow, "标签EX17", Prop::kCaption)), "系统 B");
+    EXPECT_EQ(ReadTextProperty(kMainWindow, "标签EX19", Prop::kCaption), kImagePath);
+    EXPECT_EQ(State().selected_key, "b");
+  });
+  After(1500, [] {
+    EXPECT_EQ(GbkToUtf8(ReadTextProperty(kMainWindow, "标签EX21", Prop::kCaption)), "3.73GB");
+    EXPECT_FALSE(ReadTextProperty(kMainWindow, "标签EX22", Prop::kCaption).empty());
+    EXPECT_FALSE(ReadTextProperty(kMainWindow, "标签EX24", Prop::kCaption).empty());
+  });
+  ClickRowTwo(5000);
+
+  ASSERT_EQ(seen_.size(), 6u);
+  EXPECT_EQ(seen_[0].busy, kDownloading);
+  EXPECT_EQ(seen_[0].period, 1000);
+  EXPECT_EQ(seen_[1].percent, "37.50%");
+  EXPECT_EQ(seen_[1].bar, 37);
+  EXPECT_EQ(seen_[2].percent, "100.00%");
+  EXPECT_EQ(seen_[2].bar, 99);
+  EXPECT_EQ(seen_[2].period, 1000);  // "错误" keeps polling
+  EXPECT_EQ(seen_[3].period, 1000);
+  EXPECT_FALSE(seen_[3].countdown);
+  EXPECT_EQ(seen_[4].period, 0);  // "完成" at 4000 stops the poll
+  EXPECT_EQ(seen_[5].busy, kIdle);
+  EXPECT_TRUE(seen_[5].countdown);
+  EXPECT_EQ(EngineCalls("XL_CreateTask"), 1);
+  EXPECT_EQ(EngineCalls("XL_StartTask"), 1);
+  EXPECT_EQ(EngineCalls("XL_QueryTaskInfoEx"), 4);
+  const std::vector<headless::ShownBalloon> balloons = headless::Balloons();
+  ASSERT_EQ(balloons.size(), 1u);
+  EXPECT_EQ(balloons[0].x, ReadIntProperty(kMainWindow, "", Prop::kLeft) + 835);
+  EXPECT_EQ(balloons[0].y, ReadIntProperty(kMainWindow, "", Prop::kTop) + 25);
+  EXPECT_EQ(GbkToUtf8(balloons[0].text),
+            "   "
+            "澜石一键重装系统\r\n\r\n接下来的过程无需您的干预\r\n下载完成后会自动重启和安装\r\n您可以点击最小"
+            "化到后台运行");
+}
+
+TEST_F(ImageDownloadTest, ClicksOutsideTheButtonColumnDoNothing) {
+  for (int column : {1, 2, 3}) headless::ClickCell(kMainWindow, kImageList, 2, column);
+  EXPECT_EQ(State().selected_key, "");
+  EXPECT_EQ(ReadIntProperty(kMainWindow, "选择夹EX1", Prop::kPage), 4);
+  EXPECT_TRUE(headless::Balloons().empty());
+}
+
+TEST_F(ImageDownloadTest, ExistingImageGoesStraightToTheCountdown) {
+  sim::PutFile(kImagePath, kImageBytes);
+  State().busy_state = kChecking;
+  SeeAt(100);
+  ClickRowTwo(200);
+  ASSERT_EQ(seen_.size(), 1u);
+  EXPECT_TRUE(seen_[0].countdown);
+  EXPECT_EQ(seen_[0].bar, 100);
+  EXPECT_EQ(State().busy_state, kChecking);
+  EXPECT_EQ(EngineCalls("XL_CreateTask"), 0);
+  EXPECT_EQ(headless::Balloons().size(), 1u);
+}
+
+TEST_F(ImageDownloadTest, MissingAddressIsReportedAndTheBusyStateStays) {
+  UseCatalogue("");
+  headless::ClickCell(kMainWindow, kImageList, 1, 4);
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"获取系统下载地址失败！重启软件重试！"}));
+  EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].caption), "信息：");
+  EXPECT_EQ(State().busy_state, kDownloading);
+  EXPECT_EQ(EngineCalls("XL_CreateTask"), 0);
+  EXPECT_FALSE(IsWindowLoaded(kRestartCountdownWindow));
+}
+
+TEST_F(ImageDownloadTest, EngineRefusalShowsTheSkinnedBox) {
+  UseCatalogue("http=http://dl.example/b.gho\r\n");
+  fake_engine::TheCalls().result = 0;
+  headless::ClickCell(kMainWindow, kImageList, 2, 4);
+  ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+  EXPECT_TRUE(headless::MessageBoxes()[0].skinned);
+  EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].text), "失败。请关闭安全卫士重试");
+  EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].caption), "告警 :");
+  EXPECT_EQ(State().busy_state, kDownloading);
+  EXPECT_EQ(ReadIntProperty(kMainWindow, "时钟1", Prop::kTimerPeriod), 0);
+}
+
+TEST_F(ImageDownloadTest, ImageDigestIsCheckedBeforeTheCountdown) {
+  const std::string good = Hex(Sha256(kImageBytes));
+  std::string bad = good;
+  bad[0] = bad[0] == '0' ? '1' : '0';
+  struct Case {
+    const char* name;
+    bool already_there;
+    std::string digest_line;
+    bool countdown;
+  };
+  const Case cases[] = {
+      {"existing, matching", true, "sha256=" + good + "\r\n", true},
+      {"existing, matching in capitals", true, "sha256=" + ToUpperCase(good) + "\r\n", true},
+      {"existing, mismatch", true, "sha256=" + bad + "\r\n", false},
+      {"downloaded, matching", false, "sha256=" + good + "\r\n", true},
+      {"downloaded, mismatch", false, "sha256=" + bad + "\r\n", false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    UseCatalogue("http=http://dl.example/b.gho\r\n" + c.digest_line);
+    if (c.already_there) sim::PutFile(kImagePath, kImageBytes);
+    Script() = {{kStatusComplete, 1.0f, 17, 17, 0}};
+    SeeAt(1200);
+    ClickRowTwo(1300);
+    ASSERT_EQ(seen_.size(), 1u) << c.name;
+    EXPECT_EQ(seen_[0].countdown, c.countdown) << c.name;
+    EXPECT_EQ(sim::GetFile(kImagePath).has_value(), c.countdown) << c.name;
+    const std::vector<std::string> expected_boxes =
+        c.countdown ? std::vector<std::string>{}
+                    : std::vector<std::string>{"系统镜像校验失败，文件已删除！请重新下载。"};
+    EXPECT_EQ(MessageTexts(), expected_boxes) << c.name;
+    seen_.clear();
+    TearDown();
+  }
+}
+
+// Closing MainWindow while the download runs ends the program inside the wait: no busy-state
+// change and no countdown afterwards.
+TEST_F(ImageDownloadTest, ClosingTheWindowDuringTheWaitEndsTheProgram) {
+  UseCatalogue("http=http://dl.example/b.gho\r\n");
+  Script() = {{kStatusDownloading, 0.5f, 100, 50, 10}};
+  After(2500, [] { headless::RequestClose(kMainWindow); });
+  const bool finished = headless::RunProgramStep([] { headless::ClickCell(kMainWindow, kImageList, 2, 4); });
+  EXPECT_FALSE(finished && IsWindowLoaded(kMainWindow));
+  EXPECT_FALSE(IsWindowLoaded(kMainWindow));
+  EXPECT_EQ(State().busy_state, kDownloading);
+  EXPECT_FALSE(IsWindowLoaded(kRestartCountdownWindow));
+}
+
+}  // namespace
