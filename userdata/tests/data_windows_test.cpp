@@ -68,7 +68,8 @@ TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWind
   });
   headless::Click("MainWindow", "图片按钮EX10");  // returns when the window has closed
   headless::WaitForWorkers();
-  EXPECT_EQ(headless::Now(), 10);
+  // The clicks at 10, then the one file's 50 ms pause on the worker.
+  EXPECT_EQ(headless::Now(), 60);
 
   EXPECT_FALSE(IsWindowLoaded(kDataRestoreWindow));
   EXPECT_EQ(Get(UserFolder(1) + "doc.txt"), "saved");
