@@ -7,6 +7,7 @@
 
 #include "common/text/code_pages.h"
 #include "common/text/simplified_table.h"
+#include "common/text/utf16_bytes.h"
 
 namespace code_pages {
 namespace {
@@ -54,24 +55,6 @@ size_t BadCharacterWidth(std::string_view rest, unsigned code_page) {
   return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail != 0x7F && trail <= 0xFE ? 2 : 1;
 }
 
-std::u16string UnitsOf(std::string_view little_endian) {
-  std::u16string units(little_endian.size() / 2, u'\0');
-  for (size_t i = 0; i < units.size(); ++i) {
-    units[i] = static_cast<char16_t>(static_cast<unsigned char>(little_endian[2 * i]) |
-                                     (static_cast<unsigned char>(little_endian[2 * i + 1]) << 8));
-  }
-  return units;
-}
-
-std::string BytesOf(std::u16string_view units) {
-  std::string bytes;
-  for (char16_t unit : units) {
-    bytes.push_back(static_cast<char>(unit & 0xFF));
-    bytes.push_back(static_cast<char>(unit >> 8));
-  }
-  return bytes;
-}
-
 // One code point: one unit, or a surrogate pair.
 size_t CodePointUnits(std::u16string_view units) {
   const bool pair = units.size() >= 2 && units[0] >= 0xD800 && units[0] <= 0xDBFF && units[1] >= 0xDC00 &&
@@ -87,7 +70,7 @@ std::u16string ToWide(std::string_view text, unsigned code_page) {
   std::u16string result;
   while (!rest.empty()) {
     size_t used = 0;
-    result += UnitsOf(iconv.Step(rest, used));
+    result += Utf16FromLittleEndian(iconv.Step(rest, used));
     rest.remove_prefix(used);
     if (rest.empty()) break;
     const size_t width = BadCharacterWidth(rest, code_page);
@@ -103,7 +86,7 @@ std::string FromWide(std::u16string_view units, unsigned code_page, std::optiona
   std::string result;
   while (!rest.empty()) {
     const size_t count = CodePointUnits(rest);
-    const std::string bytes = BytesOf(rest.substr(0, count));
+    const std::string bytes = LittleEndianFromUtf16(rest.substr(0, count));
     size_t used = 0;
     const std::string converted = iconv.Step(bytes, used);
     if (used == bytes.size()) {

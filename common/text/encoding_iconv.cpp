@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/text/encoding_backend.h"
+#include "common/text/utf16_bytes.h"
 
 namespace encoding_backend {
 namespace {
@@ -91,35 +92,17 @@ std::optional<std::string> Convert(std::string_view input, const char* from, con
                        skip);
 }
 
-std::u16string UnitsFromLittleEndian(std::string_view bytes) {
-  std::u16string units(bytes.size() / 2, u'\0');
-  for (size_t i = 0; i < units.size(); ++i) {
-    units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                     (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-  }
-  return units;
-}
-
-std::string LittleEndianFromUnits(std::u16string_view units) {
-  std::string bytes(units.size() * 2, '\0');
-  for (size_t i = 0; i < units.size(); ++i) {
-    bytes[2 * i] = static_cast<char>(units[i] & 0xFF);
-    bytes[2 * i + 1] = static_cast<char>(units[i] >> 8);
-  }
-  return bytes;
-}
-
 }  // namespace
 
 std::optional<std::u16string> DecodeToUtf16(std::string_view bytes, Charset from, OnFailure on_failure) {
   const auto utf16 =
       Convert(bytes, IconvName(from), kUtf16Name, on_failure, std::string_view("?\0", 2), SkipRuleFor(from));
   if (!utf16) return std::nullopt;
-  return UnitsFromLittleEndian(*utf16);
+  return Utf16FromLittleEndian(*utf16);
 }
 
 std::optional<std::string> EncodeFromUtf16(std::u16string_view units, Charset to, OnFailure on_failure) {
-  return Convert(LittleEndianFromUnits(units), kUtf16Name, IconvName(to), on_failure, "?", SkipUtf16Unit);
+  return Convert(LittleEndianFromUtf16(units), kUtf16Name, IconvName(to), on_failure, "?", SkipUtf16Unit);
 }
 
 }  // namespace encoding_backend

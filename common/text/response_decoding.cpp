@@ -4,29 +4,12 @@
 #include <optional>
 
 #include "common/text/code_pages.h"
+#include "common/text/utf16_bytes.h"
 
 namespace {
 
 std::string_view UpToNul(std::string_view text) {
   return text.substr(0, text.find('\0'));
-}
-
-std::string LittleEndian(std::u16string_view units) {
-  std::string bytes;
-  for (char16_t unit : units) {
-    bytes.push_back(static_cast<char>(unit & 0xFF));
-    bytes.push_back(static_cast<char>(unit >> 8));
-  }
-  return bytes;
-}
-
-std::u16string UnitsOf(std::string_view little_endian) {
-  std::u16string units;
-  for (std::size_t i = 0; i + 1 < little_endian.size(); i += 2) {
-    units.push_back(static_cast<char16_t>(static_cast<unsigned char>(little_endian[i]) |
-                                          (static_cast<unsigned char>(little_endian[i + 1]) << 8)));
-  }
-  return units;
 }
 
 }  // namespace
@@ -40,13 +23,13 @@ std::string ToUtf16(std::string_view text, unsigned code_page) {
   if (terminated.empty()) return std::string();
   const std::size_t room = code_pages::ToWide(terminated, code_pages::kAnsi).size() + 1;
   std::string result = ZeroBytes(static_cast<int>(room * 2));
-  const std::string converted = LittleEndian(code_pages::ToWide(terminated, code_page));
+  const std::string converted = LittleEndianFromUtf16(code_pages::ToWide(terminated, code_page));
   result.replace(0, std::min(converted.size(), result.size() - 2), converted, 0, result.size() - 2);
   return result;
 }
 
 std::string FromUtf16(std::string_view utf16, unsigned code_page) {
-  const std::u16string units = UnitsOf(utf16);
+  const std::u16string units = Utf16FromLittleEndian(utf16);
   const std::u16string_view terminated = std::u16string_view(units).substr(0, units.find(u'\0'));
   if (terminated.empty()) return std::string();
   const std::size_t room = (code_pages::FromWide(terminated, code_pages::kAnsi, std::nullopt).size() + 1) * 2;

@@ -50,6 +50,20 @@ Outcome Refused(const char* message) {
   return {{}, "<missing>", false, 0, {message}};
 }
 
+// The boot files and the command are written, but bcdedit.exe beside the program could not be:
+// no boot entry, no restart.
+Outcome BcdeditNotWritten() {
+  return {{{"C:\\rdos.ima", 1},
+           {"C:\\grldr", 1},
+           {"C:\\menu.lst", 1},
+           {"C:\\grldr.mbr", 1},
+           {"C:\\ghostwj.bat", 1}},
+          kReinstallLine,
+          false,
+          0,
+          {"无法写入程序目录中的 bcdedit.exe，未添加启动项，不会重启。"}};
+}
+
 Outcome Observed() {
   Outcome outcome;
   for (const std::string& path : sim::FileWrites()) ++outcome.writes[path];
@@ -151,30 +165,10 @@ TEST_F(UnworkableDeployTest, EachCaseWritesAddsAndRestartsOnlyWhatCanWork) {
        Refused("镜像路径中不能有空格，已取消本次操作。")},
       {"restore from a path with %", [] {}, [] { Restore("D:\\%PATH%.gho"); },
        Refused("镜像路径中不能有 % 号，已取消本次操作。")},
-      {"locked bcdedit.exe beside the program",
-       [] { PlantFile(kProgramBcdedit, true); },
-       Reinstall,
-       {{{"C:\\rdos.ima", 1},
-         {"C:\\grldr", 1},
-         {"C:\\menu.lst", 1},
-         {"C:\\grldr.mbr", 1},
-         {"C:\\ghostwj.bat", 1}},
-        kReinstallLine,
-        false,
-        0,
-        {"无法写入程序目录中的 bcdedit.exe，未添加启动项，不会重启。"}}},
-      {"read-only bcdedit.exe beside the program",
-       [] { PlantFile(kProgramBcdedit, false); },
-       Reinstall,
-       {{{"C:\\rdos.ima", 1},
-         {"C:\\grldr", 1},
-         {"C:\\menu.lst", 1},
-         {"C:\\grldr.mbr", 1},
-         {"C:\\ghostwj.bat", 1}},
-        kReinstallLine,
-        false,
-        0,
-        {"无法写入程序目录中的 bcdedit.exe，未添加启动项，不会重启。"}}},
+      {"locked bcdedit.exe beside the program", [] { PlantFile(kProgramBcdedit, true); }, Reinstall,
+       BcdeditNotWritten()},
+      {"read-only bcdedit.exe beside the program", [] { PlantFile(kProgramBcdedit, false); }, Reinstall,
+       BcdeditNotWritten()},
       {"bcdedit.com beside the program",
        [] { sim::PutFile("C:\\Program Files\\lanshi\\bcdedit.com", "planted"); }, Reinstall,
        Refused("程序目录中有 bcdedit.com，它会代替 bcdedit.exe 运行，无法部署。")},
