@@ -10,6 +10,7 @@
 #include "catalogue/catalogue_handlers.h"
 #include "common/gui/runtime.h"
 #include "deploy/deploy_handlers.h"
+#include "userdata/userdata_handlers.h"
 
 namespace {
 
@@ -44,7 +45,6 @@ void BindPageControls() {
   OnClick("标签EX8", OnDataFolderLabelClicked);
   OnClick("图片按钮EX8", OnToolsCheckNextClicked);
   OnClick("图片按钮EX9", OnDataBackupTileClicked);
-  OnClick("图片按钮EX10", OnDataRestoreTileClicked);
 }
 
 }  // namespace
@@ -55,4 +55,5 @@ void BindProgramHandlers() {
   BindPageControls();
   BindDeployHandlers();
   BindCatalogueHandlers();
+  BindUserDataHandlers();
 }

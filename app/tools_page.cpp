@@ -1,11 +1,8 @@
 #include "app/tools_page.h"
 
 #include "common/gui/runtime.h"
+#include "userdata/copy_instances.h"
 
 void OnDataBackupTileClicked() {
   LoadWindow(kDataBackupWindow, true);
-}
-
-void OnDataRestoreTileClicked() {
-  LoadWindow(kDataRestoreWindow, true);
 }

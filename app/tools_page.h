@@ -1,9 +1,5 @@
-// The data tiles of the tools page (page 7): each opens its window modally. The system tiles
-// belong to the deploy's windows.
+// The data-backup tile of the tools page (page 7) opens its window modally. The data-restore tile
+// belongs to the user-data windows, the system tiles to the deploy's windows.
 #pragma once
 
-inline constexpr char kDataBackupWindow[] = "DataBackupWindow";
-inline constexpr char kDataRestoreWindow[] = "DataRestoreWindow";
-
-void OnDataBackupTileClicked();   // 图片按钮EX9
-void OnDataRestoreTileClicked();  // 图片按钮EX10
+void OnDataBackupTileClicked();  // 图片按钮EX9

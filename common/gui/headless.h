@@ -3,18 +3,26 @@
 //
 // The headless run time keeps every window and control as a model. The test thread is the
 // window thread. Virtual time (shared with the simulated PC's clock) advances only inside
-// pauses (PumpMessagesFor), in RunMessageLoop and in RunFor; due timer ticks and scripted
-// actions run in time order as it advances, so a sequence of pauses takes no real time.
+// pauses (PumpMessagesFor), modal loops, RunMessageLoop and RunFor; due timer ticks, scripted
+// actions and worker turns run in time order as it advances, so a run takes no real time.
 //
-// Worker threads (StartThread) run in no virtual time: their pauses return at once, and before
-// the window thread moves time on it waits (up to half a second of real time) for running workers to end;
-// a worker that outlasts that wait runs beside virtual time from then on. Control writes from
-// workers apply at once under the run time's lock; UnloadWindow from a worker is carried out by
-// the window thread at its next dispatch.
+// Workers (StartThread) run on the virtual clock too, one thread at a time: a worker starts at
+// the window thread's next dispatch and runs until it pauses (its pause takes virtual time, as on
+// the window thread), sends work to the window thread or ends, so workers and the window thread
+// interleave in a fixed order. A worker's UnloadWindow waits until the window thread has run it,
+// as a sent message does; its property writes happen while the window thread is parked at a
+// dispatch. A worker that holds its turn two seconds of real time, and every worker once the
+// program has ended, runs free beside virtual time (its pauses return at once).
+//
+// Boxes, dialogs and popup menus answered after a while (the *After answers) run a modal loop
+// for that much virtual time: timers, tray events, worker turns and scripted actions go on, and
+// clicks on the windows are refused. Answered at once, they dispatch nothing.
 //
 // Closing the start window ends the program (exit code 0). If it closes inside a pause or a
-// modal loop, ProgramExit unwinds to the outermost loop, so the handler that paused does not
-// run on. After the end nothing more is dispatched; the window models stay readable.
+// modal loop, or the program ends on a worker, ProgramExit unwinds to the outermost loop, so the
+// handler that paused does not run on; other windows still open get no destroyed event. A window
+// whose destroyed event runs takes no clicks, tray events or close requests (its timers tick).
+// After the end nothing more is dispatched; the window models stay readable.
 //
 // Unknown window, control or menu names abort with a message naming them.
 #pragma once
@@ -45,8 +53,17 @@ void TrayEvent(std::string_view window, int code);
 void CaptionButton(std::string_view window, int button);
 void ChooseMenuItem(std::string_view window, std::string_view item);
 // Asks the window to close as the user would (Alt+F4): the close request runs and, when it
-// allows, the window closes.
+// allows, the window closes. Refused while a modal window or box blocks the window. The skin
+// frame's close button (CaptionButton kCaptionClose) posts the same request.
 void RequestClose(std::string_view window);
+// The user logs off: only the start window's close request is asked; when it allows, the start
+// window closes (its destroyed event runs once) and the program ends with exit code 0 (EndProgram,
+// so ProgramExit is thrown). Returns false when the close request refused.
+bool EndSession();
+
+// The window thread is busy for ms (a long call that dispatches nothing): virtual time moves on
+// and the timer ticks that fell due meanwhile come as one at the next dispatch.
+void Busy(std::int64_t ms);
 
 // Advances virtual time by ms, running due ticks and actions (the idle message loop). A modal
 // loop or RunMessageLoop with only timers left gives up after a virtual day (the modal loop
@@ -54,8 +71,10 @@ void RequestClose(std::string_view window);
 void RunFor(std::int64_t ms);
 
 // Message boxes: answers are taken in order; with none left a box is answered OK. A box with
-// an OK button only takes up an answer and still gives OK.
+// an OK button only takes up an answer and still gives OK. The *After forms keep each box,
+// dialog or menu up for after_ms of virtual time before the answer (see above).
 void AnswerMessageBoxes(std::vector<int> answers);
+void AnswerMessageBoxesAfter(std::int64_t after_ms, std::vector<int> answers);
 struct ShownMessageBox {
   std::string text;     // GBK
   std::string caption;  // GBK, "信息：" when the default was used
@@ -67,11 +86,13 @@ std::vector<ShownMessageBox> MessageBoxes();
 
 // Open-file dialogs: each answer is a path to choose, or an empty text to cancel.
 void AnswerFileDialogs(std::vector<std::string> answers);
+void AnswerFileDialogsAfter(std::int64_t after_ms, std::vector<std::string> answers);
 int FileDialogsShown();
 
 // Popup menus shown (menu names) and the item the next popup chooses ("" to dismiss; a popup
 // with no answer left is dismissed).
 void AnswerPopupMenus(std::vector<std::string> items);
+void AnswerPopupMenusAfter(std::int64_t after_ms, std::vector<std::string> items);
 std::vector<std::string> PopupMenusShown();
 
 // Tray icon state (gone once the program has ended). Tray events reach the window only while
@@ -92,10 +113,11 @@ struct Activation {
 };
 std::vector<Activation> Activations();
 
-// Pauses asked for on worker threads (they return at once there), in ms.
+// Pauses asked for on worker threads, in ms.
 std::vector<std::int64_t> WorkerPauses();
 
-// Waits (in real time) until every thread started with StartThread has ended.
+// Runs the window thread's loop until every worker on the virtual clock has ended (virtual time
+// moves on), then waits in real time for the free ones.
 void WaitForWorkers();
 
 // How the program ended: true after EndProgram or after the start window closed and the loop

@@ -57,8 +57,13 @@ enum class Event {
   kTray,           // tray icon: code 1 left up, 2 left double click, 3 right up / context menu
   kCellClicked,    // super list box: row and column, from 1
   kTimerTick,      // timer control
-  kCaptionButton,  // skin frame: code = caption button number, 1 minimise
+  kCaptionButton,  // skin frame: code = caption button number (kCaptionMinimise, kCaptionClose)
 };
+
+// Caption buttons of the skin frame. The close button also asks the window to close (its close
+// request runs, as for Alt+F4).
+inline constexpr int kCaptionMinimise = 1;
+inline constexpr int kCaptionClose = 2;
 
 struct EventArgs {
   int code = 0;

@@ -15,6 +15,7 @@ inline constexpr std::uint32_t kAttrHidden = 0x02;
 inline constexpr std::uint32_t kAttrSystem = 0x04;
 inline constexpr std::uint32_t kAttrDirectory = 0x10;
 inline constexpr std::uint32_t kAttrArchive = 0x20;
+inline constexpr std::uint32_t kAttrReparsePoint = 0x400;  // junctions and symbolic links
 inline constexpr std::uint32_t kInvalidAttributes = 0xFFFFFFFF;
 
 // True when a file or a folder of that name is found.

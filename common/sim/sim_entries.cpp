@@ -27,7 +27,8 @@ std::uint32_t AttributesOf(const PcState& pc, const HostEntry& entry) {
   std::error_code error;
   const auto status = std::filesystem::status(entry.host, error);
   if (status.type() == std::filesystem::file_type::directory) {
-    return kAttrDirectory | StoredAttributes(pc, entry.key, 0);
+    const bool link = std::filesystem::is_symlink(entry.host, error);
+    return kAttrDirectory | (link ? kAttrReparsePoint : 0) | StoredAttributes(pc, entry.key, 0);
   }
   if (status.type() != std::filesystem::file_type::regular || entry.trailing_separator) {
     return kInvalidAttributes;

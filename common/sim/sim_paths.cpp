@@ -99,9 +99,16 @@ bool IsValidName(std::string_view utf8_name) {
 
 namespace {
 
-// The stored spelling of a name in a host folder, or the name itself when none matches.
+// The stored spelling of a name in a host folder, or the name itself when none matches. A name
+// found as given is its own stored spelling (the PC never holds two names that differ in case
+// only), and a name no file may have (a search pattern) has none, so the folder is read only
+// for a valid name spelled otherwise.
 std::string StoredName(const std::filesystem::path& folder, const std::string& name) {
   std::error_code error;
+  if (!IsValidName(name) ||
+      std::filesystem::symlink_status(folder / name, error).type() != std::filesystem::file_type::not_found) {
+    return name;
+  }
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::string stored = entry.path().filename().string();
     if (SameNameIgnoringCase(stored, name)) return stored;

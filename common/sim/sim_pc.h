@@ -62,6 +62,9 @@ bool IsAdminOnlyFolder(const std::string& windows_path);
 void PutFile(const std::string& windows_path, const std::string& bytes);  // creates folders
 std::optional<std::string> GetFile(const std::string& windows_path);
 void PutFolder(const std::string& windows_path);  // creates the whole path
+// A junction at link_path (its parent must exist) that leads to the folder target_path, which
+// need not exist yet. Listings show it as a folder with the reparse-point attribute.
+void PutJunction(const std::string& link_path, const std::string& target_path);
 // Every successful write (FileWriteBytes, FileCopy target, INI write), in order, each path as
 // the program gave it.
 std::vector<std::string> FileWrites();

@@ -1,4 +1,5 @@
 // The test API's shortcuts to the simulated PC's files: no Windows semantics, no records.
+#include <filesystem>
 #include <stdexcept>
 
 #include "common/platform/files.h"
@@ -59,6 +60,12 @@ std::optional<std::string> GetFile(const std::string& windows_path) {
 void PutFolder(const std::string& windows_path) {
   LockedPc pc;
   internal::StoreFolders(ResolveForTest(*pc, windows_path).host);
+}
+
+void PutJunction(const std::string& link_path, const std::string& target_path) {
+  LockedPc pc;
+  const HostEntry link = ResolveForTest(*pc, link_path);
+  std::filesystem::create_directory_symlink(ResolveForTest(*pc, target_path).host, link.host);
 }
 
 std::vector<std::string> FileWrites() {

@@ -4,89 +4,95 @@
 #include <optional>
 #include <string>
 
+#include "common/gui/headless.h"
 #include "common/gui/headless/events.h"
+#include "common/gui/headless/workers.h"
 #include "common/sim/sim_pc.h"
 
 namespace {
 
-// How long the window thread waits for running workers before moving time on; a worker that
-// outlasts it is left to run beside virtual time from then on.
-constexpr auto kSettleLimit = std::chrono::milliseconds(500);
-// How long a loop with nothing queued waits for a worker to queue something.
+// How long a loop with nothing queued waits for a free worker to queue something.
 constexpr auto kWorkLimit = std::chrono::seconds(60);
-// Idle virtual time that passes per real wait while only slow workers run.
+// Idle virtual time that passes per real wait while only free workers run.
 constexpr std::int64_t kIdleStepMs = 25;
 constexpr auto kIdleStepReal = std::chrono::milliseconds(1);
-// Virtual time a loop runs on timers alone before it counts as having nothing left to do.
+// Virtual time a loop runs on timers and paused workers alone before it counts as having
+// nothing left to do.
 constexpr std::int64_t kTimersOnlyLimitMs = 24LL * 60 * 60 * 1000;
+
+enum class EventKind { kAction, kTimer, kWorker };
 
 struct DueEvent {
   std::int64_t at_ms = 0;
   std::uint64_t order = 0;
-  bool is_timer = false;
+  EventKind kind = EventKind::kAction;
   std::string window;
   std::string control;
+  std::size_t worker = 0;
 };
 
 bool Earlier(const DueEvent& a, const DueEvent& b) {
   return a.at_ms < b.at_ms || (a.at_ms == b.at_ms && a.order < b.order);
 }
 
+void Consider(std::optional<DueEvent>& next, DueEvent candidate) {
+  if (!next || Earlier(candidate, *next)) next = std::move(candidate);
+}
+
 std::optional<DueEvent> NextEvent(const RuntimeData& data) {
   std::optional<DueEvent> next;
   if (!data.actions.empty()) {
     auto [at_ms, order] = data.actions.begin()->first;
-    next = DueEvent{at_ms, order, false, "", ""};
+    next = DueEvent{at_ms, order, EventKind::kAction, "", "", 0};
   }
   for (const auto& [window_name, window] : data.windows) {
     for (const auto& [control_name, control] : window.controls) {
       if (!control.timer.running) continue;
-      DueEvent tick{control.timer.due_ms, control.timer.order, true, window_name, control_name};
-      if (!next || Earlier(tick, *next)) next = tick;
+      Consider(next, DueEvent{control.timer.due_ms, control.timer.order, EventKind::kTimer, window_name,
+                              control_name, 0});
     }
+  }
+  for (std::size_t index = 0; index < data.workers.size(); ++index) {
+    const WorkerThread& worker = data.workers[index];
+    bool waits = worker.state == WorkerState::kReady || worker.state == WorkerState::kPaused;
+    if (!waits || worker.free) continue;
+    Consider(next, DueEvent{worker.wake_ms, worker.order, EventKind::kWorker, "", "", index});
   }
   return next;
 }
 
-void MoveClock(RuntimeData& data, std::int64_t to_ms) {
-  if (to_ms <= data.now_ms) return;
-  sim::AdvanceClock(to_ms - data.now_ms);
-  data.now_ms = to_ms;
+// A timer keeps its rhythm: ticks that fell due while nothing was dispatched (the window thread
+// was busy) come as one, and the next is due at the next beat of its period.
+void RearmTimer(RuntimeData& data, ControlModel& timer) {
+  const std::int64_t period = timer.timer.period_ms;
+  const std::int64_t beats = (data.now_ms - timer.timer.due_ms) / period + 1;
+  timer.timer.due_ms += beats * period;
+  timer.timer.order = data.next_order++;
 }
 
 // Moves the clock to the event and takes it out of the queue (a tick re-arms its timer).
 std::function<void()> TakeEvent(RuntimeData& data, const DueEvent& event) {
   MoveClock(data, event.at_ms);
-  if (!event.is_timer) {
-    auto node = data.actions.extract(data.actions.begin());
-    return std::move(node.mapped());
+  switch (event.kind) {
+    case EventKind::kAction: {
+      auto node = data.actions.extract(data.actions.begin());
+      return std::move(node.mapped());
+    }
+    case EventKind::kWorker: {
+      data.workers[event.worker].state = WorkerState::kRunning;
+      return [index = event.worker] { RunWorkerTurn(index); };
+    }
+    case EventKind::kTimer: break;
   }
-  ControlModel& timer = data.windows.at(event.window).controls.at(event.control);
-  StartTimer(data, timer, timer.timer.period_ms);
+  RearmTimer(data, data.windows.at(event.window).controls.at(event.control));
   return [window = event.window, control = event.control] {
     DispatchEvent(window, control, Event::kTimerTick, EventArgs{});
   };
 }
 
-bool AnyWorkerRunning(const RuntimeData& data, bool counting_slow) {
-  for (const WorkerThread& worker : data.workers) {
-    if (worker.running && (counting_slow || !worker.slow)) return true;
-  }
-  return false;
-}
-
-void SettleWorkers() {
-  RuntimeState& runtime = Runtime();
-  std::unique_lock<std::mutex> lock(runtime.lock);
-  RuntimeData& data = runtime.data;
-  auto settled = [&data] { return !AnyWorkerRunning(data, false); };
-  if (runtime.changed.wait_for(lock, kSettleLimit, settled)) return;
-  for (WorkerThread& worker : data.workers) worker.slow = worker.slow || worker.running;
-}
-
-// With nothing queued: waits for a worker to queue something; false when none can any more.
-// While only slow workers run, idle virtual time passes meanwhile, as it would on a real PC, so
-// a worker waiting for the simulated clock gets on.
+// With nothing queued: waits for a free worker to queue something; false when none can any
+// more. Idle virtual time passes meanwhile, as it would on a real PC, so a worker waiting for the
+// simulated clock gets on.
 bool WaitForWork(std::unique_lock<std::mutex>& lock) {
   RuntimeState& runtime = Runtime();
   RuntimeData& data = runtime.data;
@@ -94,13 +100,28 @@ bool WaitForWork(std::unique_lock<std::mutex>& lock) {
   auto give_up_at = std::chrono::steady_clock::now() + kWorkLimit;
   while (!something_queued() && AnyWorkerRunning(data, true) &&
          std::chrono::steady_clock::now() < give_up_at) {
-    if (!AnyWorkerRunning(data, false)) MoveClock(data, data.now_ms + kIdleStepMs);
+    MoveClock(data, data.now_ms + kIdleStepMs);
     runtime.changed.wait_for(lock, kIdleStepReal, something_queued);
   }
   return something_queued();
 }
 
+// The program ended while the event ran: a pause or modal loop does not return into the handler
+// that ran it; the outermost loop (or the test's step) catches the end.
+void UnwindIfEnded() {
+  RuntimeState& runtime = Runtime();
+  std::lock_guard<std::mutex> lock(runtime.lock);
+  const RuntimeData& data = runtime.data;
+  if (data.ended && data.pump_depth > 0) throw headless::ProgramExit{data.exit_code};
+}
+
 }  // namespace
+
+void MoveClock(RuntimeData& data, std::int64_t to_ms) {
+  if (to_ms <= data.now_ms) return;
+  sim::AdvanceClock(to_ms - data.now_ms);
+  data.now_ms = to_ms;
+}
 
 void QueueAction(std::int64_t at_ms, std::function<void()> action) {
   RuntimeState& runtime = Runtime();
@@ -144,7 +165,6 @@ void StartTimer(RuntimeData& data, ControlModel& timer, std::int64_t period_ms) 
 void AdvanceTo(std::int64_t target_ms) {
   RuntimeState& runtime = Runtime();
   while (true) {
-    SettleWorkers();
     std::function<void()> event;
     {
       std::lock_guard<std::mutex> lock(runtime.lock);
@@ -157,6 +177,7 @@ void AdvanceTo(std::int64_t target_ms) {
       event = TakeEvent(data, *next);
     }
     event();
+    UnwindIfEnded();
   }
 }
 
@@ -168,7 +189,6 @@ bool RunEventsUntil(const std::function<bool(RuntimeData&)>& done) {
     last_action_ms = runtime.data.now_ms;
   }
   while (true) {
-    SettleWorkers();
     std::function<void()> event;
     {
       std::unique_lock<std::mutex> lock(runtime.lock);
@@ -179,10 +199,12 @@ bool RunEventsUntil(const std::function<bool(RuntimeData&)>& done) {
         if (!WaitForWork(lock)) return false;
         continue;
       }
-      if (next->is_timer && next->at_ms > last_action_ms + kTimersOnlyLimitMs) return false;
-      if (!next->is_timer) last_action_ms = std::max(next->at_ms, data.now_ms);
+      bool action = next->kind == EventKind::kAction;
+      if (!action && next->at_ms > last_action_ms + kTimersOnlyLimitMs) return false;
+      if (action) last_action_ms = std::max(next->at_ms, data.now_ms);
       event = TakeEvent(data, *next);
     }
     event();
+    UnwindIfEnded();
   }
 }

@@ -4,6 +4,7 @@
 
 #include "common/gui/headless/event_queue.h"
 #include "common/gui/headless/runtime_state.h"
+#include "common/gui/headless/workers.h"
 #include "common/gui/runtime.h"
 #include "common/platform/system.h"
 
@@ -45,7 +46,7 @@ void PumpMessagesFor(std::int64_t due_100ns) {
       std::lock_guard<std::mutex> lock(runtime.lock);
       runtime.data.worker_pauses.push_back(ms);
     }
-    std::this_thread::yield();
+    PauseWorker(ms);
     return;
   }
   NestedLoop nested;

@@ -3,6 +3,7 @@
 
 #include "common/gui/headless.h"
 #include "common/gui/headless/runtime_state.h"
+#include "common/gui/headless/workers.h"
 #include "common/gui/runtime.h"
 
 void RegisterExitRoutine(void (*routine)()) {
@@ -31,8 +32,8 @@ void EndProgram(int exit_code) {
     std::lock_guard<std::mutex> lock(runtime.lock);
     if (!runtime.data.ended) runtime.data.exit_code = exit_code;
     runtime.data.ended = true;
+    ReleaseWorkers(runtime.data);
   }
-  runtime.changed.notify_all();
   RunExitRoutines();
   throw headless::ProgramExit{exit_code};
 }

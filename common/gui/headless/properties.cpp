@@ -48,6 +48,8 @@ PropValue ReadControlProperty(std::string_view window, std::string_view control,
   std::lock_guard<std::mutex> lock(runtime.lock);
   WindowModel* model = LoadedWindow(runtime.data, window);
   if (model == nullptr) return EmptyValue(prop);
+  if (control.empty() && prop == Prop::kDisabled && BlockedByModal(runtime.data, *model))
+    return std::int64_t{1};
   return model->Control(control).Read(prop);
 }
 

@@ -28,6 +28,14 @@ void RequireControl(std::string_view window, std::string_view control) {
   }
 }
 
+bool BlockedByModal(const RuntimeData& data, const WindowModel& window) {
+  if (data.modal_boxes_up > 0) return true;
+  for (const auto& [name, other] : data.windows) {
+    if (other.modal && other.order > window.order) return true;
+  }
+  return false;
+}
+
 WindowModel* LoadedWindow(RuntimeData& data, std::string_view window) {
   auto found = data.windows.find(window);
   return found == data.windows.end() ? nullptr : &found->second;

@@ -26,10 +26,24 @@ struct TrayIcon {
   std::string tip;
 };
 
+// A worker thread started with StartThread. Workers run on the virtual clock: one thread at a
+// time runs, the window thread or the worker whose turn it is, and a worker's turn ends when it
+// pauses, sends work to the window thread or ends. A worker that holds its turn too long in real
+// time, and every worker once the program has ended, runs free beside virtual time.
+enum class WorkerState { kReady, kRunning, kPaused, kSending, kDone };
 struct WorkerThread {
   std::thread thread;
-  bool running = true;
-  bool slow = false;  // outlasted a settling wait; pauses no longer wait for it
+  WorkerState state = WorkerState::kReady;
+  std::int64_t wake_ms = 0;  // ready or paused: when its next turn is due
+  std::uint64_t order = 0;   // among events due at the same time
+  bool free = false;
+};
+
+// A scripted answer to a box, dialog or menu, given after it has been up that long.
+template <typename T>
+struct TimedAnswer {
+  T value;
+  std::int64_t after_ms = 0;
 };
 
 struct RuntimeData {
@@ -45,17 +59,21 @@ struct RuntimeData {
   std::map<std::string, std::function<bool()>, std::less<>> close_handlers;
   std::map<std::string, TrayIcon, std::less<>> trays;
 
-  std::deque<int> box_answers;
+  std::deque<TimedAnswer<int>> box_answers;
   std::vector<headless::ShownMessageBox> boxes;
-  std::deque<std::string> file_answers;
+  std::deque<TimedAnswer<std::string>> file_answers;
   int file_dialogs_shown = 0;
-  std::deque<std::string> popup_answers;
+  std::deque<TimedAnswer<std::string>> popup_answers;
+  int modal_boxes_up = 0;  // boxes, dialogs and menus open on the window thread
   std::vector<std::string> popups_shown;
   std::vector<headless::ShownBalloon> balloons;
   std::vector<headless::Activation> activations;
   std::vector<std::int64_t> worker_pauses;
 
   std::vector<WorkerThread> workers;
+  int turn = -1;                  // the worker whose turn it is; -1: the window thread's
+  bool workers_released = false;  // new workers run free too (while the test joins them)
+  std::uint64_t next_instance = 1;
 
   std::vector<void (*)()> exit_routines;
   std::size_t exit_routines_run = 0;
@@ -83,3 +101,7 @@ void RequireControl(std::string_view window, std::string_view control);
 
 // The loaded window (also while its destroyed event runs), or nullptr. Call with the lock held.
 WindowModel* LoadedWindow(RuntimeData& data, std::string_view window);
+
+// A modal window opened after it, or a box that is up, takes the window's input away (it reads
+// as disabled meanwhile). Call with the lock held.
+bool BlockedByModal(const RuntimeData& data, const WindowModel& window);

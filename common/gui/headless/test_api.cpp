@@ -6,6 +6,8 @@
 #include "common/gui/headless.h"
 #include "common/gui/headless/event_queue.h"
 #include "common/gui/headless/runtime_state.h"
+#include "common/gui/headless/scripted_action.h"
+#include "common/gui/headless/workers.h"
 
 namespace headless {
 
@@ -21,7 +23,7 @@ auto Locked(Read read) {
 }  // namespace
 
 void Reset() {
-  WaitForWorkers();
+  ReleaseAndJoinWorkers();
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);
   runtime.data = RuntimeData{};
@@ -33,7 +35,7 @@ std::int64_t Now() {
 }
 
 void At(std::int64_t at_ms, std::function<void()> action) {
-  QueueAction(at_ms, std::move(action));
+  QueueAction(at_ms, ScriptedAction(std::move(action)));
 }
 
 void RunFor(std::int64_t ms) {
@@ -41,9 +43,30 @@ void RunFor(std::int64_t ms) {
   AdvanceTo(Now() + ms);
 }
 
+void Busy(std::int64_t ms) {
+  RequireWindowThread("Busy");
+  Locked([ms](RuntimeData& data) {
+    MoveClock(data, data.now_ms + ms);
+    return 0;
+  });
+}
+
+namespace {
+
+template <typename T>
+void AddAnswers(std::deque<TimedAnswer<T>>& queue, std::vector<T>& answers, std::int64_t after_ms) {
+  for (T& answer : answers) queue.push_back({std::move(answer), after_ms});
+}
+
+}  // namespace
+
 void AnswerMessageBoxes(std::vector<int> answers) {
+  AnswerMessageBoxesAfter(0, std::move(answers));
+}
+
+void AnswerMessageBoxesAfter(std::int64_t after_ms, std::vector<int> answers) {
   Locked([&](RuntimeData& data) {
-    data.box_answers.insert(data.box_answers.end(), answers.begin(), answers.end());
+    AddAnswers(data.box_answers, answers, after_ms);
     return 0;
   });
 }
@@ -53,8 +76,12 @@ std::vector<ShownMessageBox> MessageBoxes() {
 }
 
 void AnswerFileDialogs(std::vector<std::string> answers) {
+  AnswerFileDialogsAfter(0, std::move(answers));
+}
+
+void AnswerFileDialogsAfter(std::int64_t after_ms, std::vector<std::string> answers) {
   Locked([&](RuntimeData& data) {
-    data.file_answers.insert(data.file_answers.end(), answers.begin(), answers.end());
+    AddAnswers(data.file_answers, answers, after_ms);
     return 0;
   });
 }
@@ -64,8 +91,12 @@ int FileDialogsShown() {
 }
 
 void AnswerPopupMenus(std::vector<std::string> items) {
+  AnswerPopupMenusAfter(0, std::move(items));
+}
+
+void AnswerPopupMenusAfter(std::int64_t after_ms, std::vector<std::string> items) {
   Locked([&](RuntimeData& data) {
-    data.popup_answers.insert(data.popup_answers.end(), items.begin(), items.end());
+    AddAnswers(data.popup_answers, items, after_ms);
     return 0;
   });
 }

@@ -1,21 +1,17 @@
 // What the user does, as tests script it: clicks reach only controls a user could click (shown,
-// enabled, on a window not blocked by a modal window opened after it).
+// enabled, on a window not blocked by a modal window opened after it or by a box that is up). An
+// action aimed at a window that has closed since it was scheduled is a fault of the test.
 #include <mutex>
 
 #include "common/gui/headless.h"
+#include "common/gui/headless/event_queue.h"
 #include "common/gui/headless/events.h"
 #include "common/gui/headless/fault.h"
 #include "common/gui/headless/runtime_state.h"
+#include "common/gui/headless/scripted_action.h"
 #include "common/gui/headless/windows.h"
 
 namespace {
-
-bool BlockedByModal(const RuntimeData& data, const WindowModel& window) {
-  for (const auto& [name, other] : data.windows) {
-    if (other.modal && other.order > window.order) return true;
-  }
-  return false;
-}
 
 bool IsOn(const ControlModel& control, Prop prop) {
   const auto* value = std::get_if<std::int64_t>(&control.props.at(prop));
@@ -23,6 +19,7 @@ bool IsOn(const ControlModel& control, Prop prop) {
 }
 
 bool ClickableLocked(RuntimeData& data, std::string_view window, std::string_view control) {
+  RequireScriptedTarget(data, window);
   WindowModel* model = LoadedWindow(data, window);
   if (data.ended || model == nullptr || model->closing || BlockedByModal(data, *model)) return false;
   if (!model->Shown("") || IsOn(model->self, Prop::kDisabled)) return false;
@@ -32,8 +29,18 @@ bool ClickableLocked(RuntimeData& data, std::string_view window, std::string_vie
 bool WindowLive(std::string_view window) {
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);
+  RequireScriptedTarget(runtime.data, window);
   WindowModel* model = LoadedWindow(runtime.data, window);
   return !runtime.data.ended && model != nullptr && !model->closing;
+}
+
+// The user can reach the window's frame (Alt+F4, the close button): no modal window or box
+// blocks it.
+bool FrameReachable(std::string_view window) {
+  RuntimeState& runtime = Runtime();
+  std::lock_guard<std::mutex> lock(runtime.lock);
+  WindowModel* model = LoadedWindow(runtime.data, window);
+  return model != nullptr && !BlockedByModal(runtime.data, *model);
 }
 
 const ControlLayout& SkinFrame(std::string_view window) {
@@ -101,9 +108,10 @@ void TrayEvent(std::string_view window, int code) {
 void CaptionButton(std::string_view window, int button) {
   RequireWindowThread("CaptionButton");
   const ControlLayout& frame = SkinFrame(window);
-  if (Clickable(window, frame.name)) {
-    DispatchEvent(window, frame.name, Event::kCaptionButton, EventArgs{button});
-  }
+  if (!Clickable(window, frame.name)) return;
+  // The close button asks the window to close as Alt+F4 does, through a posted message.
+  if (button == kCaptionClose) PostToWindowThread([name = std::string(window)] { RequestClose(name); });
+  DispatchEvent(window, frame.name, Event::kCaptionButton, EventArgs{button});
 }
 
 void ChooseMenuItem(std::string_view window, std::string_view item) {
@@ -117,7 +125,21 @@ void ChooseMenuItem(std::string_view window, std::string_view item) {
 void RequestClose(std::string_view window) {
   RequireWindowThread("RequestClose");
   KnownWindow(window);
-  if (WindowLive(window) && AskClose(window)) CloseWindow(window);
+  if (WindowLive(window) && FrameReachable(window) && AskClose(window)) CloseWindow(window);
+}
+
+bool EndSession() {
+  RequireWindowThread("EndSession");
+  std::string start;
+  {
+    RuntimeState& runtime = Runtime();
+    std::lock_guard<std::mutex> lock(runtime.lock);
+    start = runtime.data.start_window;
+  }
+  if (!WindowLive(start)) return true;
+  if (!AskClose(start)) return false;
+  CloseWindow(start);
+  EndProgram(0);
 }
 
 }  // namespace headless

@@ -42,8 +42,9 @@ struct ControlModel {
 struct WindowModel {
   const WindowLayout* layout = nullptr;
   bool modal = false;
-  bool closing = false;     // its destroyed event is running
-  std::uint64_t order = 0;  // windows loaded later have higher numbers
+  bool closing = false;        // its destroyed event is running
+  std::uint64_t order = 0;     // windows loaded later have higher numbers
+  std::uint64_t instance = 0;  // tells a window from a later one of the same name
   ControlModel self;
   std::map<std::string, ControlModel, std::less<>> controls;
 

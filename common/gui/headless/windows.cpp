@@ -7,28 +7,33 @@
 #include "common/gui/headless/events.h"
 #include "common/gui/headless/fault.h"
 #include "common/gui/headless/runtime_state.h"
+#include "common/gui/headless/workers.h"
 
 namespace {
 
-void CreateWindowModel(std::string_view window, bool modal) {
+// Builds the model; false (and the window is brought to the front) when it is loaded already.
+bool CreateWindowModel(std::string_view window, bool modal) {
   const WindowLayout& layout = KnownWindow(window);
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);
   RuntimeData& data = runtime.data;
-  if (LoadedWindow(data, window) != nullptr)
-    HeadlessFault("window " + std::string(window) + " is already loaded");
+  if (LoadedWindow(data, window) != nullptr) {
+    data.activations.push_back({std::string(window), ""});
+    return false;
+  }
   WindowModel model = BuildWindowModel(layout);
   model.modal = modal;
   model.order = data.next_order++;
+  model.instance = data.next_instance++;
   for (auto& [name, control] : model.controls) {
     if (control.layout->kind == ControlKind::kTimer) StartTimer(data, control, control.layout->timer_period);
   }
   data.windows.emplace(std::string(window), std::move(model));
+  return true;
 }
 
 void BuildAndCreate(std::string_view window, bool modal) {
-  CreateWindowModel(window, modal);
-  DispatchEvent(window, "", Event::kCreated, EventArgs{});
+  if (CreateWindowModel(window, modal)) DispatchEvent(window, "", Event::kCreated, EventArgs{});
 }
 
 }  // namespace
@@ -51,6 +56,7 @@ void CloseWindow(std::string_view window) {
       data.ended = true;
       data.exit_code = 0;
       unwind = data.pump_depth > 0;
+      ReleaseWorkers(data);
     }
   }
   runtime.changed.notify_all();
@@ -83,7 +89,7 @@ void LoadWindow(std::string_view window, bool modal) {
 void UnloadWindow(std::string_view window) {
   KnownWindow(window);
   if (!OnWindowThread()) {
-    PostToWindowThread([name = std::string(window)] { UnloadWindow(name); });
+    SendToWindowThread([name = std::string(window)] { CloseWindow(name); });
     return;
   }
   CloseWindow(window);

@@ -1,37 +1,37 @@
 #include <atomic>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "common/gui/runtime.h"
 #include "common/gui/tests/headless_fixture.h"
 #include "common/sim/sim_pc.h"
+#include "common/wait_pumping.h"
 
 namespace {
 
 using ThreadsTest = HeadlessTest;
 
-constexpr int kWrites = 2000;
-
-void WriteProgress() {
-  for (int i = 1; i <= kWrites; ++i) {
-    WriteControlProperty("TestMain", "Bar", Prop::kProgress, std::int64_t{i % 101});
-    WriteControlProperty("TestMain", "Status", Prop::kCaption,
-                         std::string(static_cast<std::size_t>(i % 7), 'x'));
+// Two paced workers and the window thread interleave in one order, run after run.
+std::vector<std::string> trace;
+void PacedWriter(const char* name) {
+  for (int step = 1; step <= 3; ++step) {
+    trace.push_back(std::string(name) + std::to_string(step) + "@" + std::to_string(headless::Now()));
+    WriteControlProperty("TestMain", "Status", Prop::kCaption, std::string(name));
+    WaitPumpingMessages(name[0] == 'a' ? 40 : 60);
   }
-  WriteControlProperty("TestMain", "Bar", Prop::kProgress, std::int64_t{100});
 }
 
-TEST_F(ThreadsTest, WorkersWriteControlsWhileTheWindowThreadReadsThem) {
+TEST_F(ThreadsTest, PacedWorkersAndTheWindowThreadInterleaveOnTheVirtualClock) {
   LoadStartupWindow("TestMain");
-  StartThread(WriteProgress);
-  StartThread(WriteProgress);
-  for (int i = 0; i < kWrites; ++i) {
-    std::int64_t progress = ReadIntProperty("TestMain", "Bar", Prop::kProgress);
-    ASSERT_TRUE(progress >= 0 && progress <= 100);
-    ASSERT_LE(ReadTextProperty("TestMain", "Status", Prop::kCaption).size(), 6u);
-  }
+  trace.clear();
+  StartThread([] { PacedWriter("a"); });
+  StartThread([] { PacedWriter("b"); });
+  headless::At(100,
+               [] { trace.push_back("seen " + ReadTextProperty("TestMain", "Status", Prop::kCaption)); });
   headless::WaitForWorkers();
-  EXPECT_EQ(ReadIntProperty("TestMain", "Bar", Prop::kProgress), 100);
+  EXPECT_EQ(trace, (std::vector<std::string>{"a1@0", "b1@0", "a2@40", "b2@60", "a3@80", "seen a", "b3@120"}));
+  EXPECT_EQ(headless::Now(), 180);
 }
 
 std::atomic<int> finished{0};
@@ -52,7 +52,7 @@ TEST_F(ThreadsTest, WaitForWorkersAlsoWaitsForWorkersStartedByWorkers) {
   EXPECT_EQ(finished.load(), 4);
 }
 
-TEST_F(ThreadsTest, PauseLetsRunningWorkersFinishFirst) {
+TEST_F(ThreadsTest, AWorkerStartedBeforeAPauseRunsAtItsStart) {
   LoadStartupWindow("TestMain");
   StartThread([] {
     for (int i = 0; i < 1000; ++i)
@@ -62,13 +62,15 @@ TEST_F(ThreadsTest, PauseLetsRunningWorkersFinishFirst) {
   EXPECT_EQ(ReadIntProperty("TestMain", "Bar", Prop::kProgress), 99);
 }
 
+// A worker that waits for the clock without pausing holds its turn until it is left to run
+// free; idle virtual time then passes for it, so it gets on.
 void WaitForTheClockThenClose() {
   std::int64_t until = sim::VirtualNow() + 1000;
   while (sim::VirtualNow() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   UnloadWindow("TestMain");
 }
 
-TEST_F(ThreadsTest, IdleTimePassesForAWorkerWaitingOnTheClock) {
+TEST_F(ThreadsTest, AWorkerHoldingItsTurnRunsFreeAndIdleTimePassesForIt) {
   BindEvent("TestMain", "", Event::kCreated, [](const EventArgs&) { StartThread(WaitForTheClockThenClose); });
   LoadWindow("TestMain", true);
   EXPECT_FALSE(IsWindowLoaded("TestMain"));

@@ -71,12 +71,23 @@ TEST_F(VirtualTimeTest, TimerOfALayoutStartsWithItsWindowAndStopsWithIt) {
   EXPECT_EQ(ticks, 2);
 }
 
-TEST_F(VirtualTimeTest, PauseOnAWorkerIsRecordedAndTakesNoVirtualTime) {
+TEST_F(VirtualTimeTest, PauseOnAWorkerIsRecordedAndTakesVirtualTime) {
   LoadStartupWindow("TestMain");
   StartThread([] { WaitPumpingMessages(50); });
   headless::WaitForWorkers();
   EXPECT_EQ(headless::WorkerPauses(), std::vector<std::int64_t>{50});
-  EXPECT_EQ(headless::Now(), 0);
+  EXPECT_EQ(headless::Now(), 50);
+}
+
+TEST_F(VirtualTimeTest, TicksThatFallDueWhileTheWindowThreadIsBusyComeAsOneOnTheTimersBeat) {
+  LoadStartupWindow("TestMain");
+  std::vector<std::int64_t> ticks;
+  BindEvent("TestMain", "Ticker", Event::kTimerTick,
+            [&](const EventArgs&) { ticks.push_back(headless::Now()); });
+  WriteControlProperty("TestMain", "Ticker", Prop::kTimerPeriod, std::int64_t{100});
+  headless::Busy(350);
+  headless::RunFor(160);
+  EXPECT_EQ(ticks, (std::vector<std::int64_t>{350, 400, 500}));
 }
 
 TEST_F(VirtualTimeTest, ActionsAtTheSameTimeRunInTheOrderScheduled) {

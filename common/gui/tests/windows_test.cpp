@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/gui/tests/headless_fixture.h"
 #include "common/wait_pumping.h"
@@ -135,6 +136,38 @@ TEST_F(WindowsTest, MessageLoopReturnsWhenNothingIsLeft) {
 TEST_F(WindowsDeathTest, ModalWindowThatNothingCanCloseAborts) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(LoadWindow("TestMain", true), "modal window TestMain is open and nothing");
+}
+
+TEST_F(WindowsDeathTest, AScriptedClickNeverReachesALaterWindowOfTheSameName) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  LoadStartupWindow("TestMain");
+  LoadWindow("TestDialog", false);
+  headless::At(100, [] { headless::Click("TestDialog", "Ok"); });
+  UnloadWindow("TestDialog");
+  LoadWindow("TestDialog", false);
+  EXPECT_DEATH(headless::RunFor(200), "aimed at window TestDialog, which was open when it was scheduled");
+}
+
+TEST_F(WindowsTest, WorkerPausesAndFileDialogsHeldOpenShareOneClock) {
+  LoadStartupWindow("TestMain");
+  static std::vector<std::string> seen;
+  seen.clear();
+  StartThread([] {
+    for (int step = 1; step <= 3; ++step) {
+      seen.push_back("worker " + std::to_string(headless::Now()));
+      WaitPumpingMessages(100);
+    }
+  });
+  headless::AnswerFileDialogsAfter(250, {"D:\\a.gho"});
+  headless::At(10, [] {
+    OpenCommonDialog("TestMain", "Browse");
+    seen.push_back("dialog closed " + std::to_string(headless::Now()) + " " +
+                   ReadTextProperty("TestMain", "Browse", Prop::kFileName));
+  });
+  headless::At(50, [] { seen.push_back(headless::Clickable("TestMain", "Go") ? "clickable" : "blocked"); });
+  headless::WaitForWorkers();
+  EXPECT_EQ(seen, (std::vector<std::string>{"worker 0", "blocked", "worker 100", "worker 200",
+                                            "dialog closed 260 D:\\a.gho"}));
 }
 
 TEST_F(WindowsDeathTest, UnknownNamesAbortNamingThem) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <tuple>
 
+#include "common/gui/win32/top_window.h"
+#include "common/gui/win32/window_registry.h"
 #include "common/gui/win32/window_thread.h"
 
 namespace {
@@ -25,6 +27,14 @@ EventHandler FindHandler(std::string_view window, std::string_view control, Even
   return found == Handlers().end() ? EventHandler{} : found->second;
 }
 
+// Input the user gives a window whose destroyed event runs goes nowhere, so its shutdown steps
+// run once whatever is clicked meanwhile.
+bool RefusedWhileClosing(std::string_view window, Event event) {
+  if (event == Event::kCreated || event == Event::kDestroyed || event == Event::kTimerTick) return false;
+  const TopWindow* top = FindTopWindow(window);
+  return top != nullptr && top->Closing();
+}
+
 }  // namespace
 
 void BindEvent(std::string_view window, std::string_view control, Event event, EventHandler handler) {
@@ -36,6 +46,7 @@ void BindCloseRequest(std::string_view window, std::function<bool()> handler) {
 }
 
 void FireEvent(std::string_view window, std::string_view control, Event event, const EventArgs& args) {
+  if (RefusedWhileClosing(window, event)) return;
   const EventHandler handler = FindHandler(window, control, event);
   if (handler) handler(args);
 }

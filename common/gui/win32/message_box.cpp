@@ -2,12 +2,14 @@
 #include <windows.h>
 
 #include "common/gui/runtime.h"
+#include "common/gui/win32/message_loop.h"
 #include "common/gui/win32/window_thread.h"
 #include "common/text/encoding.h"
 
 int ShowMessageBox(const std::string& text, int buttons, const std::string& caption) {
   return ResultOnWindowThread([&] {
     const std::string shown_caption = caption.empty() ? Gbk("信息：") : caption;
+    NestedLoop nested;
     const UINT type = MB_TASKMODAL | (buttons == kButtonsOkCancel ? MB_OKCANCEL : MB_OK);
     return MessageBoxA(nullptr, text.c_str(), shown_caption.c_str(), type) == IDOK ? kAnswerOk
                                                                                    : kAnswerCancel;

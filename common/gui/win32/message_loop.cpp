@@ -9,6 +9,8 @@
 
 namespace {
 
+int nested_loops = 0;  // window thread only
+
 // Milliseconds, rounded up, of a due time in 100 ns units.
 DWORD DueMilliseconds(std::int64_t due_100ns) {
   const std::int64_t milliseconds = due_100ns <= 0 ? 0 : (due_100ns + 9999) / 10000;
@@ -44,6 +46,18 @@ HANDLE StartOneShotTimer(std::int64_t due_100ns) {
 
 }  // namespace
 
+NestedLoop::NestedLoop() {
+  ++nested_loops;
+}
+
+NestedLoop::~NestedLoop() {
+  --nested_loops;
+}
+
+bool InsideNestedLoop() {
+  return nested_loops > 0;
+}
+
 void RunLoopWhile(const std::function<bool()>& keep_going) {
   MSG message;
   while (keep_going() && GetMessageA(&message, nullptr, 0, 0) > 0) {
@@ -61,6 +75,7 @@ void RunMessageLoop() {
 }
 
 void ProcessPendingEvents() {
+  NestedLoop nested;
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&message);
@@ -69,6 +84,7 @@ void ProcessPendingEvents() {
 }
 
 void PumpMessagesFor(std::int64_t due_100ns) {
+  NestedLoop nested;
   const DWORD start = GetTickCount();
   const DWORD duration = DueMilliseconds(due_100ns);
   HANDLE timer = StartOneShotTimer(due_100ns);

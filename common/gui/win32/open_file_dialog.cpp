@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/gui/win32/layout_extra.h"
+#include "common/gui/win32/message_loop.h"
 #include "common/gui/win32/prop_values.h"
 #include "common/gui/win32/top_window.h"
 #include "common/gui/win32/window_registry.h"
@@ -63,6 +64,7 @@ void OpenFileDialog::Open() {
   dialog.lpstrInitialDir = initial_folder_.empty() ? nullptr : initial_folder_.c_str();
   // The current directory is the program's folder and must stay so.
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER;
+  NestedLoop nested;
   if (GetOpenFileNameA(&dialog)) file_name_ = path.data();
 }
 

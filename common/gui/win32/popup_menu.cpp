@@ -3,6 +3,7 @@
 
 #include "common/gui/runtime.h"
 #include "common/gui/win32/event_registry.h"
+#include "common/gui/win32/message_loop.h"
 #include "common/gui/win32/top_window.h"
 #include "common/gui/win32/window_registry.h"
 #include "common/gui/win32/window_thread.h"
@@ -19,6 +20,7 @@ int ChooseItem(HWND window, const MenuLayout& menu) {
   GetCursorPos(&cursor);
   // A popup from the notification area only closes on a click elsewhere when its window is in front.
   SetForegroundWindow(window);
+  NestedLoop nested;
   const int chosen = static_cast<int>(TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
                                                      cursor.x, cursor.y, 0, window, nullptr));
   PostMessageA(window, WM_NULL, 0, 0);

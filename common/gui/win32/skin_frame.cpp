@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kMinimiseButton = 1;
-constexpr int kCloseButton = 2;
 constexpr int kButtonWidth = 32;
 constexpr int kButtonHeight = 30;
 constexpr int kDefaultCaptionHeight = 32;
@@ -36,17 +34,17 @@ SkinFrame::SkinFrame(TopWindow& window, const ControlLayout& layout)
       close_picture_(PictureBitmap::FromBytes(EmbeddedFile(ExtraText(layout, "close_picture")))) {}
 
 bool SkinFrame::HasButton(int button) const {
-  return button == kCloseButton || has_minimise_;
+  return button == kCaptionClose || has_minimise_;
 }
 
 RECT SkinFrame::ButtonRect(int button) const {
   const RECT bounds = Bounds();
-  const int right = bounds.right - bounds.left - (button == kCloseButton ? 0 : kButtonWidth);
+  const int right = bounds.right - bounds.left - (button == kCaptionClose ? 0 : kButtonWidth);
   return RECT{right - kButtonWidth, 0, right, kButtonHeight};
 }
 
 int SkinFrame::ButtonAt(POINT point) const {
-  for (int button : {kMinimiseButton, kCloseButton}) {
+  for (int button : {kCaptionMinimise, kCaptionClose}) {
     const RECT rect = ButtonRect(button);
     if (HasButton(button) && PtInRect(&rect, point)) return button;
   }
@@ -57,13 +55,13 @@ void SkinFrame::DrawButton(HDC dc, int button) const {
   if (!HasButton(button)) return;
   const RECT rect = ButtonRect(button);
   if (hot_button_ == button) {
-    FillColor(dc, rect, button == kCloseButton ? kHotCloseColor : kHotButtonColor);
+    FillColor(dc, rect, button == kCaptionClose ? kHotCloseColor : kHotButtonColor);
   }
   DrawButtonMark(dc, button, rect);
 }
 
 void SkinFrame::DrawButtonMark(HDC dc, int button, const RECT& rect) const {
-  const PictureBitmap* picture = button == kCloseButton ? close_picture_.get() : minimise_picture_.get();
+  const PictureBitmap* picture = button == kCaptionClose ? close_picture_.get() : minimise_picture_.get();
   if (picture != nullptr) {
     picture->Draw(dc, CentredIn(rect, picture->Width(), picture->Height()));
     return;
@@ -72,7 +70,7 @@ void SkinFrame::DrawButtonMark(HDC dc, int button, const RECT& rect) const {
   const int cy = (rect.top + rect.bottom) / 2;
   HPEN pen = CreatePen(PS_SOLID, 2, TextColor());
   HGDIOBJ old_pen = SelectObject(dc, pen);
-  if (button == kCloseButton) {
+  if (button == kCaptionClose) {
     DrawLine(dc, cx - 5, cy - 5, cx + 5, cy + 5);
     DrawLine(dc, cx + 5, cy - 5, cx - 5, cy + 5);
   } else {
@@ -95,8 +93,8 @@ void SkinFrame::Draw(HDC dc, const RECT& area) const {
   DrawTextA(dc, title.c_str(), static_cast<int>(title.size()), &band,
             DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   SelectObject(dc, old_font);
-  DrawButton(dc, kMinimiseButton);
-  DrawButton(dc, kCloseButton);
+  DrawButton(dc, kCaptionMinimise);
+  DrawButton(dc, kCaptionClose);
 }
 
 LRESULT SkinFrame::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -122,6 +120,6 @@ LRESULT SkinFrame::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
 void SkinFrame::OnClick(POINT point) {
   const int button = ButtonAt(point);
   if (button == 0) return;
-  if (button == kCloseButton) PostMessageA(Window().Handle(), WM_CLOSE, 0, 0);
+  if (button == kCaptionClose) PostMessageA(Window().Handle(), WM_CLOSE, 0, 0);
   Raise(Event::kCaptionButton, EventArgs{button, 0, 0});
 }

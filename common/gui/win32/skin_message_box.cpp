@@ -15,6 +15,13 @@
 namespace {
 
 constexpr char kBoxName[] = "SkinMessageBox";
+int boxes_up = 0;  // window thread only
+
+// Each box shown while others are up is a window of its own: "SkinMessageBox", then
+// "SkinMessageBox2" and so on.
+std::string BoxName(int depth) {
+  return depth == 0 ? std::string(kBoxName) : kBoxName + std::to_string(depth + 1);
+}
 constexpr int kBoxWidth = 380;
 constexpr int kBoxHeight = 180;
 constexpr int kButtonWidth = 88;
@@ -46,9 +53,10 @@ void PlaceOverStartWindow(WindowLayout& layout) {
   layout.y = place.top + (place.bottom - place.top - layout.height) / 2;
 }
 
-WindowLayout BoxLayout(const std::string& text, bool with_cancel, const std::string& title) {
+WindowLayout BoxLayout(const std::string& name, const std::string& text, bool with_cancel,
+                       const std::string& title) {
   WindowLayout layout;
-  layout.name = kBoxName;
+  layout.name = name;
   layout.title = title;
   layout.width = kBoxWidth;
   layout.height = kBoxHeight;
@@ -80,17 +88,20 @@ WindowLayout BoxLayout(const std::string& text, bool with_cancel, const std::str
 int ShowSkinMessageBox(const std::string& text, int flags, const std::string& title) {
   return ResultOnWindowThread([&] {
     const bool with_cancel = (flags & kButtonsOkCancel) != 0;
+    const std::string name = BoxName(boxes_up);
     auto answer = std::make_shared<int>(with_cancel ? kAnswerCancel : kAnswerOk);
-    BindEvent(kBoxName, "ok", Event::kClicked, [answer](const EventArgs&) {
+    BindEvent(name, "ok", Event::kClicked, [answer, name](const EventArgs&) {
       *answer = kAnswerOk;
-      UnloadWindow(kBoxName);
+      UnloadWindow(name);
     });
-    BindEvent(kBoxName, "cancel", Event::kClicked, [answer](const EventArgs&) {
+    BindEvent(name, "cancel", Event::kClicked, [answer, name](const EventArgs&) {
       *answer = kAnswerCancel;
-      UnloadWindow(kBoxName);
+      UnloadWindow(name);
     });
-    OpenWindow(BoxLayout(text, with_cancel, title));
-    RunModal(kBoxName);
+    ++boxes_up;
+    OpenWindow(BoxLayout(name, text, with_cancel, title));
+    RunModal(name);
+    --boxes_up;
     return *answer;
   });
 }

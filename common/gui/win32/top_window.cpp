@@ -6,6 +6,7 @@
 #include "common/gui/win32/control.h"
 #include "common/gui/win32/control_factory.h"
 #include "common/gui/win32/event_registry.h"
+#include "common/gui/win32/message_loop.h"
 #include "common/gui/win32/prop_values.h"
 #include "common/gui/win32/window_registry.h"
 #include "common/gui/win32/window_text.h"
@@ -167,7 +168,11 @@ void TopWindow::SetPositionState(std::int64_t state) {
 }
 
 void TopWindow::RequestClose() {
-  if (AskCloseRequest(layout_.name)) Close();
+  if (!closing_ && AskCloseRequest(layout_.name)) Close();
+}
+
+bool TopWindow::IsStartWindow() const {
+  return layout_.name == StartWindow();
 }
 
 void TopWindow::Close() {
@@ -176,6 +181,17 @@ void TopWindow::Close() {
   FireEvent(layout_.name, "", Event::kDestroyed, {});
   for (HWND owner : disabled_owners_) EnableWindow(owner, TRUE);
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+  if (IsStartWindow() && InsideNestedLoop()) EndProgram(0);
+}
+
+// The session ends: only the start window is asked; when it ends, its destroyed steps run once
+// and the program ends.
+LRESULT TopWindow::EndSession(UINT message, WPARAM wparam) {
+  if (!IsStartWindow()) return TRUE;
+  if (message == WM_QUERYENDSESSION) return closing_ || AskCloseRequest(layout_.name) ? TRUE : FALSE;
+  if (wparam == FALSE) return 0;
+  Close();
+  EndProgram(0);
 }
 
 LRESULT TopWindow::Paint() {
@@ -204,7 +220,8 @@ LRESULT TopWindow::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
     case WM_PAINT: return Paint();
     case WM_ERASEBKGND: return 1;
     case WM_CLOSE: RequestClose(); return 0;
-    case WM_QUERYENDSESSION: return AskCloseRequest(layout_.name) ? TRUE : FALSE;
+    case WM_QUERYENDSESSION:
+    case WM_ENDSESSION: return EndSession(message, wparam);
     case kTrayCallbackMessage:
       if (const int code = TrayEventCode(lparam); code != 0)
         FireEvent(layout_.name, "", Event::kTray, {code, 0, 0});

@@ -42,9 +42,12 @@ class TopWindow : public MessageTarget {
   void Write(Prop prop, const PropValue& value);
   PropValue Read(Prop prop) const;
 
-  // Asks the close request and closes when it allows.
+  // Asks the close request and closes when it allows; not while the window is closing.
   void RequestClose();
+  // Its destroyed event is running: it takes no input events and no close request.
+  bool Closing() const { return closing_; }
   // Raises the destroyed event, gives the windows it disabled back their input and destroys it.
+  // The start window destroyed inside a nested loop ends the program (exit code 0).
   void Close();
   // Windows disabled while this one is open modally; enabled again when it closes.
   void ReenableOnClose(std::vector<HWND> windows) { disabled_owners_ = std::move(windows); }
@@ -57,6 +60,8 @@ class TopWindow : public MessageTarget {
   // Colours of a standard child control (edit boxes) from its text colour property.
   LRESULT ColorChild(HDC dc, HWND child);
   void SetPositionState(std::int64_t state);
+  bool IsStartWindow() const;
+  LRESULT EndSession(UINT message, WPARAM wparam);
   void MoveTo(Prop prop, int value);
 
   WindowLayout layout_;

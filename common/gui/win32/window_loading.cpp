@@ -22,21 +22,28 @@ HWND OwnerFor(std::string_view window) {
 void LoadByName(std::string_view window, bool modal) {
   const WindowLayout* layout = FindWindowLayout(window);
   if (layout == nullptr) return;
-  OpenWindow(*layout);
-  if (modal) RunModal(window);
+  const bool opened = OpenWindow(*layout);
+  if (!modal) return;
+  // A second modal showing of an open window waits for it to close, as the first one does.
+  if (opened) {
+    RunModal(window);
+  } else {
+    WaitUntilClosed(window);
+  }
 }
 
 }  // namespace
 
-void OpenWindow(const WindowLayout& layout) {
+bool OpenWindow(const WindowLayout& layout) {
   if (TopWindow* loaded = FindTopWindow(layout.name)) {
     SetForegroundWindow(loaded->Handle());
-    return;
+    return false;
   }
   TopWindow& window = AddTopWindow(std::make_unique<TopWindow>(layout));
   window.Create(OwnerFor(layout.name));
   ShowWindow(window.Handle(), SW_SHOW);
   FireEvent(layout.name, "", Event::kCreated, {});
+  return true;
 }
 
 void RunModal(std::string_view window) {
@@ -49,6 +56,11 @@ void RunModal(std::string_view window) {
     disabled.push_back(other->Handle());
   }
   modal->ReenableOnClose(std::move(disabled));
+  WaitUntilClosed(window);
+}
+
+void WaitUntilClosed(std::string_view window) {
+  NestedLoop nested;
   const std::string name(window);
   RunLoopWhile([&] { return FindTopWindow(name) != nullptr; });
 }

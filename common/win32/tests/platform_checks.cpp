@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "common/platform/drives.h"
 #include "common/platform/dylib.h"
 #include "common/platform/files.h"
+#include "common/platform/folder_identity.h"
 #include "common/platform/ini.h"
 #include "common/platform/network.h"
 #include "common/platform/processes.h"
@@ -110,6 +112,19 @@ void CheckCreateDirectoryLevel(const std::string& work) {
   Check("a level under a missing parent is not created", !CreateDirectoryLevel(work + "\\no\\level"));
   Check("a GBK folder name",
         CreateDirectoryLevel(work + "\\" + kGbkBackup) && FileExists(work + "\\" + kGbkBackup));
+}
+
+void CheckFolderIdentity(const std::string& work) {
+  const std::string folder = work + "\\identity";
+  CreateDirectoryLevel(folder);
+  const std::optional<FolderIdentity> identity = FolderIdentityOf(folder);
+  Check("a folder has an identity", identity.has_value());
+  Check("another spelling of the folder has the same identity",
+        identity.has_value() && FolderIdentityOf(work + "\\IDENTITY\\") == identity);
+  Check("the parent folder has another identity", FolderIdentityOf(work) != identity);
+  FileWriteBytes(folder + "\\file.txt", "x");
+  Check("a file has no folder identity", !FolderIdentityOf(folder + "\\file.txt").has_value());
+  Check("a missing folder has no identity", !FolderIdentityOf(work + "\\missing").has_value());
 }
 
 void BuildTree(const std::string& tree) {
@@ -325,6 +340,7 @@ int main(int argc, char** argv) {
   CheckFileContents(work);
   CheckCopyAndAttributes(work);
   CheckCreateDirectoryLevel(work);
+  CheckFolderIdentity(work);
   CheckDeleteDirectoryTree(work);
   CheckFindFiles(work);
   CheckIni(work);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -19,7 +20,10 @@ namespace transfer_test {
 namespace {
 
 constexpr std::size_t kSize = 32 << 20;
-constexpr std::int64_t kMostFetchedTwicePerKill = 8 << 20;
+// A kill loses what the count had not reached yet: at most two 4 MiB write-back windows still on
+// their way to the disk. (What the sockets held when the run was killed was never written, so it
+// is not counted: loopback buffers can be larger than the whole file.)
+constexpr std::int64_t kMostWrittenTwicePerKill = 8 << 20;
 constexpr auto kKillingTime = std::chrono::seconds(120);
 
 int KillRounds() {
@@ -72,10 +76,16 @@ std::int64_t RandomBytesAhead(const std::filesystem::path& part, std::mt19937& r
   return std::uniform_int_distribution<std::int64_t>(now, static_cast<std::int64_t>(kSize))(random);
 }
 
-std::int64_t BytesSent(const LoopbackHttpServer& server) {
-  std::int64_t sent = 0;
-  for (const auto& request : server.Requests()) sent += request.body_bytes_sent;
-  return sent;
+std::int64_t PartSize(const std::filesystem::path& part) {
+  std::error_code absent;
+  const auto size = std::filesystem::file_size(part, absent);
+  return absent ? 0 : static_cast<std::int64_t>(size);
+}
+
+// What the run after a kill asks for again of what the killed run had written.
+std::int64_t WrittenTwice(std::int64_t written_at_kill, const ServedRequest& next_request) {
+  const std::int64_t resumed_at = std::max<std::int64_t>(next_request.range_start, 0);
+  return std::max<std::int64_t>(written_at_kill - resumed_at, 0);
 }
 
 // Kills runs of the download until it is complete; then the file starts over, until enough kills.
@@ -90,14 +100,24 @@ TEST_F(KillTest, EveryKilledRunGoesOnAndTheFileEndsIdentical) {
   int downloads = 0;
   const auto until = std::chrono::steady_clock::now() + kKillingTime;
   bool killing = true;
+  std::optional<std::int64_t> written_at_kill;
+  std::int64_t written_twice = 0;
   while (killing || std::filesystem::exists(Part())) {
     killing = kills < KillRounds() && std::chrono::steady_clock::now() < until;
     std::optional<KillMoment> kill_at;
     if (killing)
       kill_at = KillMoment{RandomBytesAhead(Part(), random), std::chrono::microseconds(pause_us(random))};
+    const std::size_t first_request = server.Requests().size();
     const int exit = EndChild(StartChild(server.Url(), dir_), Part(), kill_at);
+    if (written_at_kill && server.Requests().size() > first_request) {
+      const std::int64_t twice = WrittenTwice(*written_at_kill, server.Requests()[first_request]);
+      EXPECT_LE(twice, kMostWrittenTwicePerKill) << "seed " << seed;
+      written_twice += twice;
+    }
+    written_at_kill.reset();
     if (exit == -1) {
       ++kills;
+      written_at_kill = PartSize(Part());
       continue;
     }
     ASSERT_EQ(exit, 0) << "seed " << seed;
@@ -105,10 +125,8 @@ TEST_F(KillTest, EveryKilledRunGoesOnAndTheFileEndsIdentical) {
     std::filesystem::remove(Target());
     ++downloads;
   }
-  const std::int64_t fetched_twice = BytesSent(server) - downloads * static_cast<std::int64_t>(kSize);
-  std::printf("%d kills over %d downloads, %.2f MiB fetched twice per kill\n", kills, downloads,
-              kills > 0 ? static_cast<double>(fetched_twice) / kills / 1048576 : 0.0);
-  EXPECT_LE(fetched_twice, kills * kMostFetchedTwicePerKill) << "seed " << seed;
+  std::printf("%d kills over %d downloads, %.2f MiB written twice per kill\n", kills, downloads,
+              kills > 0 ? static_cast<double>(written_twice) / kills / 1048576 : 0.0);
 }
 
 }  // namespace

@@ -291,8 +291,10 @@ void CheckCloseRequest() {
   HWND window = FindTopWindow(kWindow)->Handle();
   Check(SendMessageA(window, WM_QUERYENDSESSION, 0, 0) == FALSE, "refused close refuses the session end");
   allow = true;
+  // Closed from the message loop itself: the start window closed inside a pause would end the
+  // program there.
   PostMessageA(window, WM_CLOSE, 0, 0);
-  PumpMessagesFor(100 * 10000);
+  RunMessageLoop();
   Check(!IsWindowLoaded(kWindow) && destroyed == 1, "allowed close destroys the window once");
 }
 

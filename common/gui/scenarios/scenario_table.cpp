@@ -1,0 +1,380 @@
+#include "common/gui/scenarios/scenario_table.h"
+
+#include <memory>
+#include <string>
+
+#include "common/gui/runtime.h"
+#include "common/gui/scenarios/trace.h"
+#include "common/wait_pumping.h"
+
+namespace {
+
+using scenario::Handler;
+using scenario::Log;
+using scenario::LogWorker;
+
+constexpr char kMain[] = "TestMain";
+constexpr char kDialog[] = "TestDialog";
+
+std::string Number(std::int64_t value) {
+  return std::to_string(value);
+}
+
+void StartTicker(std::int64_t period_ms) {
+  WriteControlProperty(kMain, "Ticker", Prop::kTimerPeriod, period_ms);
+}
+
+std::string MainDisabled() {
+  return "main disabled " + Number(ReadIntProperty(kMain, "", Prop::kDisabled));
+}
+
+void On(const char* window, const char* control, Event event, std::function<void()> handler) {
+  BindEvent(window, control, event, [handler = std::move(handler)](const EventArgs&) { handler(); });
+}
+
+void RunProgram() {
+  LoadStartupWindow(kMain);
+  RunMessageLoop();
+}
+
+// A close request that refuses the first `refusals` times and logs each question.
+void CountedCloseRequest(const char* window, int refusals) {
+  auto asked = std::make_shared<int>(0);
+  BindCloseRequest(window, [window, asked, refusals] {
+    Log(std::string(window) + " close asked " + Number(++*asked));
+    return *asked > refusals;
+  });
+}
+
+void CloseMainAt(UserScript& script, std::int64_t ms) {
+  script.At(ms, [&script] { script.AltF4(kMain); });
+}
+
+// A box keeps dispatching timers and tray events while it waits for the user.
+void BoxDispatchesTicksAndTray(UserScript& script) {
+  On(kMain, "", Event::kCreated, [] {
+    SetTrayIcon(kMain, "icon", "tip");
+    StartTicker(200);
+  });
+  On(kMain, "Ticker", Event::kTimerTick, [] { Log("tick"); });
+  BindEvent(kMain, "", Event::kTray, [](const EventArgs& args) { Log("tray " + Number(args.code)); });
+  On(kMain, "Go", Event::kClicked, [] {
+    Handler handler("click Go");
+    const int answer = ShowMessageBox("question", kButtonsOkCancel, "box");
+    Log("box answered " + Number(answer) + ", " + MainDisabled());
+    StartTicker(0);
+  });
+  script.AnswerBoxAfter(1100, kAnswerCancel);
+  script.At(50, [&script] { script.Click(kMain, "Go"); });
+  script.At(500, [&script] { script.Tray(kMain, 1); });
+  CloseMainAt(script, 1300);
+  RunProgram();
+}
+
+// A tick handler that shows a box is entered again by the ticks that fall due meanwhile.
+void TickHandlerBoxReentersIt(UserScript& script) {
+  On(kMain, "", Event::kCreated, [] { StartTicker(200); });
+  auto ticks = std::make_shared<int>(0);
+  On(kMain, "Ticker", Event::kTimerTick, [ticks] {
+    Handler handler("tick " + Number(++*ticks));
+    if (*ticks != 1) return;
+    const int answer = ShowSkinMessageBox("ticked", kButtonsOk, "box");
+    Log("box answered " + Number(answer));
+    StartTicker(0);
+  });
+  script.AnswerBoxAfter(500, kAnswerOk);
+  CloseMainAt(script, 900);
+  RunProgram();
+}
+
+// A skinned box shown while one is up: each shows its own text and gets its own answer, and the
+// main window takes input again only when the last one has closed.
+void NestedSkinnedBoxes(UserScript& script) {
+  On(kMain, "Go", Event::kClicked, [] {
+    Handler handler("click Go");
+    StartTicker(200);
+    const int answer = ShowSkinMessageBox("first", kButtonsOkCancel, "box");
+    Log("first answered " + Number(answer) + ", " + MainDisabled());
+  });
+  On(kMain, "Ticker", Event::kTimerTick, [] {
+    StartTicker(0);
+    Handler handler("tick");
+    const int answer = ShowSkinMessageBox("second", kButtonsOkCancel, "box");
+    Log("second answered " + Number(answer) + ", " + MainDisabled());
+  });
+  script.AnswerBoxAfter(600, kAnswerCancel);
+  script.AnswerBoxAfter(100, kAnswerOk);
+  script.At(50, [&script] { script.Click(kMain, "Go"); });
+  script.At(500, [] { Log("at 500 " + MainDisabled()); });
+  // Late, so that a window manager's slow unmapping of a box (seconds under Wine) still ends first.
+  CloseMainAt(script, 5000);
+  RunProgram();
+}
+
+void PacedWorker() {
+  for (int step = 1; step <= 10; ++step) {
+    const std::int64_t checked = ReadIntProperty(kMain, "Option", Prop::kChecked);
+    LogWorker("step " + Number(step) + " sees " + Number(checked));
+    if (checked == 0) break;
+    WaitPumpingMessages(200);
+  }
+  UnloadWindow(kDialog);
+  LogWorker("unload returned");
+  LogWorker("dialog loaded " + Number(IsWindowLoaded(kDialog) ? 1 : 0));
+}
+
+// A paced worker interleaves with the user; its UnloadWindow has run the destroyed event when it
+// returns.
+void PacedWorkerSeesTheBoxCleared(UserScript& script) {
+  On(kMain, "", Event::kCreated, [] {
+    LoadWindow(kDialog, false);
+    StartThread(PacedWorker);
+  });
+  On(kMain, "Option", Event::kClicked, [] { Log("click Option"); });
+  On(kDialog, "", Event::kDestroyed, [] { Log("dialog destroyed"); });
+  script.At(500, [&script] { script.Click(kMain, "Option"); });
+  CloseMainAt(script, 5000);
+  RunProgram();
+}
+
+void WritingWorker() {
+  WaitPumpingMessages(200);
+  WriteControlProperty(kMain, "Status", Prop::kCaption, std::string("worker"));
+  LogWorker("wrote");
+}
+
+// A worker's write waits while the window thread is busy without dispatching.
+void WorkerWriteWaitsForABusyWindowThread(UserScript& script) {
+  On(kMain, "", Event::kCreated, [] {
+    WriteControlProperty(kMain, "Status", Prop::kCaption, std::string("ready"));
+    StartThread(WritingWorker);
+  });
+  On(kMain, "Go", Event::kClicked, [&script] {
+    Handler handler("click Go");
+    script.Busy(500);
+    Log("status " + ReadTextProperty(kMain, "Status", Prop::kCaption));
+  });
+  script.At(100, [&script] { script.Click(kMain, "Go"); });
+  CloseMainAt(script, 900);
+  RunProgram();
+}
+
+// While its destroyed event runs (with its shutdown pause) a window takes no clicks and no
+// close requests, so its shutdown steps run once.
+void DestroyedEventTakesNoInput(UserScript& script) {
+  CountedCloseRequest(kMain, 0);
+  On(kMain, "", Event::kDestroyed, [] {
+    Handler handler("destroyed");
+    WaitPumpingMessages(1000);
+    Log("shutdown steps done");
+  });
+  On(kMain, "Go", Event::kClicked, [] { Log("click Go"); });
+  BindEvent(kMain, "Frame", Event::kCaptionButton,
+            [](const EventArgs& args) { Log("caption button " + Number(args.code)); });
+  CloseMainAt(script, 100);
+  script.At(300, [&script] { script.Click(kMain, "Go"); });
+  CloseMainAt(script, 500);
+  script.At(700, [&script] { script.PressCloseButton(kMain); });
+  RunProgram();
+}
+
+// Closing the owner under a modal window ends the program; the handler after LoadWindow does
+// not run on.
+void OwnerClosesUnderAModalWindow(UserScript& script) {
+  On(kMain, "Go", Event::kClicked, [&script] {
+    Handler handler("click Go");
+    LoadWindow(kDialog, true);
+    Log("after LoadWindow");
+    script.WriteMarker();
+  });
+  On(kDialog, "", Event::kCreated, [] { Log("dialog created"); });
+  On(kDialog, "", Event::kDestroyed, [] { Log("dialog destroyed"); });
+  On(kMain, "", Event::kDestroyed, [] { Log("main destroyed"); });
+  script.At(50, [&script] { script.Click(kMain, "Go"); });
+  script.At(300, [] {
+    Log("unload main");
+    UnloadWindow(kMain);
+  });
+  RunProgram();
+}
+
+// Closing the start window inside a pause ends the program; the paused handler does not resume.
+void StartWindowClosedInAPause(UserScript& script) {
+  CountedCloseRequest(kMain, 0);
+  On(kMain, "", Event::kDestroyed, [] { Log("main destroyed"); });
+  On(kMain, "Go", Event::kClicked, [&script] {
+    Handler handler("click Go");
+    WaitPumpingMessages(1000);
+    Log("after pause");
+    script.WriteMarker();
+  });
+  script.At(50, [&script] { script.Click(kMain, "Go"); });
+  CloseMainAt(script, 300);
+  RunProgram();
+}
+
+void EndingWorker() {
+  WaitPumpingMessages(300);
+  LogWorker("ending the program");
+  EndProgram(3);
+}
+
+// A worker that ends the program ends it for every thread.
+void WorkerEndsTheProgram(UserScript& script) {
+  On(kMain, "", Event::kCreated, [] { StartThread(EndingWorker); });
+  On(kMain, "Go", Event::kClicked, [&script] {
+    Handler handler("click Go");
+    WaitPumpingMessages(1000);
+    Log("after pause");
+    script.WriteMarker();
+  });
+  script.At(50, [&script] { script.Click(kMain, "Go"); });
+  RunProgram();
+}
+
+// At session end only the start window is asked; when the session ends its destroyed steps run
+// once and the program ends.
+void SessionEnd(UserScript& script) {
+  On(kMain, "", Event::kCreated, [] { LoadWindow(kDialog, false); });
+  CountedCloseRequest(kMain, 1);
+  CountedCloseRequest(kDialog, 0);
+  On(kMain, "", Event::kDestroyed, [] { Log("main destroyed"); });
+  On(kDialog, "", Event::kDestroyed, [] { Log("dialog destroyed"); });
+  script.At(100, [&script] {
+    script.EndSession();
+    Log("session goes on");
+  });
+  script.At(300, [&script] {
+    script.EndSession();
+    Log("after session end");
+    script.WriteMarker();
+  });
+  RunProgram();
+}
+
+// Ticks that fall due while the window thread is busy come as one; the timer keeps its beat.
+void TicksMergeWhileBusy(UserScript& script) {
+  On(kMain, "", Event::kCreated, [] { StartTicker(200); });
+  On(kMain, "Ticker", Event::kTimerTick, [] { Log("tick"); });
+  On(kMain, "Go", Event::kClicked, [&script] {
+    Handler handler("click Go");
+    script.Busy(600);
+    Log("busy done");
+  });
+  script.At(50, [&script] { script.Click(kMain, "Go"); });
+  script.At(1100, [&script] {
+    StartTicker(0);
+    script.AltF4(kMain);
+  });
+  RunProgram();
+}
+
+// A click on a window blocked by a modal window is refused; showing an open modal window again
+// waits for it to close, and the owner takes input once it has.
+void SecondShowingOfAnOpenWindowNests(UserScript& script) {
+  On(kMain, "", Event::kCreated, [] { SetTrayIcon(kMain, "icon", "tip"); });
+  On(kMain, "Go", Event::kClicked, [] {
+    Handler handler("click Go");
+    LoadWindow(kDialog, true);
+    Log("first showing returned, " + MainDisabled());
+  });
+  On(kMain, "", Event::kTray, [] {
+    Handler handler("tray");
+    LoadWindow(kDialog, true);
+    Log("second showing returned");
+  });
+  On(kDialog, "", Event::kCreated, [] { Log("dialog created"); });
+  On(kDialog, "Ok", Event::kClicked, [] {
+    Handler handler("click Ok");
+    UnloadWindow(kDialog);
+  });
+  On(kDialog, "", Event::kDestroyed, [] { Log("dialog destroyed"); });
+  script.At(50, [&script] { script.Click(kMain, "Go"); });
+  script.At(200, [&script] {
+    Log(std::string("click on main ") + (script.Click(kMain, "Go") ? "taken" : "refused"));
+  });
+  script.At(300, [&script] { script.Tray(kMain, 2); });
+  script.At(500, [&script] { script.Click(kDialog, "Ok"); });
+  CloseMainAt(script, 800);
+  RunProgram();
+}
+
+// The skin frame's close button raises the close request.
+void CloseButtonAsksToClose(UserScript& script) {
+  CountedCloseRequest(kMain, 1);
+  BindEvent(kMain, "Frame", Event::kCaptionButton,
+            [](const EventArgs& args) { Log("caption button " + Number(args.code)); });
+  script.At(100, [&script] { script.PressCloseButton(kMain); });
+  script.At(300, [&script] { script.PressCloseButton(kMain); });
+  RunProgram();
+}
+
+}  // namespace
+
+void LogExitRoutines() {
+  scenario::LogEnd("exit routines");
+}
+
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+  *out << scenario.name;
+}
+
+const std::vector<Scenario>& Scenarios() {
+  static const auto& table = *new std::vector<Scenario>{
+      {"BoxDispatchesTicksAndTray",
+       BoxDispatchesTicksAndTray,
+       {"click Go", "  tick", "  tick", "  tray 1", "  tick", "  tick", "  tick",
+        "  box answered 1, main disabled 0", "exit routines"},
+       0,
+       false,
+       "box answers come late under Wine"},
+      {"TickHandlerBoxReentersIt",
+       TickHandlerBoxReentersIt,
+       {"tick 1", "  tick 2", "  tick 3", "  box answered 0", "exit routines"}},
+      {"NestedSkinnedBoxes",
+       NestedSkinnedBoxes,
+       {"click Go", "  tick", "    second answered 0, main disabled 1", "  at 500 main disabled 1",
+        "  first answered 1, main disabled 0", "exit routines"},
+       0,
+       false,
+       "box answers come late under Wine"},
+      {"PacedWorkerSeesTheBoxCleared",
+       PacedWorkerSeesTheBoxCleared,
+       {"worker: step 1 sees 1", "worker: step 2 sees 1", "worker: step 3 sees 1", "click Option",
+        "worker: step 4 sees 0", "dialog destroyed", "worker: unload returned", "worker: dialog loaded 0",
+        "exit routines"}},
+      {"WorkerWriteWaitsForABusyWindowThread",
+       WorkerWriteWaitsForABusyWindowThread,
+       {"click Go", "  status ready", "worker: wrote", "exit routines"}},
+      {"DestroyedEventTakesNoInput",
+       DestroyedEventTakesNoInput,
+       {"TestMain close asked 1", "destroyed", "  shutdown steps done", "exit routines"}},
+      {"OwnerClosesUnderAModalWindow",
+       OwnerClosesUnderAModalWindow,
+       {"click Go", "  dialog created", "  unload main", "  main destroyed", "exit routines"}},
+      {"StartWindowClosedInAPause",
+       StartWindowClosedInAPause,
+       {"click Go", "  TestMain close asked 1", "  main destroyed", "exit routines"}},
+      {"WorkerEndsTheProgram",
+       WorkerEndsTheProgram,
+       {"click Go", "worker: ending the program", "exit routines"},
+       3},
+      {"SessionEnd",
+       SessionEnd,
+       {"TestMain close asked 1", "session goes on", "TestMain close asked 2", "main destroyed",
+        "exit routines"}},
+      {"TicksMergeWhileBusy",
+       TicksMergeWhileBusy,
+       {"click Go", "  busy done", "tick", "tick", "tick", "exit routines"}},
+      {"SecondShowingOfAnOpenWindowNests",
+       SecondShowingOfAnOpenWindowNests,
+       {"click Go", "  dialog created", "  click on main refused", "  tray", "    click Ok",
+        "      dialog destroyed", "    second showing returned", "  first showing returned, main disabled 0",
+        "exit routines"}},
+      {"CloseButtonAsksToClose",
+       CloseButtonAsksToClose,
+       {"caption button 2", "TestMain close asked 1", "caption button 2", "TestMain close asked 2",
+        "exit routines"}},
+  };
+  return table;
+}

@@ -1,0 +1,47 @@
+#include "userdata/copy_instances.h"
+
+#include "common/text/encoding.h"
+
+CopyInstance& PreinstallPageCopy() {
+  static CopyInstance instance{"MainWindow",
+                               {"选择框EX1", "选择框EX2", "选择框EX3"},
+                               "标签EX13",
+                               "进度条EX4",
+                               "标签EX14",
+                               "图片按钮EX7",
+                               CopyDirection::kBackup,
+                               WorkerFileList::kPage};
+  return instance;
+}
+
+CopyInstance& DataBackupCopy() {
+  static CopyInstance instance{kDataBackupWindow,
+                               {"选择框1", "选择框2", "选择框3"},
+                               "透明标签2",
+                               "进度条1",
+                               "透明标签1",
+                               "按钮1",
+                               CopyDirection::kBackup,
+                               WorkerFileList::kBackup};
+  return instance;
+}
+
+CopyInstance& DataRestoreCopy() {
+  static CopyInstance instance{kDataRestoreWindow,
+                               {"选择框1", "选择框2", "选择框3"},
+                               "透明标签2",
+                               "进度条1",
+                               "透明标签1",
+                               "按钮1",
+                               CopyDirection::kRestore,
+                               WorkerFileList::kRestore};
+  return instance;
+}
+
+std::string CategoryCaption(CopyDirection direction, int category) {
+  static const std::array<const char*, kCategoryCount> kBackup = {"当前我的文档备份", "当前收藏夹备份",
+                                                                  "当前系统桌面备份"};
+  static const std::array<const char*, kCategoryCount> kRestore = {"当前我的文档恢复", "当前我的收藏夹恢复",
+                                                                   "当前系统桌面恢复"};
+  return Gbk((direction == CopyDirection::kBackup ? kBackup : kRestore).at(category - 1));
+}

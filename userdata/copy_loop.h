@@ -1,0 +1,11 @@
+// The copy loop the three user-data workers share: for each ticked category, list its source
+// files, then show and copy them one by one with a 50 ms pause after each.
+#pragma once
+
+#include <string>
+
+#include "userdata/copy_instances.h"
+
+// Categories 1, 2 and 3 in turn, each read from its check box when the loop reaches it. A
+// category whose user folder is unknown, or a run without a data folder, copies nothing.
+void CopyTickedCategories(const CopyInstance& instance, const std::string& data_dir);

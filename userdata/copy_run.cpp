@@ -1,0 +1,32 @@
+#include "userdata/copy_run.h"
+
+#include <cstdint>
+
+#include "common/gui/runtime.h"
+
+namespace {
+
+void SetStartDisabled(const CopyInstance& instance, bool disabled) {
+  WriteControlProperty(instance.window, instance.start, Prop::kDisabled, std::int64_t{disabled ? 1 : 0});
+}
+
+}  // namespace
+
+bool StartCopyRun(CopyInstance& instance, void (*worker_thread)()) {
+  if (instance.running.exchange(true)) return false;
+  SetStartDisabled(instance, true);
+  StartThread(worker_thread);
+  return true;
+}
+
+void BeginCopyRun(const CopyInstance& instance) {
+  SetStartDisabled(instance, true);
+}
+
+void FinishCopyRun(CopyInstance& instance) {
+  instance.running = false;
+}
+
+void EnableStartControl(const CopyInstance& instance) {
+  SetStartDisabled(instance, false);
+}

@@ -1,0 +1,137 @@
+#include "userdata/data_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/gui/headless.h"
+#include "common/gui/runtime.h"
+#include "common/sim/sim_pc.h"
+#include "common/text/encoding.h"
+#include "userdata/tests/userdata_test_pc.h"
+#include "userdata/user_data_workers.h"
+
+namespace {
+
+class DataWindowsTest : public UserDataTest {};
+
+struct WindowTexts {
+  const char* window;
+  std::vector<std::pair<const char*, const char*>> captions;
+};
+
+TEST_F(DataWindowsTest, LayoutsShowTheirTextsAndUntickedBoxes) {
+  const WindowTexts windows[] = {
+      {kDataBackupWindow,
+       {{"", "备份资料"},
+        {"标签1", "*智能备份，一键备份QQ聊天记录、收藏夹等"},
+        {"标签2", "*超好体验、超高享受！"},
+        {"选择框1", "备份 我的文档"},
+        {"选择框2", "备份 我的收藏夹"},
+        {"选择框3", "备份 桌面文件"},
+        {"透明标签1", "0%"},
+        {"透明标签2", "准备备份"},
+        {"按钮1", "开始备份"}}},
+      {kDataRestoreWindow,
+       {{"", "恢复资料"},
+        {"标签1", "*智能备份，一键备份QQ聊天记录、收藏夹等"},
+        {"标签2", "*超好体验、超高享受！"},
+        {"选择框1", "恢复 我的文档"},
+        {"选择框2", "恢复 我的收藏夹"},
+        {"选择框3", "恢复 桌面文件"},
+        {"透明标签1", "0%"},
+        {"透明标签2", "准备恢复"},
+        {"按钮1", "开始恢复"}}},
+  };
+  for (const WindowTexts& texts : windows) {
+    LoadWindow(texts.window, false);
+    for (const auto& [control, caption] : texts.captions) {
+      EXPECT_EQ(Caption(texts.window, control), caption) << texts.window << " " << control;
+    }
+    for (const char* box : {"选择框1", "选择框2", "选择框3"})
+      EXPECT_EQ(IntOf(texts.window, box, Prop::kChecked), 0);
+    EXPECT_EQ(IntOf(texts.window, "", Prop::kWidth), 335);
+    EXPECT_EQ(IntOf(texts.window, "", Prop::kHeight), 340);
+  }
+}
+
+TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWindowCloses) {
+  Put(TreeFolder(1) + "doc.txt", "saved");
+  LoadWindow("MainWindow", false);
+  WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{7});
+  headless::At(10, [] {
+    headless::Click(kDataRestoreWindow, "选择框1");
+    headless::Click(kDataRestoreWindow, "按钮1");
+    // The handler disabled the start control before its thread ran.
+    EXPECT_FALSE(headless::Clickable(kDataRestoreWindow, "按钮1"));
+  });
+  headless::Click("MainWindow", "图片按钮EX10");  // returns when the window has closed
+  headless::WaitForWorkers();
+  // The clicks at 10, then the one file's 50 ms pause on the worker.
+  EXPECT_EQ(headless::Now(), 60);
+
+  EXPECT_FALSE(IsWindowLoaded(kDataRestoreWindow));
+  EXPECT_EQ(Get(UserFolder(1) + "doc.txt"), "saved");
+  EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"恢复备份完成"});
+  EXPECT_EQ(headless::WorkerPauses(), std::vector<std::int64_t>{50});
+  EXPECT_FALSE(DataRestoreCopy().running);
+
+  // Reopened, the window shows its layout again.
+  LoadWindow(kDataRestoreWindow, false);
+  EXPECT_EQ(Caption(kDataRestoreWindow, "透明标签2"), "准备恢复");
+  EXPECT_EQ(Caption(kDataRestoreWindow, "透明标签1"), "0%");
+  EXPECT_EQ(IntOf(kDataRestoreWindow, "选择框1", Prop::kChecked), 0);
+}
+
+TEST_F(DataWindowsTest, AStartClickDuringARunStartsNoSecondWorker) {
+  struct StartCase {
+    CopyInstance& (*instance)();
+    void (*start)();
+  };
+  Put(UserFolder(1) + "doc.txt");
+  for (const StartCase& c : {StartCase{DataBackupCopy, OnDataBackupStartClicked},
+                             StartCase{DataRestoreCopy, OnDataRestoreStartClicked}}) {
+    CopyInstance& instance = c.instance();
+    LoadWindow(instance.window, false);
+    Tick(instance, 1);
+    instance.running = true;  // a run of this window is going on
+    c.start();
+    headless::WaitForWorkers();
+    EXPECT_TRUE(sim::FileWrites().empty()) << instance.window;
+    EXPECT_TRUE(headless::MessageBoxes().empty()) << instance.window;
+    EXPECT_EQ(IntOf(instance.window, "按钮1", Prop::kDisabled), 0) << instance.window;
+    instance.running = false;
+  }
+}
+
+TEST_F(DataWindowsTest, ClosingBeforeAnyRunJustCloses) {
+  for (const char* window : {kDataBackupWindow, kDataRestoreWindow}) {
+    LoadWindow(window, false);
+    headless::RequestClose(window);
+    EXPECT_FALSE(IsWindowLoaded(window)) << window;
+  }
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+}
+
+TEST_F(DataWindowsTest, AWindowCannotBeClosedWhileItsRunCopies) {
+  CopyInstance& instance = DataBackupCopy();
+  for (int i = 1; i <= 4; ++i) Put(UserFolder(1) + "doc" + std::to_string(i) + ".txt", "whole file");
+  LoadWindow(kDataBackupWindow, false);
+  Tick(instance, 1);
+  bool open_after_close_request = false;
+  headless::At(75, [&] {
+    headless::RequestClose(kDataBackupWindow);
+    open_after_close_request = IsWindowLoaded(kDataBackupWindow);
+  });
+
+  RunWorkerOnWindowThread(instance, BackupUserData);
+
+  EXPECT_TRUE(open_after_close_request);
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(Get(TreeFolder(1) + "doc" + std::to_string(i) + ".txt"), "whole file");
+  EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"资料备份完成"});
+  EXPECT_FALSE(IsWindowLoaded(kDataBackupWindow));
+}
+
+}  // namespace
