@@ -1,8 +1,11 @@
 #include "common/picture/gif_decoder.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "common/picture/gif_lzw.h"
@@ -12,6 +15,7 @@ namespace {
 
 constexpr std::uint8_t kExtensionIntroducer = 0x21;
 constexpr std::uint8_t kImageSeparator = 0x2c;
+constexpr std::uint8_t kTrailer = 0x3b;
 constexpr std::uint8_t kGraphicControlLabel = 0xf9;
 constexpr std::uint8_t kColourTableFlag = 0x80;
 constexpr std::uint8_t kInterlaceFlag = 0x40;
@@ -64,6 +68,14 @@ class ByteReader {
   std::size_t position_ = 0;
 };
 
+// What a graphic control extension says about the frame after it.
+enum class Disposal { kKeep, kClear, kRestore };
+struct FrameControl {
+  int transparent = -1;  // index of the transparent colour, -1 for none
+  int delay_ms = 0;
+  Disposal disposal = Disposal::kKeep;
+};
+
 struct Frame {
   int left = 0;
   int top = 0;
@@ -71,8 +83,8 @@ struct Frame {
   int height = 0;
   bool interlaced = false;
   std::span<const std::uint8_t> palette;  // three bytes per colour
-  int transparent = -1;                   // index of the transparent colour, -1 for none
-  std::vector<std::uint8_t> indices;      // width * height, in stored row order
+  FrameControl control;
+  std::vector<std::uint8_t> indices;  // width * height, in stored row order
 };
 
 // Reads a colour table when `flags` announce one; its size is in the low three bits.
@@ -81,13 +93,24 @@ bool ReadColourTable(ByteReader& reader, std::uint8_t flags, std::span<const std
   return reader.Bytes(3u << ((flags & 7) + 1), table);
 }
 
-// The graphic control extension names the frame's transparent colour.
-bool ReadExtension(ByteReader& reader, Frame& frame) {
+Disposal DisposalOf(std::uint8_t flags) {
+  switch ((flags >> 2) & 7) {
+    case 2: return Disposal::kClear;
+    case 3: return Disposal::kRestore;
+    default: return Disposal::kKeep;
+  }
+}
+
+// The graphic control extension sets the next frame's transparent colour, delay and disposal;
+// other extensions are skipped.
+bool ReadExtension(ByteReader& reader, FrameControl& control) {
   std::uint8_t label = 0;
   std::vector<std::uint8_t> body;
   if (!reader.Byte(label) || !reader.SubBlocks(body)) return false;
-  if (label == kGraphicControlLabel && body.size() >= 4 && (body[0] & 1) != 0) {
-    frame.transparent = body[3];
+  if (label == kGraphicControlLabel && body.size() >= 4) {
+    control.disposal = DisposalOf(body[0]);
+    control.delay_ms = (body[1] | (body[2] << 8)) * 10;
+    control.transparent = (body[0] & 1) != 0 ? body[3] : -1;
   }
   return true;
 }
@@ -124,7 +147,7 @@ std::vector<int> StoredRowOrder(const Frame& frame) {
 }
 
 // Paints the frame onto the canvas, clipped to it; false for an index past the colour table.
-bool Paint(const Frame& frame, DecodedPicture& out) {
+bool Paint(const Frame& frame, DecodedPicture& canvas) {
   const std::size_t colours = frame.palette.size() / 3;
   const std::vector<int> rows = StoredRowOrder(frame);
   const std::uint8_t* index = frame.indices.data();
@@ -133,8 +156,8 @@ bool Paint(const Frame& frame, DecodedPicture& out) {
     for (int column = 0; column < frame.width; ++column, ++index) {
       if (*index >= colours) return false;
       const int x = frame.left + column;
-      if (*index == frame.transparent || x >= out.width || y >= out.height) continue;
-      std::uint8_t* pixel = &out.rgba[(static_cast<std::size_t>(y) * out.width + x) * 4];
+      if (*index == frame.control.transparent || x >= canvas.width || y >= canvas.height) continue;
+      std::uint8_t* pixel = &canvas.rgba[(static_cast<std::size_t>(y) * canvas.width + x) * 4];
       const std::uint8_t* colour = &frame.palette[*index * 3u];
       pixel[0] = colour[0];
       pixel[1] = colour[1];
@@ -145,22 +168,85 @@ bool Paint(const Frame& frame, DecodedPicture& out) {
   return true;
 }
 
+// The logical screen the frames are painted on, starting fully transparent.
+class Screen {
+ public:
+  Screen(int width, int height)
+      : canvas_{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0)} {}
+
+  // Paints the frame, keeps a copy of the screen as the frame's picture, then disposes of it.
+  bool Show(const Frame& frame, std::vector<PictureFrame>& frames) {
+    frames_pixels_ += static_cast<std::uint64_t>(canvas_.width) * canvas_.height;
+    if (frames_pixels_ > kMaxAnimationPixels) return false;
+    std::vector<std::uint8_t> before;
+    if (frame.control.disposal == Disposal::kRestore) before = canvas_.rgba;
+    if (!Paint(frame, canvas_)) return false;
+    frames.push_back({canvas_, frame.control.delay_ms});
+    if (frame.control.disposal == Disposal::kRestore) canvas_.rgba = std::move(before);
+    if (frame.control.disposal == Disposal::kClear) Clear(frame);
+    return true;
+  }
+
+ private:
+  // Makes the frame's rectangle transparent again, clipped to the screen.
+  void Clear(const Frame& frame) {
+    const int right = std::min(frame.left + frame.width, canvas_.width);
+    const int bottom = std::min(frame.top + frame.height, canvas_.height);
+    for (int y = frame.top; y < bottom; ++y) {
+      for (int x = frame.left; x < right; ++x) {
+        std::uint8_t* pixel = &canvas_.rgba[(static_cast<std::size_t>(y) * canvas_.width + x) * 4];
+        std::fill(pixel, pixel + 4, 0);
+      }
+    }
+  }
+
+  DecodedPicture canvas_;
+  std::uint64_t frames_pixels_ = 0;
+};
+
+// Decodes up to `max_frames` frames; stops at the trailer or where the data ends between
+// blocks.
+bool DecodeFrames(std::string_view bytes, std::size_t max_frames, std::vector<PictureFrame>& frames) {
+  frames.clear();
+  ByteReader reader(bytes);
+  int width = 0;
+  int height = 0;
+  std::uint8_t flags = 0;
+  std::span<const std::uint8_t> global_palette;
+  if (!bytes.starts_with("GIF") || !reader.Skip(kHeaderSize) || !reader.Word(width) || !reader.Word(height) ||
+      !reader.Byte(flags) || !reader.Skip(2) || !ReadColourTable(reader, flags, global_palette) ||
+      !PictureSizeAllowed(width, height)) {
+    return false;
+  }
+  Screen screen(width, height);
+  FrameControl control;
+  std::uint8_t introducer = 0;
+  while (frames.size() < max_frames && reader.Byte(introducer) && introducer != kTrailer) {
+    if (introducer == kExtensionIntroducer) {
+      if (!ReadExtension(reader, control)) return false;
+      continue;
+    }
+    Frame frame;
+    frame.palette = global_palette;
+    frame.control = std::exchange(control, FrameControl{});
+    if (introducer != kImageSeparator || !ReadFrame(reader, frame) || !screen.Show(frame, frames)) {
+      return false;
+    }
+  }
+  return !frames.empty();
+}
+
 }  // namespace
 
 bool DecodeGifFirstFrame(std::string_view bytes, DecodedPicture& out) {
-  ByteReader reader(bytes);
-  std::uint8_t flags = 0;
-  Frame frame;
-  if (!bytes.starts_with("GIF") || !reader.Skip(kHeaderSize) || !reader.Word(out.width) ||
-      !reader.Word(out.height) || !reader.Byte(flags) || !reader.Skip(2) ||
-      !ReadColourTable(reader, flags, frame.palette) || !PictureSizeAllowed(out.width, out.height)) {
-    return false;
-  }
-  std::uint8_t introducer = 0;
-  while (reader.Byte(introducer) && introducer == kExtensionIntroducer) {
-    if (!ReadExtension(reader, frame)) return false;
-  }
-  if (introducer != kImageSeparator || !ReadFrame(reader, frame)) return false;
-  out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
-  return Paint(frame, out);
+  std::vector<PictureFrame> frames;
+  if (!DecodeFrames(bytes, 1, frames)) return false;
+  out = std::move(frames.front().picture);
+  return true;
+}
+
+bool DecodeGifFrames(std::string_view bytes, std::vector<PictureFrame>& frames) {
+  if (DecodeFrames(bytes, std::numeric_limits<std::size_t>::max(), frames)) return true;
+  frames.clear();
+  return false;
 }

@@ -6,6 +6,9 @@
 
 inline constexpr std::uint64_t kMaxPicturePixels = 16u * 1024u * 1024u;
 
+// The pixels of all the frames of an animation together.
+inline constexpr std::uint64_t kMaxAnimationPixels = kMaxPicturePixels;
+
 inline bool PictureSizeAllowed(std::uint64_t width, std::uint64_t height) {
   return width > 0 && height > 0 && width * height <= kMaxPicturePixels;
 }

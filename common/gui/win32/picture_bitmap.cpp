@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "common/picture/picture.h"
-
 namespace {
 
 // Fills the DIB's BGRA pixels from RGBA rows, premultiplying by alpha; true when any pixel is
@@ -29,7 +27,12 @@ bool FillPremultiplied(const DecodedPicture& picture, std::uint8_t* pixels) {
 
 std::unique_ptr<PictureBitmap> PictureBitmap::FromBytes(std::string_view bytes) {
   DecodedPicture picture;
-  if (!DecodePicture(bytes, picture) || picture.width <= 0 || picture.height <= 0) return nullptr;
+  if (!DecodePicture(bytes, picture)) return nullptr;
+  return FromPicture(picture);
+}
+
+std::unique_ptr<PictureBitmap> PictureBitmap::FromPicture(const DecodedPicture& picture) {
+  if (picture.width <= 0 || picture.height <= 0) return nullptr;
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = picture.width;

@@ -7,10 +7,14 @@
 #include <memory>
 #include <string_view>
 
+#include "common/picture/picture.h"
+
 class PictureBitmap {
  public:
   // Nothing when the bytes are not a picture the decoder reads.
   static std::unique_ptr<PictureBitmap> FromBytes(std::string_view bytes);
+  // Nothing when the picture is empty or the bitmap cannot be made.
+  static std::unique_ptr<PictureBitmap> FromPicture(const DecodedPicture& picture);
   ~PictureBitmap();
   PictureBitmap(const PictureBitmap&) = delete;
   PictureBitmap& operator=(const PictureBitmap&) = delete;

@@ -9,6 +9,7 @@
 
 #include "common/picture/gif_lzw.h"
 #include "common/picture/png_decoder.h"
+#include "common/picture/tests/pixel_compare.h"
 #include "common/picture/tests/test_files.h"
 
 namespace {
@@ -27,16 +28,7 @@ TEST(DecodeGifFirstFrame, MatchesThePngOfTheSamePixels) {
     DecodedPicture png;
     ASSERT_TRUE(DecodeGifFirstFrame(ReadFixture(gif_name), gif));
     ASSERT_TRUE(DecodePng(ReadFixture(png_name), png));
-    ASSERT_EQ(gif.width, png.width);
-    ASSERT_EQ(gif.height, png.height);
-    for (std::size_t i = 0; i < png.rgba.size(); i += 4) {
-      const bool clear = png.rgba[i + 3] == 0;
-      const std::vector<std::uint8_t> expected =
-          clear ? std::vector<std::uint8_t>{0, 0, 0, 0}
-                : std::vector<std::uint8_t>(png.rgba.begin() + i, png.rgba.begin() + i + 4);
-      ASSERT_EQ(std::vector<std::uint8_t>(gif.rgba.begin() + i, gif.rgba.begin() + i + 4), expected)
-          << "pixel " << i / 4;
-    }
+    ExpectSamePixels(gif, png);
   }
 }
 

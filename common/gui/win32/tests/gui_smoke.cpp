@@ -1,9 +1,9 @@
 // Smoke test of the Win32 run time, run under Wine: builds a window from its embedded layout,
-// writes and reads properties, ticks a timer inside a pause, carries a worker's write over to
-// the window thread, clicks controls, answers the skinned message box from a worker and closes
-// the window through its close request. Prints "N passed, N failed"; the exit code is the
-// number of failures. An argument holds the window open that many ms before it is closed,
-// after printing "holding" (for a screenshot).
+// writes and reads properties, ticks a timer inside a pause, runs and stops a GIF's frames, carries a
+// worker's write over to the window thread, clicks controls, answers the skinned message box from a worker
+// and closes the window through its close request. Prints "N passed, N failed"; the exit code is the number
+// of failures. An argument holds the window open that many ms before it is closed, after printing where the
+// animated picture box lies on the screen and "holding" (for a pair of screenshots that must differ there).
 #include <windows.h>
 
 #include <atomic>
@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "common/embedded.h"
 #include "common/gui/runtime.h"
 #include "common/gui/super_list.h"
 #include "common/gui/tray_tip.h"
 #include "common/gui/win32/control.h"
+#include "common/gui/win32/picture_animation.h"
 #include "common/gui/win32/top_window.h"
 #include "common/gui/win32/tray_icon.h"
 #include "common/gui/win32/window_registry.h"
@@ -296,6 +298,35 @@ void CheckCloseRequest() {
   Check(!IsWindowLoaded(kWindow) && destroyed == 1, "allowed close destroys the window once");
 }
 
+// Whether the box's frame timer ticked within the last while: takes its tick off the queue
+// without showing the next frame.
+bool FrameTimerTicked(HWND box) {
+  Sleep(150);
+  MSG message;
+  return PeekMessageA(&message, box, WM_TIMER, WM_TIMER, PM_REMOVE) != FALSE &&
+         message.wParam == PictureAnimation::kTimerId;
+}
+
+void CheckStillPictureStopsTheAnimation() {
+  HWND box = ControlHandle("动画1");
+  Check(FrameTimerTicked(box), "animated picture runs its frame timer");
+  WriteControlProperty(kWindow, "动画1", Prop::kPicture, std::string(EmbeddedFile("pictures/smoke.png")));
+  Check(!FrameTimerTicked(box), "a still picture stops the frame timer");
+  WriteControlProperty(kWindow, "动画1", Prop::kPicture,
+                       std::string(EmbeddedFile("pictures/status_running.gif")));
+  Check(FrameTimerTicked(box), "the animated picture written again runs its frame timer");
+}
+
+// "animated box LEFT TOP WIDTH HEIGHT" in screen pixels.
+void PrintAnimatedBoxPlace() {
+  HWND box = ControlHandle("动画1");
+  RECT place = {};
+  Check(box != nullptr && IsWindowVisible(box) && GetWindowRect(box, &place),
+        "animated picture box is shown");
+  std::printf("animated box %ld %ld %ld %ld\n", place.left, place.top, place.right - place.left,
+              place.bottom - place.top);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -315,11 +346,13 @@ int main(int argc, char** argv) {
   CheckSkinMessageBox();
   CheckMessageBoxes();
   CheckPopupMenu();
+  CheckStillPictureStopsTheAnimation();
   WriteControlProperty(kWindow, "进度条1", Prop::kProgress, std::int64_t{64});
   WriteControlProperty(kWindow, "透明标签1", Prop::kCaption, std::string("64%"));
   ShowBalloonTip(kWindow, "气球提示框1", "", Gbk("   澜石一键重装系统\r\n\r\n接下来的过程无需您的干预"), 300,
                  80);
   if (argc > 1) {
+    PrintAnimatedBoxPlace();
     std::printf("holding\n");
     std::fflush(stdout);
     PumpMessagesFor(std::atoll(argv[1]) * 10000);

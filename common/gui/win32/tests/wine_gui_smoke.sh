@@ -1,6 +1,7 @@
 #!/bin/bash
-# Runs the GUI run time's smoke test under Wine (on Xvfb when there is no display) and keeps a
-# screenshot of its window in the work folder.
+# Runs the GUI run time's smoke test under Wine (on Xvfb when there is no display), keeps a
+# screenshot of its window in the work folder, and a second one 300 ms later that must differ
+# from the first in the animated picture box.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../../scripts/lib/wine.sh"
@@ -29,9 +30,22 @@ done
 sleep 1
 shot=0
 wine_screenshot "$work/gui_smoke.png" && [ -s "$work/gui_smoke.png" ] && shot=1
+sleep 0.3
+wine_screenshot "$work/gui_smoke_later.png"
 wait "$pid"
 status=$?
 cat "$out"
+
+# Pixels that differ between the two screenshots inside the animated box; empty when unknown.
+animated_pixels() {
+  local place crop
+  place=$(grep '^animated box ' "$out" | tail -1) || return 0
+  read -r _ _ left top width height <<<"$place"
+  crop="${width}x${height}+${left}+${top}"
+  /usr/bin/convert "$work/gui_smoke.png" -crop "$crop" +repage "$work/animated_first.png" &&
+    /usr/bin/convert "$work/gui_smoke_later.png" -crop "$crop" +repage "$work/animated_later.png" &&
+    /usr/bin/compare -metric AE "$work/animated_first.png" "$work/animated_later.png" null: 2>&1
+}
 
 summary=$(grep -E '^[0-9]+ passed, [0-9]+ failed' "$out" | tail -1)
 [ -n "$summary" ] || { echo "gui_smoke.exe ended without a summary (exit $status)"; report 0 1; }
@@ -40,4 +54,8 @@ failed=${summary#*, }
 failed=${failed%% failed*}
 [ "$status" -eq 0 ] || [ "$failed" -gt 0 ] || failed=1
 [ "$shot" -eq 1 ] && passed=$((passed + 1)) || { echo "no screenshot"; failed=$((failed + 1)); }
+changed=$(animated_pixels)
+echo "animated box: $changed pixels changed in 300 ms"
+[[ "$changed" =~ ^[0-9]+$ ]] && [ "$changed" -gt 0 ] && passed=$((passed + 1)) ||
+  { echo "FAILED: the animated box did not change between the screenshots"; failed=$((failed + 1)); }
 report "$passed" "$failed"
