@@ -114,7 +114,7 @@ LRESULT SkinFrame::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
     Repaint();
   }
   if (message == WM_MOUSELEAVE) hot_button_ = 0;
-  return Control::OnMessage(hwnd, message, wparam, lparam);
+  return PictureBox::OnMessage(hwnd, message, wparam, lparam);
 }
 
 void SkinFrame::OnClick(POINT point) {
