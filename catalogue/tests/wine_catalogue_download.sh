@@ -51,7 +51,12 @@ photograph image_list_page
 
 # Row 2's button: list at 18,291 of the window, rows of 64, the button column from 729 to 849.
 xdotool mousemove --window "$window" 808 387 click 1
-sleep 3
+# The engine's host starts first; on a busy machine that takes a while.
+for _ in $(seq 1 120); do
+  ls "$work/drive_d/dmrv" | grep -q '^b.gho' && break
+  sleep 0.5
+done
+sleep 1
 photograph download_page
 check "the image is being written" bash -c "ls '$work/drive_d/dmrv' | grep -q '^b.gho'"
 
