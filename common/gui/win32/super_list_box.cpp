@@ -29,6 +29,15 @@ void DrawCellText(HDC dc, const std::string& text, const std::string& font, COLO
   SelectObject(dc, old_font);
 }
 
+// The width the text takes in the font, on one line.
+int TextWidth(HDC dc, const std::string& text, const std::string& font) {
+  HGDIOBJ old_font = SelectObject(dc, FontFor(DecodeFontChoice(font)));
+  SIZE size{};
+  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old_font);
+  return size.cx;
+}
+
 }  // namespace
 
 SuperListBox::SuperListBox(TopWindow& window, const ControlLayout& layout)
@@ -132,7 +141,10 @@ void SuperListBox::DrawTexts(HDC dc, const ListColumn& column, const Cell& cell,
 void SuperListBox::DrawButtonCell(HDC dc, std::size_t index, const Cell& cell, const RECT& area) const {
   const ListColumn& column = columns_[index];
   const PictureBitmap* skin = button_skins_[index].get();
-  const int width = skin != nullptr ? skin->Width() : area.right - area.left - 2 * kButtonMargin;
+  // The skin is stretched when the caption would not fit on it; CentredIn keeps it in the cell.
+  const int fitting = TextWidth(dc, cell.title, column.title_font) + 2 * kButtonMargin;
+  const int width =
+      skin != nullptr ? std::max(skin->Width(), fitting) : area.right - area.left - 2 * kButtonMargin;
   const int height = skin != nullptr ? skin->Height() : kDefaultButtonHeight;
   const RECT button = CentredIn(area, width, height);
   DrawButtonFace(dc, button, skin, false);
