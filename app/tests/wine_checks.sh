@@ -76,7 +76,14 @@ open_tray_menu_and_exit() {
   xdotool key Up Return
 }
 
-engine_host_running() { pgrep -f 'MiniThunderPlatform.exe' >/dev/null; }
+# The engine's host of this test's prefix (another prefix's host may run beside it).
+engine_host_running() {
+  local pid
+  for pid in $(pgrep -f 'MiniThunderPlatform.exe'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
+}
 engine_host_ended() {
   local _
   for _ in $(seq 1 50); do engine_host_running || return 0; sleep 0.2; done

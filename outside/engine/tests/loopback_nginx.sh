@@ -5,8 +5,12 @@
 #   nginx_stop: ends it.
 
 nginx_write_config() {
-  local work=$1 served=$2 port=$3
+  local work=$1 served=$2 port=$3 user=""
+  # Started as root, nginx would serve as an unprivileged user that may not reach a checkout
+  # under /root; it serves as whoever started it instead.
+  [ "$(id -u)" -eq 0 ] && user="user $(id -un) $(id -gn);"
   cat >"$work/nginx.conf" <<CONF
+$user
 worker_processes 1;
 error_log $work/error.log;
 pid $work/nginx.pid;
