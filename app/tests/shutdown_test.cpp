@@ -1,6 +1,11 @@
 // The tray icon and its menu, hiding to the tray, and the three ends of the program with the
 // engine calls each makes.
+#include "app/shutdown.h"
+
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/checks/check_pages.h"
@@ -77,7 +82,7 @@ TEST_F(ShutdownTest, TheCloseQuestionKeepsOrEndsTheProgram) {
     SCOPED_TRACE(close.what);
     TearDown();
     SetUp();
-    std::uint32_t host = sim::AddProcess("MiniThunderPlatform.exe");
+    std::uint32_t host = sim::AddProcess(kEngineHostProcess);
     headless::AnswerMessageBoxes({close.answer});
     At(500, [&close] {
       State().busy_state = close.busy;
@@ -135,7 +140,11 @@ TEST_F(ShutdownTest, TheTrayExitStopsTheTaskEndsTheEngineHostAndTheProgram) {
     SetUp();
     fake_engine::TheCalls().result = exit.stop_result;
     std::uint32_t other = sim::AddProcess("notepad.exe");
-    std::uint32_t host = sim::AddProcess("minithunderplatform.EXE");
+    // Windows compares executable names without regard to case.
+    std::string host_name = kEngineHostProcess;
+    std::transform(host_name.begin(), host_name.end(), host_name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::uint32_t host = sim::AddProcess(host_name);
     headless::AnswerPopupMenus({"退出程序"});
     At(500, [] {
       State().busy_state = kDownloading;

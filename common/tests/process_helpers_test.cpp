@@ -34,12 +34,11 @@ TEST_P(FindProcessIdByNameTest, MatchesTheExecutableName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, FindProcessIdByNameTest,
-    ::testing::Values(
-        FindCase{"CaseIgnored", "minithunderplatform.EXE", "MiniThunderPlatform.exe", false, true},
-        FindCase{"ExactCaseDiffers", "minithunderplatform.EXE", "MiniThunderPlatform.exe", true, false},
-        FindCase{"ExactSame", "MiniThunderPlatform.exe", "MiniThunderPlatform.exe", true, true},
-        FindCase{"WithoutExtension", "MiniThunderPlatform.exe", "MiniThunderPlatform", false, false},
-        FindCase{"OtherProgram", "other.exe", "MiniThunderPlatform.exe", false, false}),
+    ::testing::Values(FindCase{"CaseIgnored", "enginehost.EXE", "EngineHost.exe", false, true},
+                      FindCase{"ExactCaseDiffers", "enginehost.EXE", "EngineHost.exe", true, false},
+                      FindCase{"ExactSame", "EngineHost.exe", "EngineHost.exe", true, true},
+                      FindCase{"WithoutExtension", "EngineHost.exe", "EngineHost", false, false},
+                      FindCase{"OtherProgram", "other.exe", "EngineHost.exe", false, false}),
     [](const ::testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ProcessHelpersTest, TheFirstOfSeveralProcessesWithTheNameWins) {

@@ -30,8 +30,8 @@ TEST_F(SimProcesses, TheProgramRunsAloneOnAFreshPc) {
 }
 
 TEST_F(SimProcesses, TerminatingEndsAProcessOnce) {
-  const std::uint32_t host = sim::AddProcess("MiniThunderPlatform.exe");
-  EXPECT_EQ(SnapshotNames(), (std::vector<std::string>{"LanshiReinstall.exe", "MiniThunderPlatform.exe"}));
+  const std::uint32_t host = sim::AddProcess("EngineHost.exe");
+  EXPECT_EQ(SnapshotNames(), (std::vector<std::string>{"LanshiReinstall.exe", "EngineHost.exe"}));
   EXPECT_FALSE(OpenAndTerminateProcess(0, 0));
   EXPECT_FALSE(OpenAndTerminateProcess(host + 1, 0));
   EXPECT_TRUE(OpenAndTerminateProcess(host, 7));
