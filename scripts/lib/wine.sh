@@ -151,6 +151,16 @@ wine_find_window() {
   return 1
 }
 
+# wine_window_gone TITLE SECONDS: no window of that title is left within that time.
+wine_window_gone() {
+  local _
+  for _ in $(seq 1 $(($2 * 5))); do
+    [ -z "$(xdotool search --name "^$1\$" 2>/dev/null)" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # wine_process_ends PID SECONDS: true when the process has ended within that time.
 wine_process_ends() {
   local _
