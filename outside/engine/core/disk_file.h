@@ -43,6 +43,11 @@ class DiskFile {
   bool IsOpen() const;
 
  private:
+  // Written bytes are handed to the disk in windows of this size.
+  static constexpr std::int64_t kWriteBackWindow = 4 << 20;
+
+  // Hands the bytes up to end to the disk (the system's own way) and advances on_disk_ as far as
+  // it has waited for.
   void WriteBack(std::int64_t end);
 
   const FileLayer& layer_;
