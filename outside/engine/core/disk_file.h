@@ -19,7 +19,7 @@ class DiskFile {
 
   // Opens the file for writing, creating it when missing, takes an exclusive lock on it (no other
   // task may write it while it is open here) and cuts it to at most keep_bytes. False when it
-  // cannot be opened or another holds it; then nothing was created.
+  // cannot be opened or another holds it; a file made by this call is then left where it is.
   bool Open(const std::filesystem::path& path, std::int64_t keep_bytes);
   // True when the last Open made the file (it did not exist before).
   bool Created() const { return created_; }
