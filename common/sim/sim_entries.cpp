@@ -54,16 +54,19 @@ bool ParentIsFolder(const HostEntry& entry) {
 
 bool CanReplaceFile(const PcState& pc, const HostEntry& entry, std::uint32_t refused_attributes) {
   if (!IsValidName(entry.name) || entry.trailing_separator || !ParentIsFolder(entry)) return false;
-  if (pc.locked.contains(entry.key)) return false;
+  if (IsInUse(pc, entry.key)) return false;
   std::error_code error;
   if (!std::filesystem::exists(entry.host, error)) return true;
   const std::uint32_t attributes = AttributesOf(pc, entry);
   return IsFile(pc, entry) && (attributes & refused_attributes) == 0;
 }
 
+bool IsInUse(const PcState& pc, const std::string& key) {
+  return pc.locked.contains(key) || pc.held.contains(key);
+}
+
 bool IsWritableFile(const PcState& pc, const HostEntry& entry) {
-  return IsFile(pc, entry) && !pc.locked.contains(entry.key) &&
-         (AttributesOf(pc, entry) & kAttrReadOnly) == 0;
+  return IsFile(pc, entry) && !IsInUse(pc, entry.key) && (AttributesOf(pc, entry) & kAttrReadOnly) == 0;
 }
 
 bool StoreFile(PcState& pc, const HostEntry& entry, std::string_view bytes, std::uint32_t attributes) {

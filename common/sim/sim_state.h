@@ -76,6 +76,7 @@ struct PcState {
   // Files, by identity key: attribute bits other than the directory bit, and locked files.
   std::map<std::string, std::uint32_t> attributes;
   std::set<std::string> locked;
+  std::multiset<std::string> held;           // open for reading, writing and deletion denied (HoldFile)
   std::set<std::string> admin_only_folders;  // given rules that let only administrators change them
   std::vector<std::string> file_writes;
   std::map<std::uintptr_t, SearchState> searches;
