@@ -66,6 +66,7 @@ struct LibraryState {
   std::string key;  // identity of the file (see PathKey)
   std::map<std::string, void*> exports;
   int loads = 0;
+  int loads_while_held = 0;  // loads while the file was held (HoldFile)
 };
 
 struct PcState {
