@@ -37,6 +37,7 @@ LibraryHandle LoadLibraryAt(const std::string& absolute_path) {
   const auto index = RegisteredAt(*pc, entry->key);
   if (!index) return nullptr;
   ++pc->libraries[*index].loads;
+  if (pc->held.contains(entry->key)) ++pc->libraries[*index].loads_while_held;
   return HandleOf(*index);
 }
 
@@ -66,6 +67,13 @@ int LibraryLoads(const std::string& windows_path) {
   const auto entry = internal::Resolve(*pc, windows_path);
   const auto index = entry ? RegisteredAt(*pc, entry->key) : std::nullopt;
   return index ? pc->libraries[*index].loads : 0;
+}
+
+int LibraryLoadsWhileHeld(const std::string& windows_path) {
+  LockedPc pc;
+  const auto entry = internal::Resolve(*pc, windows_path);
+  const auto index = entry ? RegisteredAt(*pc, entry->key) : std::nullopt;
+  return index ? pc->libraries[*index].loads_while_held : 0;
 }
 
 }  // namespace sim

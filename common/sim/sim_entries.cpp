@@ -13,6 +13,15 @@ std::uint32_t StoredAttributes(const PcState& pc, const std::string& key, std::u
   return found == pc.attributes.end() ? otherwise : found->second;
 }
 
+// Erases key and every key below it from a set or map ordered by key.
+template <typename Keyed, typename KeyOf>
+void EraseTree(Keyed& keyed, const std::string& key, KeyOf key_of) {
+  keyed.erase(key);
+  const std::string below = key + "/";
+  auto it = keyed.lower_bound(below);
+  while (it != keyed.end() && key_of(*it).starts_with(below)) it = keyed.erase(it);
+}
+
 }  // namespace
 
 HostEntry EntryAt(const std::filesystem::path& host) {
@@ -54,16 +63,19 @@ bool ParentIsFolder(const HostEntry& entry) {
 
 bool CanReplaceFile(const PcState& pc, const HostEntry& entry, std::uint32_t refused_attributes) {
   if (!IsValidName(entry.name) || entry.trailing_separator || !ParentIsFolder(entry)) return false;
-  if (pc.locked.contains(entry.key)) return false;
+  if (IsInUse(pc, entry.key)) return false;
   std::error_code error;
   if (!std::filesystem::exists(entry.host, error)) return true;
   const std::uint32_t attributes = AttributesOf(pc, entry);
   return IsFile(pc, entry) && (attributes & refused_attributes) == 0;
 }
 
+bool IsInUse(const PcState& pc, const std::string& key) {
+  return pc.locked.contains(key) || pc.held.contains(key);
+}
+
 bool IsWritableFile(const PcState& pc, const HostEntry& entry) {
-  return IsFile(pc, entry) && !pc.locked.contains(entry.key) &&
-         (AttributesOf(pc, entry) & kAttrReadOnly) == 0;
+  return IsFile(pc, entry) && !IsInUse(pc, entry.key) && (AttributesOf(pc, entry) & kAttrReadOnly) == 0;
 }
 
 bool StoreFile(PcState& pc, const HostEntry& entry, std::string_view bytes, std::uint32_t attributes) {
@@ -81,11 +93,11 @@ bool LoadFile(const HostEntry& entry, std::string& bytes) {
   return !file.bad();
 }
 
+// A deleted file or folder takes its attributes and its access rules with it.
 void ForgetEntries(PcState& pc, const std::string& key) {
-  pc.attributes.erase(key);
-  const std::string below = key + "/";
-  auto it = pc.attributes.lower_bound(below);
-  while (it != pc.attributes.end() && it->first.starts_with(below)) it = pc.attributes.erase(it);
+  EraseTree(pc.attributes, key, [](const auto& entry) -> const std::string& { return entry.first; });
+  EraseTree(pc.admin_only_folders, key,
+            [](const std::string& folder) -> const std::string& { return folder; });
 }
 
 void StoreFolders(const std::filesystem::path& host) {

@@ -37,6 +37,9 @@ bool CanReplaceFile(const PcState& pc, const HostEntry& entry, std::uint32_t ref
 // not read-only.
 bool IsWritableFile(const PcState& pc, const HostEntry& entry);
 
+// True for a file open elsewhere in a way that denies writing it: locked, or held.
+bool IsInUse(const PcState& pc, const std::string& key);
+
 // Writes the host file and gives it the attributes. False when the host refuses.
 bool StoreFile(PcState& pc, const HostEntry& entry, std::string_view bytes, std::uint32_t attributes);
 

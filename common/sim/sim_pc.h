@@ -138,6 +138,8 @@ int OpenInetHandles();
 // loads only while a file exists at that path.
 void RegisterLibrary(const std::string& windows_path, std::map<std::string, void*> exports);
 int LibraryLoads(const std::string& windows_path);
+// The loads made while the file was held unchangeable (HoldFile).
+int LibraryLoadsWhileHeld(const std::string& windows_path);
 
 // The virtual clock, in ms; the headless run time advances it.
 std::int64_t VirtualNow();

@@ -66,6 +66,7 @@ struct LibraryState {
   std::string key;  // identity of the file (see PathKey)
   std::map<std::string, void*> exports;
   int loads = 0;
+  int loads_while_held = 0;  // loads while the file was held (HoldFile)
 };
 
 struct PcState {
@@ -76,6 +77,7 @@ struct PcState {
   // Files, by identity key: attribute bits other than the directory bit, and locked files.
   std::map<std::string, std::uint32_t> attributes;
   std::set<std::string> locked;
+  std::multiset<std::string> held;           // open for reading, writing and deletion denied (HoldFile)
   std::set<std::string> admin_only_folders;  // given rules that let only administrators change them
   std::vector<std::string> file_writes;
   std::map<std::uintptr_t, SearchState> searches;

@@ -27,6 +27,11 @@ bool SetRules(const std::string& path, PSECURITY_DESCRIPTOR descriptor) {
                                nullptr) == ERROR_SUCCESS;
 }
 
+bool IsFolder(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 }  // namespace
 
 bool MakeAdminOnlyFolder(const std::string& path) {
@@ -36,7 +41,7 @@ bool MakeAdminOnlyFolder(const std::string& path) {
   }
   SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
   bool made = CreateDirectoryA(path.c_str(), &attributes) != 0;
-  if (!made && GetLastError() == ERROR_ALREADY_EXISTS) made = SetRules(path, descriptor);
+  if (!made && GetLastError() == ERROR_ALREADY_EXISTS && IsFolder(path)) made = SetRules(path, descriptor);
   LocalFree(descriptor);
   return made;
 }

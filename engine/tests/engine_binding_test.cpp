@@ -27,6 +27,7 @@ TEST_F(EngineBindingPaths, CarriedLibraryBindsItsFunctionsByName) {
   EXPECT_EQ(binding_.Function("XL_Init"), fake_engine::AllExports().at("XL_Init"));
   EXPECT_EQ(engine_.Init(), 7);
   EXPECT_EQ(sim::LibraryLoads(kEngineLibraryPath), 1);
+  EXPECT_EQ(sim::LibraryLoadsWhileHeld(kEngineLibraryPath), 1);  // the checked file is the loaded one
 }
 
 TEST_F(EngineBindingPaths, MissingLibraryFileIsACallThatReturnedZero) {

@@ -19,7 +19,7 @@ class DiskFile {
 
   // Opens the file for writing, creating it when missing, takes an exclusive lock on it (no other
   // task may write it while it is open here) and cuts it to at most keep_bytes. False when it
-  // cannot be opened or another holds it; then nothing was created.
+  // cannot be opened or another holds it; a file made by this call is then left where it is.
   bool Open(const std::filesystem::path& path, std::int64_t keep_bytes);
   // True when the last Open made the file (it did not exist before).
   bool Created() const { return created_; }
@@ -43,6 +43,11 @@ class DiskFile {
   bool IsOpen() const;
 
  private:
+  // Written bytes are handed to the disk in windows of this size.
+  static constexpr std::int64_t kWriteBackWindow = 4 << 20;
+
+  // Hands the bytes up to end to the disk (the system's own way) and advances on_disk_ as far as
+  // it has waited for.
   void WriteBack(std::int64_t end);
 
   const FileLayer& layer_;

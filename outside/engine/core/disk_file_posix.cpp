@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -11,11 +10,6 @@
 
 namespace transfer {
 namespace {
-
-// Written bytes are handed to the disk in windows of this size, and the window before the last
-// is waited for, so that dirty pages stay bounded, the final sync is short and the sidecar can
-// count what is on the disk.
-constexpr std::int64_t kWriteBackWindow = 4 << 20;
 
 int Fd(std::intptr_t handle) {
   return static_cast<int>(handle);
@@ -46,10 +40,6 @@ int OpenOrCreate(const std::filesystem::path& path, bool& created) {
 const FileLayer& SystemFileLayer() {
   static const PosixFileLayer layer;
   return layer;
-}
-
-DiskFile::~DiskFile() {
-  Close();
 }
 
 bool DiskFile::Open(const std::filesystem::path& path, std::int64_t keep_bytes) {
@@ -88,23 +78,8 @@ bool DiskFile::Reserve(std::int64_t total) {
   return IsOpen() && ::fallocate(Fd(handle_), FALLOC_FL_KEEP_SIZE, 0, total) == 0;
 }
 
-bool DiskFile::WriteAt(std::int64_t offset, const char* bytes, std::size_t count) {
-  if (!IsOpen()) return false;
-  on_disk_ = std::min(on_disk_, offset);  // bytes written over are no longer known to be on the disk
-  handed_to_disk_ = std::min(handed_to_disk_, offset);
-  const std::int64_t end = offset + static_cast<std::int64_t>(count);
-  while (count > 0) {
-    const std::int64_t written = layer_.WriteAt(handle_, bytes, count, offset);
-    if (written <= 0) return false;
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
-    offset += written;
-  }
-  if (end - handed_to_disk_ >= kWriteBackWindow) WriteBack(end);
-  return true;
-}
-
-// Starts writing [handed_to_disk_, end) to the disk and waits for the window before it.
+// Starts writing [handed_to_disk_, end) to the disk and waits for the window before it, so that
+// dirty pages stay bounded, the final sync is short and the sidecar can count what is on the disk.
 void DiskFile::WriteBack(std::int64_t end) {
   const int fd = Fd(handle_);
   ::sync_file_range(fd, handed_to_disk_, end - handed_to_disk_, SYNC_FILE_RANGE_WRITE);

@@ -1,15 +1,9 @@
 #include <windows.h>
 
-#include <algorithm>
-
 #include "outside/engine/core/disk_file.h"
 
 namespace transfer {
 namespace {
-
-// Written bytes are flushed to the disk in windows of this size, so that the sidecar can count
-// what is on the disk.
-constexpr std::int64_t kFlushWindow = 4 << 20;
 
 HANDLE Handle(std::intptr_t handle) {
   return reinterpret_cast<HANDLE>(handle);
@@ -34,10 +28,6 @@ class Win32FileLayer : public FileLayer {
 const FileLayer& SystemFileLayer() {
   static const Win32FileLayer layer;
   return layer;
-}
-
-DiskFile::~DiskFile() {
-  Close();
 }
 
 // Sharing reading only is the lock: no other task can open the file for writing or delete it
@@ -79,22 +69,7 @@ bool DiskFile::Reserve(std::int64_t total) {
   return IsOpen() && SetFileInformationByHandle(Handle(handle_), FileAllocationInfo, &room, sizeof room);
 }
 
-bool DiskFile::WriteAt(std::int64_t offset, const char* bytes, std::size_t count) {
-  if (!IsOpen()) return false;
-  on_disk_ = std::min(on_disk_, offset);  // bytes written over are no longer known to be on the disk
-  handed_to_disk_ = std::min(handed_to_disk_, offset);
-  const std::int64_t end = offset + static_cast<std::int64_t>(count);
-  while (count > 0) {
-    const std::int64_t written = layer_.WriteAt(handle_, bytes, count, offset);
-    if (written <= 0) return false;
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
-    offset += written;
-  }
-  if (end - handed_to_disk_ >= kFlushWindow) WriteBack(end);
-  return true;
-}
-
+// Flushes the file, so that the sidecar can count what is on the disk.
 void DiskFile::WriteBack(std::int64_t end) {
   if (FlushFileBuffers(Handle(handle_))) on_disk_ = end;
   handed_to_disk_ = end;

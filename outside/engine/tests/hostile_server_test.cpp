@@ -61,6 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A body of unknown length that nothing can confirm: the server ignores the range asked for the
+// bytes after it, or gives no validator to ask with. The task fails and names no file.
+TEST_F(TransferTest, LengthThatCannotBeConfirmedFailsWithoutNamingTheFile) {
+  const Misbehaviour cases[] = {{.ignore_ranges = true, .framing = Framing::kClose},
+                                {.framing = Framing::kClose, .no_validators = true}};
+  for (const Misbehaviour& misbehaviour : cases) {
+    LoopbackHttpServer server(MakeBody(kSize));
+    server.Misbehave(misbehaviour);
+    auto task = MakeTask(Request(server.Url()));
+    const auto end = RunToEnd(*task);
+    EXPECT_EQ(end.status, TaskStatus::kError) << misbehaviour.no_validators;
+    EXPECT_EQ(end.error, TaskError::kTimedOut) << misbehaviour.no_validators;
+    EXPECT_FALSE(std::filesystem::exists(Target())) << misbehaviour.no_validators;
+  }
+}
+
 // A disk that writes only half of one buffer and then reports failure.
 class ShortWriteOnce : public transfer::FileLayer {
  public:

@@ -149,8 +149,8 @@ void LoopbackHttpServer::Answer(int client) {
   request.status = misbehaviour.fixed_status ? misbehaviour.fixed_status : serve_range ? 206 : 200;
   if (request.status == 206 && first >= size) request.status = 416;
 
-  std::string reply = "HTTP/1.1 " + StatusText(request.status) + "\r\nConnection: close\r\nETag: " + etag +
-                      "\r\nLast-Modified: " + last_modified + "\r\n";
+  std::string reply = "HTTP/1.1 " + StatusText(request.status) + "\r\nConnection: close\r\n";
+  if (!misbehaviour.no_validators) reply += "ETag: " + etag + "\r\nLast-Modified: " + last_modified + "\r\n";
   if (request.status == 206) {
     reply += "Content-Range: bytes " + std::to_string(first) + "-" + std::to_string(size - 1) + "/" +
              std::to_string(size) + "\r\n";

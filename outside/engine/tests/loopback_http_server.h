@@ -30,6 +30,7 @@ struct Misbehaviour {
   Framing framing = Framing::kLength;
   std::string changed_body{};  // when set, served (with ETag "v2") once the cut responses are over
   bool keep_etag = false;      // ... with the ETag kept and only Last-Modified changed
+  bool no_validators = false;  // send neither ETag nor Last-Modified
 };
 
 struct ServedRequest {

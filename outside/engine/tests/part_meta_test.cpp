@@ -33,6 +33,15 @@ TEST_F(PartMetaTest, CountIsUpdatedInPlaceAndTheRestKept) {
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Sidecar()) += ".new"));
 }
 
+// Sidecars written before the count moved to the front (count last, without leading zeros) still
+// resume.
+TEST_F(PartMetaTest, ReadsSidecarsWithTheCountLast) {
+  std::ofstream(Sidecar(), std::ios::binary | std::ios::trunc)
+      << "lanshi-part 1\nurl=http://127.0.0.1/a.gho\netag=\"v1\"\nlast_modified=\ntotal=4000\ndone=1234\n";
+  const transfer::PartMeta meta{"http://127.0.0.1/a.gho", "\"v1\"", "", 4000, 1234};
+  EXPECT_EQ(transfer::ReadPartMeta(Sidecar()), meta);
+}
+
 TEST_F(PartMetaTest, RefusesDamagedSidecars) {
   const char* texts[] = {
       "",
