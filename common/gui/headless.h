@@ -4,15 +4,22 @@
 // The headless run time keeps every window and control as a model. The test thread is the
 // window thread. Virtual time (shared with the simulated PC's clock) advances only inside
 // pauses (PumpMessagesFor), modal loops, RunMessageLoop and RunFor; due timer ticks, scripted
-// actions and worker turns run in time order as it advances, so a run takes no real time.
+// actions and worker turns run in time order as it advances, so a pause takes no real time of
+// its own (what handlers and workers do in their turns still does).
 //
 // Workers (StartThread) run on the virtual clock too, one thread at a time: a worker starts at
 // the window thread's next dispatch and runs until it pauses (its pause takes virtual time, as on
 // the window thread), sends work to the window thread or ends, so workers and the window thread
 // interleave in a fixed order. A worker's UnloadWindow waits until the window thread has run it,
 // as a sent message does; its property writes happen while the window thread is parked at a
-// dispatch. A worker that holds its turn two seconds of real time, and every worker once the
-// program has ended, runs free beside virtual time (its pauses return at once).
+// dispatch.
+// That order holds only while each turn ends within two seconds of real time. A worker that
+// holds its turn longer (waiting for something only the parked window thread would do, or just
+// slow on a loaded machine) is left to run free, with a note on stderr; so is every worker once
+// the program has ended, and while WaitForWorkers or Reset joins them. A free worker runs beside
+// virtual time: its pauses return at once, its UnloadWindow is queued for the window thread and
+// returns at once, and its writes land whenever it makes them. While only free workers run, a
+// loop with nothing due moves virtual time on by itself, 25 ms at a time.
 //
 // Boxes, dialogs and popup menus answered after a while (the *After answers) run a modal loop
 // for that much virtual time: timers, tray events, worker turns and scripted actions go on, and

@@ -191,7 +191,9 @@ wine_teardown() {
 }
 
 # Counted checks of a Wine test: `check WHAT COMMAND...` runs the command and counts it passed
-# or failed; `check_summary NAME` prints the closing line and fails when any check failed.
+# or failed; `count_program_summary OUT STATUS` adds the counts a test program printed;
+# `check_summary NAME [NOTE]` prints the closing line (with the note after the counts) and fails
+# when any check failed.
 passed=0
 failed=0
 check() {
@@ -199,7 +201,25 @@ check() {
   shift
   if "$@"; then passed=$((passed + 1)); echo "ok: $what"; else failed=$((failed + 1)); echo "FAILED: $what"; fi
 }
+# OUT is the output of a test program that ended with STATUS; its last "N passed, M failed" line
+# is added to the counts. A program that ended with a non-zero status counts one failure at
+# least; one that printed no such line counts one failure, and the call fails.
+count_program_summary() {
+  local summary program_passed program_failed
+  summary=$(grep -E '^[0-9]+ passed, [0-9]+ failed' "$1" | tail -1)
+  if [ -z "$summary" ]; then
+    echo "no summary in $1 (the program exited with $2)"
+    failed=$((failed + 1))
+    return 1
+  fi
+  program_passed=${summary%% passed*}
+  program_failed=${summary#*, }
+  program_failed=${program_failed%% failed*}
+  [ "$2" -eq 0 ] || [ "$program_failed" -gt 0 ] || program_failed=1
+  passed=$((passed + program_passed))
+  failed=$((failed + program_failed))
+}
 check_summary() {
-  echo "$1: $passed passed, $failed failed"
+  echo "$1: $passed passed, $failed failed${2:+, $2}"
   [ "$failed" -eq 0 ]
 }

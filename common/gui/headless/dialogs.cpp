@@ -10,6 +10,7 @@
 #include "common/gui/headless/fault.h"
 #include "common/gui/headless/runtime_state.h"
 #include "common/gui/headless/workers.h"
+#include "common/gui/nested_loop.h"
 #include "common/gui/runtime.h"
 #include "common/text/encoding.h"
 

@@ -7,6 +7,7 @@
 #include "common/gui/headless.h"
 #include "common/gui/headless/events.h"
 #include "common/gui/headless/workers.h"
+#include "common/gui/nested_loop.h"
 #include "common/sim/sim_pc.h"
 
 namespace {
@@ -112,7 +113,7 @@ void UnwindIfEnded() {
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);
   const RuntimeData& data = runtime.data;
-  if (data.ended && data.pump_depth > 0) throw headless::ProgramExit{data.exit_code};
+  if (data.ended && InsideNestedLoop()) throw headless::ProgramExit{data.exit_code};
 }
 
 }  // namespace
@@ -141,18 +142,6 @@ void PostToWindowThread(std::function<void()> action) {
     now_ms = runtime.data.now_ms;
   }
   QueueAction(now_ms, std::move(action));
-}
-
-NestedLoop::NestedLoop() {
-  RuntimeState& runtime = Runtime();
-  std::lock_guard<std::mutex> lock(runtime.lock);
-  ++runtime.data.pump_depth;
-}
-
-NestedLoop::~NestedLoop() {
-  RuntimeState& runtime = Runtime();
-  std::lock_guard<std::mutex> lock(runtime.lock);
-  --runtime.data.pump_depth;
 }
 
 void StartTimer(RuntimeData& data, ControlModel& timer, std::int64_t period_ms) {

@@ -13,15 +13,6 @@ void QueueAction(std::int64_t at_ms, std::function<void()> action);
 // Queues the action for the window thread at the current virtual time (any thread).
 void PostToWindowThread(std::function<void()> action);
 
-// Marks a pause or a modal loop running on the window thread for its lifetime.
-class NestedLoop {
- public:
-  NestedLoop();
-  ~NestedLoop();
-  NestedLoop(const NestedLoop&) = delete;
-  NestedLoop& operator=(const NestedLoop&) = delete;
-};
-
 // Moves virtual time (and the simulated PC's clock) on to to_ms. Call with the lock held.
 void MoveClock(RuntimeData& data, std::int64_t to_ms);
 

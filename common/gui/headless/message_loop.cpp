@@ -5,6 +5,7 @@
 #include "common/gui/headless/event_queue.h"
 #include "common/gui/headless/runtime_state.h"
 #include "common/gui/headless/workers.h"
+#include "common/gui/nested_loop.h"
 #include "common/gui/runtime.h"
 #include "common/platform/system.h"
 

@@ -51,7 +51,6 @@ struct RuntimeData {
   std::int64_t now_ms = 0;
   std::uint64_t next_order = 0;
   std::map<std::pair<std::int64_t, std::uint64_t>, std::function<void()>> actions;
-  int pump_depth = 0;  // pauses and modal loops running on the window thread
 
   std::map<std::string, WindowModel, std::less<>> windows;
   std::string start_window;

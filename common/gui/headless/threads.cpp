@@ -1,6 +1,7 @@
 // Worker threads of the headless run time, run on the virtual clock: a worker waits for its turn
 // before it starts and after each pause or send, and hands the turn back to the window thread.
 #include <chrono>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
@@ -104,6 +105,11 @@ void RunWorkerTurn(std::size_t index) {
   data.workers[index].free = true;
   data.turn = -1;
   runtime.changed.notify_all();
+  lock.unlock();
+  // The fixed order of turns is lost from here on; say so, so that a test that fails on a slow
+  // machine shows why.
+  std::fprintf(stderr, "headless: worker %zu held its turn %lld s of real time; it runs free from now on\n",
+               index, static_cast<long long>(kTurnLimit.count()));
 }
 
 bool OnScheduledWorker() {

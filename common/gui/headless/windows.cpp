@@ -8,6 +8,7 @@
 #include "common/gui/headless/fault.h"
 #include "common/gui/headless/runtime_state.h"
 #include "common/gui/headless/workers.h"
+#include "common/gui/nested_loop.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void CloseWindow(std::string_view window) {
     if (window == data.start_window && !data.ended) {
       data.ended = true;
       data.exit_code = 0;
-      unwind = data.pump_depth > 0;
+      unwind = InsideNestedLoop();
       ReleaseWorkers(data);
     }
   }

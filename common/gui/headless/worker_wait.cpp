@@ -15,6 +15,7 @@
 #include "common/gui/headless.h"
 #include "common/gui/headless/event_queue.h"
 #include "common/gui/headless/runtime_state.h"
+#include "common/gui/nested_loop.h"
 
 namespace {
 

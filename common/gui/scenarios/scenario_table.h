@@ -21,7 +21,7 @@ struct Scenario {
   bool marker_allowed = false;  // false: the code that would write the marker must never run
   // Why the Win32 half is left out under Wine, or null. Wine under Xvfb holds the window thread
   // for up to seconds while it maps or unmaps a box, which moves a box's answer past the timer
-  // ticks that these rows count.
+  // ticks that such a row counts.
   const char* wine_skip = nullptr;
 };
 

@@ -1,8 +1,8 @@
 // The system's task-modal message box.
 #include <windows.h>
 
+#include "common/gui/nested_loop.h"
 #include "common/gui/runtime.h"
-#include "common/gui/win32/message_loop.h"
 #include "common/gui/win32/window_thread.h"
 #include "common/text/encoding.h"
 

@@ -4,12 +4,11 @@
 
 #include <algorithm>
 
+#include "common/gui/nested_loop.h"
 #include "common/gui/runtime.h"
 #include "common/gui/win32/window_registry.h"
 
 namespace {
-
-int nested_loops = 0;  // window thread only
 
 // Milliseconds, rounded up, of a due time in 100 ns units.
 DWORD DueMilliseconds(std::int64_t due_100ns) {
@@ -45,18 +44,6 @@ HANDLE StartOneShotTimer(std::int64_t due_100ns) {
 }
 
 }  // namespace
-
-NestedLoop::NestedLoop() {
-  ++nested_loops;
-}
-
-NestedLoop::~NestedLoop() {
-  --nested_loops;
-}
-
-bool InsideNestedLoop() {
-  return nested_loops > 0;
-}
 
 void RunLoopWhile(const std::function<bool()>& keep_going) {
   MSG message;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "common/gui/nested_loop.h"
 #include "common/gui/win32/layout_extra.h"
-#include "common/gui/win32/message_loop.h"
 #include "common/gui/win32/prop_values.h"
 #include "common/gui/win32/top_window.h"
 #include "common/gui/win32/window_registry.h"

@@ -1,9 +1,9 @@
 // A window's menu popped up at the mouse; the chosen item raises its kClicked event.
 #include <windows.h>
 
+#include "common/gui/nested_loop.h"
 #include "common/gui/runtime.h"
 #include "common/gui/win32/event_registry.h"
-#include "common/gui/win32/message_loop.h"
 #include "common/gui/win32/top_window.h"
 #include "common/gui/win32/window_registry.h"
 #include "common/gui/win32/window_thread.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common/embedded.h"
+#include "common/gui/nested_loop.h"
 #include "common/gui/win32/control.h"
 #include "common/gui/win32/control_factory.h"
 #include "common/gui/win32/event_registry.h"
-#include "common/gui/win32/message_loop.h"
 #include "common/gui/win32/prop_values.h"
 #include "common/gui/win32/window_registry.h"
 #include "common/gui/win32/window_text.h"

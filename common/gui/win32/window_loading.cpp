@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gui/nested_loop.h"
 #include "common/gui/runtime.h"
 #include "common/gui/win32/control.h"
 #include "common/gui/win32/event_registry.h"

@@ -1,7 +1,9 @@
 // The run time's conformance table on real windows, run under Wine (wine_gui_scenarios.sh).
 // Without arguments it runs every scenario as a process of its own ("run NAME" below), compares
 // each trace, exit code and marker with the table, prints "ok"/"FAILED" lines and
-// "N passed, N failed", and exits with the number of failures.
+// "N passed, N failed, N skipped", and exits with the number of failures. Rows with a reason to
+// leave them out under Wine are skipped with a line naming it; given a scenario's name as the
+// one argument, it runs that scenario alone, skipped or not.
 #include <windows.h>
 
 #include <cstdio>

@@ -10,14 +10,14 @@ work=${LANSHI_WINE_WORK:?LANSHI_WINE_WORK must name the work folder}
 exe=${LANSHI_BUILD:?LANSHI_BUILD must name the build under test}/common/gui/win32/tests/gui_smoke.exe
 out="$work/gui_smoke.out"
 
-report() {
-  echo "wine_gui_smoke: $1 passed, $2 failed"
-  exit $(( $2 > 0 ))
+finish() {
+  check_summary wine_gui_smoke
+  exit
 }
 
-[ -f "$exe" ] || { echo "missing $exe"; report 0 1; }
-wine_setup_prefix "$work" || report 0 1
-wine_ensure_display || report 0 1
+[ -f "$exe" ] || { echo "missing $exe"; failed=1; finish; }
+wine_setup_prefix "$work" || { failed=1; finish; }
+wine_ensure_display || { failed=1; finish; }
 trap wine_teardown EXIT
 
 wine_run_timeout 180 "$exe" 5000 >"$out" 2>&1 &
@@ -46,16 +46,12 @@ animated_pixels() {
     /usr/bin/convert "$work/gui_smoke_later.png" -crop "$crop" +repage "$work/animated_later.png" &&
     /usr/bin/compare -metric AE "$work/animated_first.png" "$work/animated_later.png" null: 2>&1
 }
+changed=""
+animated_box_changed() { [[ "$changed" =~ ^[0-9]+$ ]] && [ "$changed" -gt 0 ]; }
 
-summary=$(grep -E '^[0-9]+ passed, [0-9]+ failed' "$out" | tail -1)
-[ -n "$summary" ] || { echo "gui_smoke.exe ended without a summary (exit $status)"; report 0 1; }
-passed=${summary%% passed*}
-failed=${summary#*, }
-failed=${failed%% failed*}
-[ "$status" -eq 0 ] || [ "$failed" -gt 0 ] || failed=1
-[ "$shot" -eq 1 ] && passed=$((passed + 1)) || { echo "no screenshot"; failed=$((failed + 1)); }
+count_program_summary "$out" "$status" || finish
+check "a screenshot of the window" [ "$shot" -eq 1 ]
 changed=$(animated_pixels)
 echo "animated box: $changed pixels changed in 300 ms"
-[[ "$changed" =~ ^[0-9]+$ ]] && [ "$changed" -gt 0 ] && passed=$((passed + 1)) ||
-  { echo "FAILED: the animated box did not change between the screenshots"; failed=$((failed + 1)); }
-report "$passed" "$failed"
+check "the animated box changed between the screenshots" animated_box_changed
+finish
