@@ -54,7 +54,7 @@ bool ParentIsFolder(const HostEntry& entry) {
 
 bool CanReplaceFile(const PcState& pc, const HostEntry& entry, std::uint32_t refused_attributes) {
   if (!IsValidName(entry.name) || entry.trailing_separator || !ParentIsFolder(entry)) return false;
-  if (pc.locked.contains(entry.key)) return false;
+  if (pc.locked.contains(entry.key) || pc.held.contains(entry.key)) return false;
   std::error_code error;
   if (!std::filesystem::exists(entry.host, error)) return true;
   const std::uint32_t attributes = AttributesOf(pc, entry);
@@ -62,7 +62,7 @@ bool CanReplaceFile(const PcState& pc, const HostEntry& entry, std::uint32_t ref
 }
 
 bool IsWritableFile(const PcState& pc, const HostEntry& entry) {
-  return IsFile(pc, entry) && !pc.locked.contains(entry.key) &&
+  return IsFile(pc, entry) && !pc.locked.contains(entry.key) && !pc.held.contains(entry.key) &&
          (AttributesOf(pc, entry) & kAttrReadOnly) == 0;
 }
 

@@ -1,5 +1,6 @@
-// Held files on the simulated PC: a held file counts as locked (it cannot be written or deleted)
-// until it is released.
+// Held files on the simulated PC: a held file cannot be written or deleted until every hold on
+// it is released. As on Windows, holds share reading with one another, but a file open elsewhere
+// for writing (locked) cannot be held.
 #include "common/platform/held_file.h"
 #include "common/sim/sim_entries.h"
 #include "common/sim/sim_paths.h"
@@ -16,7 +17,7 @@ std::optional<HeldFile> HoldFile(const std::string& path) {
     delete static_cast<std::string*>(held.handle);
     return std::nullopt;
   }
-  pc->locked.insert(entry->key);
+  pc->held.insert(entry->key);
   return held;
 }
 
@@ -24,7 +25,7 @@ void ReleaseHeldFile(const HeldFile& file) {
   const auto* key = static_cast<std::string*>(file.handle);
   {
     LockedPc pc;
-    pc->locked.erase(*key);
+    pc->held.erase(pc->held.find(*key));
   }
   delete key;
 }

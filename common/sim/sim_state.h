@@ -73,9 +73,11 @@ struct PcState {
   std::map<char, DriveState> drives;
   SystemState system;
 
-  // Files, by identity key: attribute bits other than the directory bit, and locked files.
+  // Files, by identity key: attribute bits other than the directory bit, locked files (open
+  // elsewhere for writing), and held files, once per HoldFile not yet released.
   std::map<std::string, std::uint32_t> attributes;
   std::set<std::string> locked;
+  std::multiset<std::string> held;
   std::set<std::string> admin_only_folders;  // given rules that let only administrators change them
   std::vector<std::string> file_writes;
   std::map<std::uintptr_t, SearchState> searches;

@@ -14,10 +14,31 @@ TEST(SimHeldFile, HeldFileCannotChangeUntilReleased) {
   EXPECT_EQ(held->bytes, "checked");
   EXPECT_FALSE(FileWriteBytes("C:\\8888\\xldl.dll", "swapped"));
   EXPECT_FALSE(FileDelete("C:\\8888\\xldl.dll"));
-  EXPECT_FALSE(HoldFile("C:\\8888\\xldl.dll").has_value());
   ReleaseHeldFile(*held);
   EXPECT_TRUE(FileWriteBytes("C:\\8888\\xldl.dll", "swapped"));
   EXPECT_FALSE(HoldFile("C:\\8888\\absent.dll").has_value());
+}
+
+// Holds share reading, as CreateFileA with FILE_SHARE_READ does: a second hold succeeds, and the
+// file stays unchangeable until the last hold is released.
+TEST(SimHeldFile, HoldsShareReadingAndTheLastReleaseFreesTheFile) {
+  sim::ResetPc();
+  sim::PutFile("C:\\8888\\xldl.dll", "checked");
+  const auto first = HoldFile("C:\\8888\\xldl.dll");
+  const auto second = HoldFile("C:\\8888\\xldl.dll");
+  ASSERT_TRUE(first.has_value());
+  ASSERT_TRUE(second.has_value());
+  ReleaseHeldFile(*first);
+  EXPECT_FALSE(FileWriteBytes("C:\\8888\\xldl.dll", "swapped"));
+  ReleaseHeldFile(*second);
+  EXPECT_TRUE(FileWriteBytes("C:\\8888\\xldl.dll", "swapped"));
+}
+
+TEST(SimHeldFile, AFileOpenElsewhereForWritingCannotBeHeld) {
+  sim::ResetPc();
+  sim::PutFile("C:\\8888\\xldl.dll", "checked");
+  sim::SetFileLocked("C:\\8888\\xldl.dll", true);
+  EXPECT_FALSE(HoldFile("C:\\8888\\xldl.dll").has_value());
 }
 
 }  // namespace
