@@ -75,7 +75,7 @@ class ImageDownloadTest : public CatalogueTest {
     CatalogueTest::SetUp();
     std::map<std::string, void*> exports = fake_engine::AllExports();
     exports["XL_QueryTaskInfoEx"] = reinterpret_cast<void*>(&ScriptedQuery);
-    sim::RegisterLibrary("C:\\8888\\xldl.dll", exports);
+    sim::RegisterLibrary(kEngineLibraryPath, exports);
     Script().clear();
     UseCatalogue("");
   }

@@ -8,14 +8,14 @@ namespace {
 
 TEST(SimHeldFile, HeldFileCannotChangeUntilReleased) {
   sim::ResetPc();
-  sim::PutFile("C:\\8888\\xldl.dll", "checked");
-  const auto held = HoldFile("C:\\8888\\xldl.dll");
+  sim::PutFile("C:\\8888\\checked.dll", "checked");
+  const auto held = HoldFile("C:\\8888\\checked.dll");
   ASSERT_TRUE(held.has_value());
   EXPECT_EQ(held->bytes, "checked");
-  EXPECT_FALSE(FileWriteBytes("C:\\8888\\xldl.dll", "swapped"));
-  EXPECT_FALSE(FileDelete("C:\\8888\\xldl.dll"));
+  EXPECT_FALSE(FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
+  EXPECT_FALSE(FileDelete("C:\\8888\\checked.dll"));
   ReleaseHeldFile(*held);
-  EXPECT_TRUE(FileWriteBytes("C:\\8888\\xldl.dll", "swapped"));
+  EXPECT_TRUE(FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
   EXPECT_FALSE(HoldFile("C:\\8888\\absent.dll").has_value());
 }
 
@@ -23,22 +23,22 @@ TEST(SimHeldFile, HeldFileCannotChangeUntilReleased) {
 // file stays unchangeable until the last hold is released.
 TEST(SimHeldFile, HoldsShareReadingAndTheLastReleaseFreesTheFile) {
   sim::ResetPc();
-  sim::PutFile("C:\\8888\\xldl.dll", "checked");
-  const auto first = HoldFile("C:\\8888\\xldl.dll");
-  const auto second = HoldFile("C:\\8888\\xldl.dll");
+  sim::PutFile("C:\\8888\\checked.dll", "checked");
+  const auto first = HoldFile("C:\\8888\\checked.dll");
+  const auto second = HoldFile("C:\\8888\\checked.dll");
   ASSERT_TRUE(first.has_value());
   ASSERT_TRUE(second.has_value());
   ReleaseHeldFile(*first);
-  EXPECT_FALSE(FileWriteBytes("C:\\8888\\xldl.dll", "swapped"));
+  EXPECT_FALSE(FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
   ReleaseHeldFile(*second);
-  EXPECT_TRUE(FileWriteBytes("C:\\8888\\xldl.dll", "swapped"));
+  EXPECT_TRUE(FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
 }
 
 TEST(SimHeldFile, AFileOpenElsewhereForWritingCannotBeHeld) {
   sim::ResetPc();
-  sim::PutFile("C:\\8888\\xldl.dll", "checked");
-  sim::SetFileLocked("C:\\8888\\xldl.dll", true);
-  EXPECT_FALSE(HoldFile("C:\\8888\\xldl.dll").has_value());
+  sim::PutFile("C:\\8888\\checked.dll", "checked");
+  sim::SetFileLocked("C:\\8888\\checked.dll", true);
+  EXPECT_FALSE(HoldFile("C:\\8888\\checked.dll").has_value());
 }
 
 }  // namespace
