@@ -18,10 +18,6 @@ constexpr char kAppVersion[] = "2.2.1";
 constexpr int kRowPictureWidth = 56;
 constexpr int kRowPictureHeight = 53;
 
-void SetSelected(const char* control, bool on) {
-  WriteControlProperty(kMainWindow, control, Prop::kSelected, std::int64_t{on ? 1 : 0});
-}
-
 void PrepareRowIcons(ImageGroup& icons) {
   icons.Create(kRowPictureWidth, kRowPictureHeight);
   icons.LoadPicture(EmbeddedFile("pictures/row_icon.png"));
@@ -58,4 +54,8 @@ void InitMainWindow() {
   PrepareRowIcons(*state.row_icons);
   SetTrayIcon(kMainWindow, EmbeddedFile("pictures/tray.ico"), state.product_name);
   InsertImageListColumns();
+}
+
+void SetSelected(const char* button, bool on) {
+  WriteControlProperty(kMainWindow, button, Prop::kSelected, std::int64_t{on ? 1 : 0});
 }

@@ -17,10 +17,6 @@ bool BranchMayStart() {
   return busy == kIdle;
 }
 
-void SetSelected(const char* button, bool on) {
-  WriteControlProperty(kMainWindow, button, Prop::kSelected, std::int64_t{on ? 1 : 0});
-}
-
 }  // namespace
 
 void ShowPage(int page) {

@@ -28,14 +28,11 @@ void BindMainWindowEvents() {
 }
 
 void BindFrameControls() {
-  OnClick("图片按钮EX2", OnSiteButtonClicked);
   OnClick("图片按钮EX3", OnReinstallNavClicked);
   OnClick("图片按钮EX4", OnToolsNavClicked);
-  OnClick("图片按钮EX5", OnOnlineInstallClicked);
-  OnClick("图片按钮EX13", OnSiteIconClicked);
-  OnClick("标签EX37", OnShareLabelClicked);
-  OnClick("标签EX38", OnTutorialLabelClicked);
-  OnClick("按钮EX2", OnSkinButtonClicked);
+  for (const char* link : {"图片按钮EX2", "图片按钮EX5", "图片按钮EX13", "标签EX37", "标签EX38"}) {
+    OnClick(link, OnSiteLinkClicked);
+  }
   OnClick("显示主界面", OnTrayShowSelected);
   OnClick("退出程序", OnTrayExitSelected);
 }

@@ -3,32 +3,6 @@
 #include "app/state/program_state.h"
 #include "common/platform/shell.h"
 
-namespace {
-
-void OpenSite() {
+void OnSiteLinkClicked() {
   OpenUrl(State().site_url);
 }
-
-}  // namespace
-
-void OnSiteButtonClicked() {
-  OpenSite();
-}
-
-void OnOnlineInstallClicked() {
-  OpenSite();
-}
-
-void OnSiteIconClicked() {
-  OpenSite();
-}
-
-void OnShareLabelClicked() {
-  OpenSite();
-}
-
-void OnTutorialLabelClicked() {
-  OpenSite();
-}
-
-void OnSkinButtonClicked() {}

@@ -21,8 +21,8 @@ void OnSkinWindowEvent(int button) {
 
 void OnTrayEvent(int code) {
   switch (code) {
-    case kTrayLeftUp: OnTrayShowSelected(); break;
-    case kTrayLeftDoubleClick: SetWindowShown(true, kPositionCentred); break;
+    case kTrayLeftUp:
+    case kTrayLeftDoubleClick: OnTrayShowSelected(); break;
     case kTrayRightUp: PopupMenu(kMainWindow, kTrayMenu); break;
     default: break;
   }

@@ -54,8 +54,9 @@ std::string UnreadableDriveText(const std::string& drive) {
   return Gbk("无法识别") + drive + Gbk("盘所在的磁盘和分区，已取消本次操作。");
 }
 
-// Writes the boot chain and the command, adds the boot entry and asks for the restart; stops
-// with a message at the first of them that fails.
+// Writes the boot chain and the command (both are tried), adds the boot entry and asks for the
+// restart. A failed write stops before the boot entry, a failed entry before the restart, each
+// with a message.
 void WriteAndRestart(const std::string& command) {
   const bool boot_files_written = WriteBootFiles();
   if (!FileWriteBytes(SystemDriveRoot() + "ghostwj.bat", command) || !boot_files_written) {

@@ -2,6 +2,16 @@
 
 #include "common/text/encoding.h"
 
+namespace {
+
+// The two data windows share their controls' names.
+CopyInstance DataWindowCopy(const char* window, CopyDirection direction, WorkerFileList list) {
+  return {window, {"选择框1", "选择框2", "选择框3"}, "透明标签2", "进度条1", "透明标签1", "按钮1", direction,
+          list};
+}
+
+}  // namespace
+
 CopyInstance& PreinstallPageCopy() {
   static CopyInstance instance{"MainWindow",
                                {"选择框EX1", "选择框EX2", "选择框EX3"},
@@ -15,26 +25,14 @@ CopyInstance& PreinstallPageCopy() {
 }
 
 CopyInstance& DataBackupCopy() {
-  static CopyInstance instance{kDataBackupWindow,
-                               {"选择框1", "选择框2", "选择框3"},
-                               "透明标签2",
-                               "进度条1",
-                               "透明标签1",
-                               "按钮1",
-                               CopyDirection::kBackup,
-                               WorkerFileList::kBackup};
+  static CopyInstance instance =
+      DataWindowCopy(kDataBackupWindow, CopyDirection::kBackup, WorkerFileList::kBackup);
   return instance;
 }
 
 CopyInstance& DataRestoreCopy() {
-  static CopyInstance instance{kDataRestoreWindow,
-                               {"选择框1", "选择框2", "选择框3"},
-                               "透明标签2",
-                               "进度条1",
-                               "透明标签1",
-                               "按钮1",
-                               CopyDirection::kRestore,
-                               WorkerFileList::kRestore};
+  static CopyInstance instance =
+      DataWindowCopy(kDataRestoreWindow, CopyDirection::kRestore, WorkerFileList::kRestore);
   return instance;
 }
 

@@ -25,8 +25,6 @@ bool OnDataRestoreCloseRequested() {
   return !DataRestoreCopy().running;
 }
 
-void OnDataRestoreWindowCreated() {}
-
 void DataBackupThread() {
   BackupUserData();
 }

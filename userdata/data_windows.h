@@ -11,8 +11,6 @@ void OnDataRestoreStartClicked();
 // The can-be-closed events: true (the window closes) unless a run goes on.
 bool OnDataBackupCloseRequested();
 bool OnDataRestoreCloseRequested();
-// DataRestoreWindow's created event: nothing to do.
-void OnDataRestoreWindowCreated();
 // The thread entries: BackupUserData and RestoreUserData.
 void DataBackupThread();
 void DataRestoreThread();

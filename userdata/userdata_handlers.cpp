@@ -21,7 +21,6 @@ void BindUserDataHandlers() {
   Bind(kDataBackupWindow, "按钮1", Event::kClicked, OnDataBackupStartClicked);
   BindCloseRequest(kDataBackupWindow, OnDataBackupCloseRequested);
 
-  Bind(kDataRestoreWindow, "", Event::kCreated, OnDataRestoreWindowCreated);
   Bind(kDataRestoreWindow, "按钮1", Event::kClicked, OnDataRestoreStartClicked);
   BindCloseRequest(kDataRestoreWindow, OnDataRestoreCloseRequested);
 }

@@ -35,3 +35,8 @@ void ShowFailure(const CheckLine& line, const std::string& text) {
   SetCaptionColor(line, kCheckRed);
   SetCaption(line, text);
 }
+
+void ShowPassed(const CheckLine& line, const std::string& text) {
+  ShowStatus(line, CheckStatus::kPassed);
+  SetCaption(line, text);
+}

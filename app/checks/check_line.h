@@ -28,3 +28,5 @@ void SetCaptionColor(const CheckLine& line, std::uint32_t color);
 void SetProgress(const CheckLine& line, int position);
 // The failed picture, red caption colour, then the failure text (GBK) as the caption.
 void ShowFailure(const CheckLine& line, const std::string& text);
+// The passed picture, then the passed text (GBK) as the caption.
+void ShowPassed(const CheckLine& line, const std::string& text);

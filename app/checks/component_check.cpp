@@ -35,7 +35,6 @@ void RunComponentCheck() {
       SetProgress(line, n * 100 / count);
     }
   }
-  ShowStatus(line, CheckStatus::kPassed);
-  SetCaption(line, Gbk(kComponentPassedText));
+  ShowPassed(line, Gbk(kComponentPassedText));
   RunNetworkCheck();
 }

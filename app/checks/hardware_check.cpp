@@ -59,8 +59,7 @@ void RunHardwareCheck(const HardwareCheckMember& member) {
     }
     SetProgress(member.line, static_cast<int>(step * 12.5));
   }
-  ShowStatus(member.line, CheckStatus::kPassed);
-  SetCaption(member.line, Gbk(kHardwarePassedText));
+  ShowPassed(member.line, Gbk(kHardwarePassedText));
   member.next_check();
 }
 

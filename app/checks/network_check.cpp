@@ -26,8 +26,7 @@ void RunNetworkCheck() {
     }
     SetProgress(line, static_cast<int>(step * 16.66666666667));
   }
-  ShowStatus(line, CheckStatus::kPassed);
-  SetCaption(line, Gbk(kNetworkPassedText));
+  ShowPassed(line, Gbk(kNetworkPassedText));
   SetNextButtonEnabled(kReinstallNextButton, true);
   State().busy_state = kIdle;
 }

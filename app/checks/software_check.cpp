@@ -22,8 +22,7 @@ void RunToolsSoftwareCheck() {
     WaitPumpingMessages(200);
     SetProgress(line, step * 10);
   }
-  ShowStatus(line, CheckStatus::kPassed);
-  SetCaption(line, Gbk(kSoftwarePassedText));
+  ShowPassed(line, Gbk(kSoftwarePassedText));
   SetNextButtonEnabled(kToolsNextButton, true);
   State().busy_state = kIdle;
 }

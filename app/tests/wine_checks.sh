@@ -90,14 +90,16 @@ engine_host_ended() {
   return 1
 }
 
-# wine_window_gone TITLE SECONDS: no window of that title is left within that time.
-wine_window_gone() {
-  local _
-  for _ in $(seq 1 $(($2 * 5))); do
-    [ -z "$(xdotool search --name "^$1\$" 2>/dev/null)" ] && return 0
-    sleep 0.2
-  done
-  return 1
+# tile_window_opens_and_closes WHAT TITLE X Y: a click on the tile at X Y opens the window titled
+# TITLE, and Alt+F4 closes it again.
+tile_window_opens_and_closes() {
+  local opened
+  click_at "$3" "$4"
+  opened=$(wine_find_window "$2" 15)
+  check "the $1 tile opens its window" test -n "$opened"
+  [ -n "$opened" ] || return
+  xdotool key --window "$opened" alt+F4
+  check "Alt+F4 closes it" wine_window_gone "$2" 10
 }
 
 wine_setup_prefix "$LANSHI_WINE_WORK" || { failed=1; finish; }
@@ -129,20 +131,8 @@ check "the next button opens the tools page" test "$(colour_at "${data_backup_ti
 photograph tools_page.png
 
 # The system tiles open their windows modally; each closes again with nothing written.
-click_at "${system_backup_button[@]}"
-backup=$(wine_find_window 系统备份 15)
-check "the system backup tile opens its window" test -n "$backup"
-if [ -n "$backup" ]; then
-  xdotool key --window "$backup" alt+F4
-  check "Alt+F4 closes it" wine_window_gone 系统备份 10
-fi
-click_at "${system_restore_button[@]}"
-restore=$(wine_find_window 还原系统 15)
-check "the system restore tile opens its window" test -n "$restore"
-if [ -n "$restore" ]; then
-  xdotool key --window "$restore" alt+F4
-  check "Alt+F4 closes it" wine_window_gone 还原系统 10
-fi
+tile_window_opens_and_closes "system backup" 系统备份 "${system_backup_button[@]}"
+tile_window_opens_and_closes "system restore" 还原系统 "${system_restore_button[@]}"
 
 check "the engine's host process runs after the network check" engine_host_running
 check "the tray icon's menu is reached" open_tray_menu_and_exit

@@ -36,8 +36,10 @@ mkdir -p "$work/drive_d/dmrv"
   printf 'http=http://127.0.0.1:%s/slow/b.gho\r\nsha256=%s\r\n' "$NGINX_PORT" "$source_sha"
 } | iconv -f UTF-8 -t GBK >"$work/drive_d/dmrv/config.ini"
 
+# The screen, not the window alone: the balloon tip is a window of its own that reaches past the
+# main window's edge, and a grab of the main window shows it black.
 photograph() {
-  import -window "$window" "$work/$1.png" && cp "$work/$1.png" "$LANSHI_ROOT/build/screenshots/$1.png"
+  wine_screenshot "$work/$1.png" && cp "$work/$1.png" "$LANSHI_ROOT/build/screenshots/$1.png"
   check "$1 photographed" test -s "$LANSHI_ROOT/build/screenshots/$1.png"
 }
 

@@ -44,14 +44,10 @@ c_drive_state() {
 }
 
 # photograph NAME: the window as build/screenshots/NAME.png.
-photograph() {
-  import -window "$window" "$LANSHI_WINE_WORK/$1.png" &&
-    cp "$LANSHI_WINE_WORK/$1.png" "$LANSHI_ROOT/build/screenshots/$1.png"
-  check "$1 photographed" test -s "$LANSHI_ROOT/build/screenshots/$1.png"
-}
+photograph() { wine_photograph "$window" "$1"; }
 
 # click X Y: a left click at a point of the window's client area (the layout's coordinates).
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+click() { wine_click "$window" "$1" "$2"; }
 
 # host_ends SECONDS: true when the host has ended within that time.
 host_ends() {
@@ -90,8 +86,7 @@ click 173 129  # 按钮2 "立即还原"
 refusal=$(wine_find_window 信息： 30)
 check "the restore from a path with a blank is refused with a message" test -n "$refusal"
 if [ -n "$refusal" ]; then
-  window=$refusal
-  photograph restore_refused_message
+  wine_photograph "$refusal" restore_refused_message
   xdotool key --window "$refusal" Return
 fi
 check "the refused restore left C:\\ and the program's folder unchanged" test "$(c_drive_state)" = "$c_before"

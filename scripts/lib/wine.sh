@@ -151,6 +151,16 @@ wine_find_window() {
   return 1
 }
 
+# wine_window_gone TITLE SECONDS: no window of that title is left within that time.
+wine_window_gone() {
+  local _
+  for _ in $(seq 1 $(($2 * 5))); do
+    [ -z "$(xdotool search --name "^$1\$" 2>/dev/null)" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # wine_process_ends PID SECONDS: true when the process has ended within that time.
 wine_process_ends() {
   local _
@@ -163,6 +173,17 @@ wine_process_ends() {
 
 # wine_screenshot FILE: the whole screen as PNG.
 wine_screenshot() { /usr/bin/import -window root "$1"; }
+
+# wine_photograph WINDOW NAME: the window as build/screenshots/NAME.png (by way of the test's
+# folder), counted as a check.
+wine_photograph() {
+  mkdir -p "$LANSHI_ROOT/build/screenshots"
+  import -window "$1" "$LANSHI_WINE_WORK/$2.png" && cp "$LANSHI_WINE_WORK/$2.png" "$LANSHI_ROOT/build/screenshots/$2.png"
+  check "$2 photographed" test -s "$LANSHI_ROOT/build/screenshots/$2.png"
+}
+
+# wine_click WINDOW X Y: a left click at a point of the window's client area.
+wine_click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 wine_teardown() {
   [ -n "${WINEPREFIX:-}" ] && "$WINESERVER_BIN" -k >/dev/null 2>&1 || true

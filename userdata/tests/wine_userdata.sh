@@ -58,14 +58,8 @@ open_window() {
   check "$1 opens" test -n "$window"
 }
 
-# photograph WINDOW_ID NAME: the window as build/screenshots/NAME.png.
-photograph() {
-  import -window "$1" "$LANSHI_WINE_WORK/$2.png" && cp "$LANSHI_WINE_WORK/$2.png" "$LANSHI_ROOT/build/screenshots/$2.png"
-  check "$2 photographed" test -s "$LANSHI_ROOT/build/screenshots/$2.png"
-}
-
 # click X Y: a left click at a point of the window's client area (the layout's coordinates).
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+click() { wine_click "$window" "$1" "$2"; }
 
 # run_window WINDOW TITLE NAME BOX_X FIRST_BOX_Y START_X START_Y: ticks the three boxes, starts the run,
 # photographs it mid-run and at its end message, answers the message and waits for the end.
@@ -77,12 +71,12 @@ run_window() {
   click "$start_x" "$start_y"
   sleep 1.2
   check "$1 is still open mid-run" kill -0 "$host"
-  photograph "$window" "$3_mid_run"
+  wine_photograph "$window" "$3_mid_run"
   local message
   message=$(wine_find_window "信息：" 30)
   check "$1 shows its end message" test -n "$message"
   [ -n "$message" ] || finish
-  photograph "$message" "$3_end_message"
+  wine_photograph "$message" "$3_end_message"
   xdotool key --window "$message" Return
   check "$1 closes after the message" wine_process_ends "$host" 15
   wait "$host" 2>/dev/null

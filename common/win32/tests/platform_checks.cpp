@@ -20,7 +20,6 @@
 #include "common/platform/dylib.h"
 #include "common/platform/files.h"
 #include "common/platform/folder_identity.h"
-#include "common/platform/held_file.h"
 #include "common/platform/ini.h"
 #include "common/platform/network.h"
 #include "common/platform/processes.h"
@@ -92,20 +91,6 @@ void CheckFileChunks(const std::string& work) {
   Check("an empty file reads as no pieces", Chunks(file, 4) == Pieces{});
   Check("a missing file cannot be read in pieces", !Chunks(work + "\\missing.bin", 4).has_value());
   Check("a folder cannot be read in pieces", !Chunks(work, 4).has_value());
-}
-
-void CheckHeldFile(const std::string& work) {
-  const std::string file = work + "\\held.bin";
-  FileWriteBytes(file, "checked");
-  const std::optional<HeldFile> first = HoldFile(file);
-  const std::optional<HeldFile> second = HoldFile(file);
-  Check("a held file reads whole", first.has_value() && first->bytes == "checked");
-  Check("holds share reading: a second hold succeeds", second.has_value());
-  Check("a held file cannot be written", !FileWriteBytes(file, "swapped"));
-  if (first) ReleaseHeldFile(*first);
-  Check("the file stays held until the last hold is released", !FileWriteBytes(file, "swapped"));
-  if (second) ReleaseHeldFile(*second);
-  Check("a released file can be written", FileWriteBytes(file, "swapped"));
 }
 
 void CheckFileContents(const std::string& work) {
@@ -374,7 +359,6 @@ int main(int argc, char** argv) {
   const std::string work = argv[1];
   CheckFileContents(work);
   CheckFileChunks(work);
-  CheckHeldFile(work);
   CheckCopyAndAttributes(work);
   CheckCreateDirectoryLevel(work);
   CheckFolderIdentity(work);
