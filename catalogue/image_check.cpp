@@ -19,9 +19,7 @@ std::optional<std::string> FileDigestText(const std::string& path) {
   if (!FileReadChunks(path, kReadChunk, [&stream](std::string_view chunk) { stream.Add(chunk); })) {
     return std::nullopt;
   }
-  std::string text;
-  for (std::uint8_t byte : stream.Finish()) text += FormatText("%02x", byte);
-  return text;
+  return Sha256Hex(stream.Finish());
 }
 
 }  // namespace

@@ -118,3 +118,13 @@ Sha256Digest Sha256(std::string_view bytes) {
   stream.Add(bytes);
   return stream.Finish();
 }
+
+std::string Sha256Hex(const Sha256Digest& digest) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (std::uint8_t byte : digest) {
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 0x0F];
+  }
+  return text;
+}

@@ -24,3 +24,6 @@ class Sha256Stream {
 
 // The SHA-256 digest of the bytes.
 Sha256Digest Sha256(std::string_view bytes);
+
+// The digest as 64 lower-case hexadecimal digits.
+std::string Sha256Hex(const Sha256Digest& digest);

@@ -1,6 +1,6 @@
 // The PC that catalogue tests start from: the data folder D:\dmrv, the site and the probe host
 // answering as the test scripts them, MainWindow loaded with its image list columns, the engine
-// stand-in at C:\8888\xldl.dll, and the catalogue's and the deploy's handlers bound.
+// stand-in at the engine library path, and the catalogue's and the deploy's handlers bound.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -104,7 +104,9 @@ TEST_F(HttpRequestTest, TimeOutTextIs94BytesOfGbk) {
 }
 
 // The server answers after 70 s; the caller gives up at 60 s, having dispatched what fell due
-// meanwhile, and the worker's late answer lands in the exchange it still shares.
+// meanwhile, and the worker's late answer lands in the exchange it still shares. Should the
+// worker's share not keep the exchange alive, its late write is into freed memory, which the
+// linux-asan build reports here as a use after free.
 TEST_F(HttpRequestTest, LateWorkerAnswersAfterTheCallerReturned) {
   response_.delay_ms = 70000;
   bool dispatched = false;

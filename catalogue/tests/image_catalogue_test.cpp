@@ -183,7 +183,8 @@ TEST_F(CatalogueLoadTest, RefreshDuringALoadRunsAfterIt) {
 }
 
 // The pre-install backup loads the catalogue on its worker thread while the user presses
-// refresh on the window thread: one load waits for the other's turn.
+// refresh on the window thread: neither waits for the other; whichever asks while the other's
+// load runs has its load made by that load once it ends, so both loads are made.
 TEST_F(CatalogueLoadTest, LoadsFromBothThreadsAreSerialised) {
   SetProbeReply(20);
   ServeCatalogue(kCatalogueAB);
@@ -191,7 +192,7 @@ TEST_F(CatalogueLoadTest, LoadsFromBothThreadsAreSerialised) {
   headless::Click(kMainWindow, "按钮EX1");
   headless::WaitForWorkers();
   headless::RunFor(1000);
-  EXPECT_GE(Requests(), 1);
+  EXPECT_EQ(Requests(), 2);
   EXPECT_EQ(ImageKeys(), (Strings{"a", "b"}));
   EXPECT_EQ(ListRows(), kRowsAB);
 }

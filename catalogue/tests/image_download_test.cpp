@@ -61,12 +61,6 @@ std::int32_t LANSHI_ENGINE_CALL ScriptedQuery(std::int32_t /*handle*/, TaskInfo*
   return 1;
 }
 
-std::string Hex(const Sha256Digest& digest) {
-  std::string text;
-  for (std::uint8_t byte : digest) text += FormatText("%02x", byte);
-  return text;
-}
-
 struct Seen {
   std::string percent;  // UTF-8
   std::int64_t bar = 0;
@@ -81,7 +75,7 @@ class ImageDownloadTest : public CatalogueTest {
     CatalogueTest::SetUp();
     std::map<std::string, void*> exports = fake_engine::AllExports();
     exports["XL_QueryTaskInfoEx"] = reinterpret_cast<void*>(&ScriptedQuery);
-    sim::RegisterLibrary("C:\\8888\\xldl.dll", exports);
+    sim::RegisterLibrary(kEngineLibraryPath, exports);
     Script().clear();
     UseCatalogue("");
   }
@@ -225,7 +219,7 @@ TEST_F(ImageDownloadTest, EngineRefusalShowsTheSkinnedBox) {
 }
 
 TEST_F(ImageDownloadTest, ImageDigestIsCheckedBeforeTheCountdown) {
-  const std::string good = Hex(Sha256(kImageBytes));
+  const std::string good = Sha256Hex(Sha256(kImageBytes));
   std::string bad = good;
   bad[0] = bad[0] == '0' ? '1' : '0';
   struct Case {

@@ -1,5 +1,5 @@
 // Files and folders, with the Windows semantics the program relies on. Paths are GBK texts
-// with backslashes, such as "C:\8888\xldl.dll".
+// with backslashes, such as "C:\8888\download\setup.exe".
 #pragma once
 
 #include <cstddef>

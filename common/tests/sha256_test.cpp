@@ -3,20 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace {
-
-std::string Hex(const Sha256Digest& digest) {
-  std::string text;
-  char pair[3];
-  for (std::uint8_t byte : digest) {
-    std::snprintf(pair, sizeof pair, "%02x", byte);
-    text += pair;
-  }
-  return text;
-}
 
 struct DigestCase {
   std::string message;
@@ -36,7 +25,7 @@ TEST(Sha256, MatchesTheStandardTestVectors) {
       {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
   };
   for (const DigestCase& c : cases) {
-    EXPECT_EQ(Hex(Sha256(c.message)), c.digest) << c.message.size() << " bytes";
+    EXPECT_EQ(Sha256Hex(Sha256(c.message)), c.digest) << c.message.size() << " bytes";
   }
 }
 
@@ -52,13 +41,13 @@ TEST(Sha256, PadsAtEveryBlockBoundary) {
       {std::string(120, 'a'), "2f3d335432c70b580af0e8e1b3674a7c020d683aa5f73aaaedfdc55af904c21c"},
   };
   for (const DigestCase& c : cases) {
-    EXPECT_EQ(Hex(Sha256(c.message)), c.digest) << c.message.size() << " bytes";
+    EXPECT_EQ(Sha256Hex(Sha256(c.message)), c.digest) << c.message.size() << " bytes";
   }
 }
 
 // Bytes with the high bit set must not be sign-extended; zero bytes are message bytes.
 TEST(Sha256, HashesHighAndZeroBytes) {
-  EXPECT_EQ(Hex(Sha256(std::string("\x00\xff\x80", 3))),
+  EXPECT_EQ(Sha256Hex(Sha256(std::string("\x00\xff\x80", 3))),
             "f742b965f156c10374bc23aea96e3a8aff8facd6fc079defeaa30219ad86f211");
 }
 
@@ -73,7 +62,7 @@ TEST(Sha256, StreamMatchesTheWholeMessage) {
       stream.Add(std::string_view(message).substr(0, first));
       stream.Add(std::string_view(message).substr(first, middle - first));
       stream.Add(std::string_view(message).substr(middle));
-      EXPECT_EQ(Hex(stream.Finish()), Hex(Sha256(message))) << first << "+" << second;
+      EXPECT_EQ(Sha256Hex(stream.Finish()), Sha256Hex(Sha256(message))) << first << "+" << second;
     }
   }
 }

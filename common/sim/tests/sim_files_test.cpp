@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "common/platform/files.h"
 #include "common/sim/sim_pc.h"
 
@@ -28,6 +32,27 @@ TEST_F(SimFiles, CreateDirectoryLevelCreatesOneLevelOnly) {
   };
   for (const auto& c : cases) EXPECT_EQ(CreateDirectoryLevel(c.path), c.created) << c.path;
   EXPECT_EQ(FileGetAttributes("C:\\8888\\download"), kAttrDirectory);
+}
+
+// The pieces FileReadChunks hands over; nothing when it fails.
+std::optional<std::vector<std::string>> Chunks(const std::string& path, std::size_t chunk_size) {
+  std::vector<std::string> chunks;
+  const bool read =
+      FileReadChunks(path, chunk_size, [&chunks](std::string_view chunk) { chunks.emplace_back(chunk); });
+  return read ? std::optional(chunks) : std::nullopt;
+}
+
+TEST_F(SimFiles, FileReadChunksHandsOverTheFileInPieces) {
+  using Pieces = std::vector<std::string>;
+  sim::PutFile("C:\\a.bin", "abcdefghij");
+  sim::PutFile("C:\\empty.bin", "");
+  EXPECT_EQ(Chunks("C:\\a.bin", 4), (Pieces{"abcd", "efgh", "ij"}));
+  EXPECT_EQ(Chunks("C:\\a.bin", 5), (Pieces{"abcde", "fghij"}));
+  EXPECT_EQ(Chunks("C:\\a.bin", 64), (Pieces{"abcdefghij"}));
+  EXPECT_EQ(Chunks("C:\\empty.bin", 4), Pieces{});
+  EXPECT_FALSE(Chunks("C:\\missing.bin", 4).has_value());
+  EXPECT_FALSE(Chunks("C:\\Windows", 4).has_value());
+  EXPECT_FALSE(Chunks("C:\\a.bin", 0).has_value());
 }
 
 TEST_F(SimFiles, FileWriteBytesCreatesOrTruncates) {

@@ -8,31 +8,38 @@ namespace {
 
 TEST(SimHeldFile, HeldFileCannotChangeUntilReleased) {
   sim::ResetPc();
-  sim::PutFile("C:\\8888\\xldl.dll", "checked");
-  const auto held = HoldFile("C:\\8888\\xldl.dll");
+  sim::PutFile("C:\\8888\\checked.dll", "checked");
+  const auto held = HoldFile("C:\\8888\\checked.dll");
   ASSERT_TRUE(held.has_value());
   EXPECT_EQ(held->bytes, "checked");
-  EXPECT_FALSE(FileWriteBytes("C:\\8888\\xldl.dll", "swapped"));
-  EXPECT_FALSE(FileDelete("C:\\8888\\xldl.dll"));
-  EXPECT_EQ(FileReadBytes("C:\\8888\\xldl.dll"), "checked");  // reading is shared
-  const auto second = HoldFile("C:\\8888\\xldl.dll");         // and so is holding, as on Windows
-  ASSERT_TRUE(second.has_value());
+  EXPECT_FALSE(FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
+  EXPECT_FALSE(FileDelete("C:\\8888\\checked.dll"));
+  EXPECT_EQ(FileReadBytes("C:\\8888\\checked.dll"), "checked");  // reading is shared
   ReleaseHeldFile(*held);
-  EXPECT_FALSE(FileWriteBytes("C:\\8888\\xldl.dll", "swapped"));  // still held once
-  ReleaseHeldFile(*second);
-  EXPECT_TRUE(FileWriteBytes("C:\\8888\\xldl.dll", "swapped"));
+  EXPECT_TRUE(FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
   EXPECT_FALSE(HoldFile("C:\\8888\\absent.dll").has_value());
 }
 
-TEST(SimHeldFile, FileOpenElsewhereForWritingCannotBeHeld) {
+// Holds share reading, as CreateFileA with FILE_SHARE_READ does: a second hold succeeds, and the
+// file stays unchangeable until the last hold is released.
+TEST(SimHeldFile, HoldsShareReadingAndTheLastReleaseFreesTheFile) {
   sim::ResetPc();
-  sim::PutFile("C:\\8888\\xldl.dll", "checked");
-  sim::SetFileLocked("C:\\8888\\xldl.dll", true);
-  EXPECT_FALSE(HoldFile("C:\\8888\\xldl.dll").has_value());
-  sim::SetFileLocked("C:\\8888\\xldl.dll", false);
-  const auto held = HoldFile("C:\\8888\\xldl.dll");
-  ASSERT_TRUE(held.has_value());
-  ReleaseHeldFile(*held);
+  sim::PutFile("C:\\8888\\checked.dll", "checked");
+  const auto first = HoldFile("C:\\8888\\checked.dll");
+  const auto second = HoldFile("C:\\8888\\checked.dll");
+  ASSERT_TRUE(first.has_value());
+  ASSERT_TRUE(second.has_value());
+  ReleaseHeldFile(*first);
+  EXPECT_FALSE(FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
+  ReleaseHeldFile(*second);
+  EXPECT_TRUE(FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
+}
+
+TEST(SimHeldFile, AFileOpenElsewhereForWritingCannotBeHeld) {
+  sim::ResetPc();
+  sim::PutFile("C:\\8888\\checked.dll", "checked");
+  sim::SetFileLocked("C:\\8888\\checked.dll", true);
+  EXPECT_FALSE(HoldFile("C:\\8888\\checked.dll").has_value());
 }
 
 }  // namespace

@@ -73,6 +73,26 @@ char AbsentDriveLetter() {
   return 0;
 }
 
+// The pieces FileReadChunks hands over; nothing when it fails.
+std::optional<std::vector<std::string>> Chunks(const std::string& path, std::size_t chunk_size) {
+  std::vector<std::string> chunks;
+  const bool read =
+      FileReadChunks(path, chunk_size, [&chunks](std::string_view chunk) { chunks.emplace_back(chunk); });
+  return read ? std::optional(chunks) : std::nullopt;
+}
+
+void CheckFileChunks(const std::string& work) {
+  using Pieces = std::vector<std::string>;
+  const std::string file = work + "\\chunks.bin";
+  FileWriteBytes(file, "abcdefghij");
+  Check("a file reads in pieces of the chunk size", Chunks(file, 4) == Pieces{"abcd", "efgh", "ij"});
+  Check("a file that fits one chunk reads as one piece", Chunks(file, 64) == Pieces{"abcdefghij"});
+  FileWriteBytes(file, "");
+  Check("an empty file reads as no pieces", Chunks(file, 4) == Pieces{});
+  Check("a missing file cannot be read in pieces", !Chunks(work + "\\missing.bin", 4).has_value());
+  Check("a folder cannot be read in pieces", !Chunks(work, 4).has_value());
+}
+
 void CheckFileContents(const std::string& work) {
   const std::string file = work + "\\a.bin";
   const std::string bytes("abc\0def", 7);
@@ -338,6 +358,7 @@ int main(int argc, char** argv) {
   }
   const std::string work = argv[1];
   CheckFileContents(work);
+  CheckFileChunks(work);
   CheckCopyAndAttributes(work);
   CheckCreateDirectoryLevel(work);
   CheckFolderIdentity(work);
