@@ -2,7 +2,9 @@
 //   engine_wine_driver XLDL_PATH download URL SAVE_DIR FILE_NAME
 //   engine_wine_driver XLDL_PATH interrupt URL SAVE_DIR FILE_NAME BYTES
 //   engine_wine_driver XLDL_PATH stop URL SAVE_DIR FILE_NAME
-// Each prints one line per failed check and ends with 0 when every check held.
+//   engine_wine_driver XLDL_PATH fetch URL SAVE_DIR FILE_NAME
+// Each prints one line per failed check and ends with 0 when every check held. fetch runs one
+// task with resume to its end, whatever that end is, and prints it ("status S error E ...").
 #include <windows.h>
 
 #include <cstdint>
@@ -192,6 +194,15 @@ void Stop(const Engine& engine, const Job& job) {
   EndHostByName();
 }
 
+// The task may end in any way; only a finished task may leave a file under the target name.
+void Fetch(const Engine& engine, const Job& job) {
+  Check(engine.init() == 1, "XL_Init");
+  const TaskInfo info = Follow(engine, StartTask(engine, job), job, INT64_MAX);
+  Check(info.task_status == 4 || info.task_status == 1, "the task ends");
+  Check(Exists(job.Target()) == (info.task_status == 4), "the target exists only once done");
+  Check(engine.uninit() == 1, "XL_UnInit");
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -199,12 +210,13 @@ int wmain(int argc, wchar_t** argv) {
   Engine engine{};
   if (argc < 6 || !LoadEngine(argv[1], engine)) {
     std::printf(
-        "usage: engine_wine_driver XLDL_PATH download|interrupt|stop URL SAVE_DIR FILE_NAME [BYTES]\n");
+        "usage: engine_wine_driver XLDL_PATH download|interrupt|stop|fetch URL SAVE_DIR FILE_NAME [BYTES]\n");
     return 2;
   }
   const Job job{argv[3], argv[4], argv[5]};
   if (command == L"download") Download(engine, job);
   if (command == L"interrupt" && argc > 6) Interrupt(engine, job, _wtoi64(argv[6]));
   if (command == L"stop") Stop(engine, job);
+  if (command == L"fetch") Fetch(engine, job);
   return failures == 0 ? 0 : 1;
 }
