@@ -86,6 +86,7 @@ void DiskFile::WriteBack(std::int64_t end) {
   if (handed_to_disk_ > on_disk_ && ::sync_file_range(fd, on_disk_, handed_to_disk_ - on_disk_,
                                                       SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
                                                           SYNC_FILE_RANGE_WAIT_AFTER) == 0) {
+    ::posix_fadvise(fd, on_disk_, handed_to_disk_ - on_disk_, POSIX_FADV_DONTNEED);
     on_disk_ = handed_to_disk_;
   }
   handed_to_disk_ = end;

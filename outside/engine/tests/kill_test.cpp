@@ -100,7 +100,7 @@ TEST_F(KillTest, EveryKilledRunGoesOnAndTheFileEndsIdentical) {
   int downloads = 0;
   const auto until = std::chrono::steady_clock::now() + kKillingTime;
   bool killing = true;
-  std::optional<std::int64_t> written_at_kill;
+  std::int64_t written_at_kill = -1;  // the partial file's size when the run before was killed; -1 when not
   std::int64_t written_twice = 0;
   while (killing || std::filesystem::exists(Part())) {
     killing = kills < KillRounds() && std::chrono::steady_clock::now() < until;
@@ -109,12 +109,12 @@ TEST_F(KillTest, EveryKilledRunGoesOnAndTheFileEndsIdentical) {
       kill_at = KillMoment{RandomBytesAhead(Part(), random), std::chrono::microseconds(pause_us(random))};
     const std::size_t first_request = server.Requests().size();
     const int exit = EndChild(StartChild(server.Url(), dir_), Part(), kill_at);
-    if (written_at_kill && server.Requests().size() > first_request) {
-      const std::int64_t twice = WrittenTwice(*written_at_kill, server.Requests()[first_request]);
+    if (written_at_kill >= 0 && server.Requests().size() > first_request) {
+      const std::int64_t twice = WrittenTwice(written_at_kill, server.Requests()[first_request]);
       EXPECT_LE(twice, kMostWrittenTwicePerKill) << "seed " << seed;
       written_twice += twice;
     }
-    written_at_kill.reset();
+    written_at_kill = -1;
     if (exit == -1) {
       ++kills;
       written_at_kill = PartSize(Part());
