@@ -80,6 +80,9 @@ bool DiskFile::Reserve(std::int64_t total) {
 
 // Starts writing [handed_to_disk_, end) to the disk and waits for the window before it, so that
 // dirty pages stay bounded, the final sync is short and the sidecar can count what is on the disk.
+// The window waited for is clean and leaves the page cache: the next windows reuse its pages
+// instead of taking fresh memory, which costs far more than the copy into it, and a download of
+// many GiB does not push everything else out of the cache.
 void DiskFile::WriteBack(std::int64_t end) {
   const int fd = Fd(handle_);
   ::sync_file_range(fd, handed_to_disk_, end - handed_to_disk_, SYNC_FILE_RANGE_WRITE);
