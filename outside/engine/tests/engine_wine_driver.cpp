@@ -206,6 +206,7 @@ void Fetch(const Engine& engine, const Job& job) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  std::setvbuf(stdout, nullptr, _IONBF, 0);  // what was printed stays, even when the driver dies
   const std::wstring command = argc > 2 ? argv[2] : L"";
   Engine engine{};
   if (argc < 6 || !LoadEngine(argv[1], engine)) {

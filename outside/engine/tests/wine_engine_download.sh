@@ -49,9 +49,10 @@ cp "$engine_dir"/{MiniThunderPlatform.exe,atl71.dll,dl_peer_id.dll,download_engi
 cp "$engine_dir"/{msvcp71.dll,msvcr71.dll,XLBugHandler.dll,XLBugReport.exe} "$c/8888/download/"
 
 # drive COMMAND ARGS...: runs the driver on the engine in C:\8888 and passes on its exit code.
-# Its output goes through a file: the host it starts keeps the output it inherits open.
+# Its output goes through a file: the host it starts keeps the output it inherits open. What Wine
+# says on the side (a crash, say) is kept in driver.err.
 drive() {
-  wine_run_timeout 600 "$driver" 'C:\8888\xldl.dll' "$@" >"$work/driver.log" 2>/dev/null
+  wine_run_timeout 600 "$driver" 'C:\8888\xldl.dll' "$@" >"$work/driver.log" 2>>"$work/driver.err"
   local code=$?
   tr -d '\r' <"$work/driver.log"
   return "$code"
@@ -85,6 +86,7 @@ hostile=http://127.0.0.1:$(cat "$work/hostile.port")
 fetch() {
   drive fetch "$hostile/$1/image.gho" 'C:\dl' "$1.gho"
   fetched=$?
+  echo "fetch $1: the driver ended with $fetched"
   ending=$(tr -d '\r' <"$work/driver.log" | grep '^status ' | tail -n 1)
 }
 for scenario in chunked-cut no-length-short-range; do
