@@ -1,7 +1,7 @@
 // Downloads one address with the transfer core (curl backend) and prints what it took:
 //   engine_bench URL OUTPUT_FILE
-// prints "bytes=N seconds=S peak_rss_kib=K cpu_seconds=C" and ends with 0 when the download
-// completed.
+// prints "bytes=N seconds=S peak_rss_kib=K cpu_seconds=C status=T error=E" (the task's ending)
+// and ends with 0 when the download completed.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &usage);
   const double cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                              static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-  std::printf("bytes=%lld seconds=%.3f peak_rss_kib=%ld cpu_seconds=%.2f\n", static_cast<long long>(end.done),
-              seconds, usage.ru_maxrss, cpu_seconds);
+  std::printf("bytes=%lld seconds=%.3f peak_rss_kib=%ld cpu_seconds=%.2f status=%d error=%d\n",
+              static_cast<long long>(end.done), seconds, usage.ru_maxrss, cpu_seconds,
+              static_cast<int>(end.status), static_cast<int>(end.error));
   return end.status == transfer::TaskStatus::kDone ? 0 : 1;
 }
