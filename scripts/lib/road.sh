@@ -1,0 +1,195 @@
+# The local set-up on which the real demo program (the demo build: site on http://127.0.0.1:18080/,
+# probe host 127.0.0.1, fixture boot files) is driven under Wine, by the road tests and by
+# scripts/run. Source it after wine.sh. In order:
+#   road_private_network "$0" "$@"   (first line of a test: a loopback network of its own)
+#   road_site_start WORK             (catalogue and demo image on 127.0.0.1:18080)
+#   road_prefix_setup WORK           (prefix, recording boot editor, real user files)
+#   road_program_start [BUILD]       (the program in C:\Program Files\Lanshi; sets ROAD_WINDOW)
+#   road_teardown                    (program, Wine, Xvfb, nginx)
+# Nothing here can write a real boot entry: the only boot editor the prefix has records its
+# calls to a file, and every drive the program sees is a folder under WORK.
+# shellcheck shell=bash disable=SC2034 # the ROAD_ values are read by the scripts that source this
+
+# The demo build's site and its fixed port.
+ROAD_PORT=18080
+ROAD_SITE="http://127.0.0.1:$ROAD_PORT"
+# The demo image: its size, and the rate at which nginx hands it out (one connection), so that
+# the download page shows a few seconds of progress.
+ROAD_IMAGE_MIB=${ROAD_IMAGE_MIB:-8}
+ROAD_IMAGE_RATE=${ROAD_IMAGE_RATE:-1m}
+# The catalogue's image keys, in list order; each row downloads the demo image.
+ROAD_IMAGE_KEYS=(win7x64 win10x64 winxpsp3)
+ROAD_PROGRAM_TITLE=澜石一键重装系统
+ROAD_EDITOR_ID='{ffffffff-8d96-11de-8e71-ffffffffffff}'
+
+# road_private_network SCRIPT ARGS...: runs SCRIPT again with ARGS in a network namespace that
+# has only its own loopback, so that the nginx on the demo's fixed port meets no other test's
+# and the program reaches no other host. Where no namespace can be made, it returns and the
+# caller goes on in the shared network (road_site_start then waits for the port in turn).
+road_private_network() {
+  [ -n "${ROAD_PRIVATE_NETWORK:-}" ] && return 0
+  command -v unshare >/dev/null && command -v ip >/dev/null || return 0
+  unshare -n true 2>/dev/null || return 0
+  ROAD_PRIVATE_NETWORK=1 exec unshare -n bash -c 'ip link set lo up && exec bash "$@"' road "$@"
+}
+
+# road_catalogue_text: the catalogue config.txt in UTF-8 with CRLF lines; every row's image is
+# the demo image with its SHA-256 digest.
+road_catalogue_text() {
+  local digest=$1 key
+  printf '[list]\r\nlist=%s\r\n' "$(IFS='|'; echo "${ROAD_IMAGE_KEYS[*]}")"
+  printf '[win7x64]\r\nname=Windows 7 旗舰版 64位（演示）\r\nReference=纯净安装，演示用的小镜像\r\nDate=2026-12-01\r\nVolume=%s MB\r\n' "$ROAD_IMAGE_MIB"
+  printf '[win10x64]\r\nname=Windows 10 专业版 64位（演示）\r\nReference=常用软件预装，演示用的小镜像\r\nDate=2026-11-20\r\nVolume=%s MB\r\n' "$ROAD_IMAGE_MIB"
+  printf '[winxpsp3]\r\nname=Windows XP SP3 经典版（演示）\r\nReference=老机器专用，演示用的小镜像\r\nDate=2026-10-08\r\nVolume=%s MB\r\n' "$ROAD_IMAGE_MIB"
+  for key in "${ROAD_IMAGE_KEYS[@]}"; do
+    printf '[%s]\r\nhttp=%s/images/demo.gho\r\nsha256=%s\r\n' "$key" "$ROAD_SITE" "$digest"
+  done
+}
+
+# road_site_write WWW: the served folder: config.txt in GBK, as the program reads it, and the
+# demo image images/demo.gho. Sets ROAD_IMAGE (its path on the host).
+road_site_write() {
+  local www=$1
+  mkdir -p "$www/images"
+  ROAD_IMAGE=$www/images/demo.gho
+  head -c $((ROAD_IMAGE_MIB << 20)) /dev/urandom >"$ROAD_IMAGE"
+  road_catalogue_text "$(sha256sum <"$ROAD_IMAGE" | cut -d' ' -f1)" | iconv -f UTF-8 -t GBK >"$www/config.txt"
+  chmod -R a+rX "$www"
+}
+
+# road_nginx_config WORK: nginx on 127.0.0.1:18080 serving WORK/www, images at ROAD_IMAGE_RATE.
+road_nginx_config() {
+  local work=$1 user=""
+  # Started as root, nginx would serve as a user that may not reach a checkout under /root.
+  [ "$(id -u)" -eq 0 ] && user="user $(id -un) $(id -gn);"
+  cat >"$work/nginx/nginx.conf" <<CONF
+$user
+worker_processes 1;
+error_log $work/nginx/error.log;
+pid $work/nginx/nginx.pid;
+events { worker_connections 64; }
+http {
+  access_log $work/nginx/access.log;
+  client_body_temp_path $work/nginx/tmp;
+  proxy_temp_path $work/nginx/tmp;
+  fastcgi_temp_path $work/nginx/tmp;
+  uwsgi_temp_path $work/nginx/tmp;
+  scgi_temp_path $work/nginx/tmp;
+  server {
+    listen 127.0.0.1:$ROAD_PORT;
+    root $work/www;
+    location /images/ { limit_rate $ROAD_IMAGE_RATE; }
+  }
+}
+CONF
+}
+
+# road_port_lock: outside a private network only one road at a time may hold the port; waits
+# for it up to ten minutes.
+road_port_lock() {
+  [ -n "${ROAD_PRIVATE_NETWORK:-}" ] && return 0
+  exec {ROAD_LOCK_FD}>"${TMPDIR:-/tmp}/lanshi-road-$ROAD_PORT.lock"
+  flock -w 600 "$ROAD_LOCK_FD" || { echo "road: port $ROAD_PORT stays taken" >&2; return 1; }
+}
+
+# road_site_start WORK: writes WORK/www (road_site_write) and serves it on 127.0.0.1:18080.
+# Sets ROAD_NGINX_PID.
+road_site_start() {
+  local work=$1 _
+  road_port_lock || return 1
+  mkdir -p "$work/nginx/tmp"
+  road_site_write "$work/www"
+  road_nginx_config "$work"
+  /usr/sbin/nginx -c "$work/nginx/nginx.conf" -p "$work/nginx" -g 'daemon off;' 2>>"$work/nginx/start.log" &
+  ROAD_NGINX_PID=$!
+  for _ in $(seq 1 50); do
+    curl -sf -o /dev/null "$ROAD_SITE/config.txt" && return 0
+    kill -0 "$ROAD_NGINX_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "road: nginx did not serve on $ROAD_SITE (port taken?)" >&2
+  road_site_stop
+  return 1
+}
+
+road_site_stop() {
+  [ -n "${ROAD_NGINX_PID:-}" ] || return 0
+  kill "$ROAD_NGINX_PID" 2>/dev/null
+  wait "$ROAD_NGINX_PID" 2>/dev/null
+  unset ROAD_NGINX_PID
+}
+
+# road_user_folder NAME: the host path of the prefix user's Documents, Favorites or Desktop.
+road_user_folder() {
+  local user
+  user=$(find "$(wine_c)/users" -mindepth 1 -maxdepth 1 -type d ! -name Public -printf '%f\n' | head -n 1)
+  echo "$(wine_c)/users/$user/$1"
+}
+
+# road_user_files_put: real files in My Documents (with a subfolder), Favorites and the Desktop
+# folder, named in Chinese and in ASCII, listed as "FOLDER/RELATIVE_PATH".
+ROAD_USER_FILES=(Documents/工作计划.txt Documents/照片/家庭合影.jpg Documents/report.pdf
+  Favorites/常用网站.url Favorites/news.url Desktop/备忘录.txt Desktop/budget.xls)
+road_user_files_put() {
+  local folder file
+  for file in "${ROAD_USER_FILES[@]}"; do
+    folder=$(road_user_folder "${file%%/*}")
+    mkdir -p "$(dirname "$folder/${file#*/}")"
+    head -c $((4096 + RANDOM)) /dev/urandom >"$folder/${file#*/}"
+  done
+}
+
+# road_editor_install: the recording stand-in as the 64-bit system's boot editor (it appends its
+# arguments to system32\bcdedit_calls.txt) and a decoy in the 32-bit system folder that must
+# never run. Sets ROAD_EDITOR_RECORD.
+road_editor_install() {
+  local c_drive
+  c_drive=$(wine_c)
+  ROAD_EDITOR_RECORD="$c_drive/windows/system32/bcdedit_calls.txt"
+  cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/system32/bcdedit.exe" &&
+    cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/syswow64/bcdedit.exe"
+}
+
+# road_editor_expected_calls: the six editor calls of a deploy, as the record holds them.
+road_editor_expected_calls() {
+  local id=$ROAD_EDITOR_ID
+  printf '%s\n' " /create  $id /d \"$ROAD_PROGRAM_TITLE\" /application BOOTSECTOR" \
+    " /set $id device partition=C:" " /set  $id  path  \\grldr.mbr" " /displayorder $id /addlast" \
+    " /bootsequence $id" " /timeout 5"
+}
+
+# road_prefix_setup WORK: a fresh prefix in WORK/prefix seeing C:, D: and E: only, the
+# recording editor installed, the user files put, and a display to show it on.
+road_prefix_setup() {
+  wine_setup_prefix "$1" && road_editor_install && road_user_files_put && wine_ensure_display
+}
+
+# road_program_start [BUILD]: copies BUILD's program (default LANSHI_BUILD_DEMO) to
+# C:\Program Files\Lanshi, starts it there and waits for its main window. Sets
+# ROAD_PROGRAM_PID and ROAD_WINDOW (empty when the window did not appear within a minute).
+road_program_start() {
+  local build=${1:-$LANSHI_BUILD_DEMO}
+  ROAD_PROGRAM_DIR="$(wine_c)/Program Files/Lanshi"
+  mkdir -p "$ROAD_PROGRAM_DIR"
+  cp "$build/app/LanshiReinstall.exe" "$ROAD_PROGRAM_DIR/"
+  (cd "$ROAD_PROGRAM_DIR" && exec "$WINE_BIN" LanshiReinstall.exe) >"$LANSHI_WINE_WORK/program.log" 2>&1 &
+  ROAD_PROGRAM_PID=$!
+  ROAD_WINDOW=$(wine_find_window "$ROAD_PROGRAM_TITLE" 60)
+  [ -n "$ROAD_WINDOW" ]
+}
+
+# road_program_ends SECONDS: true when the program has ended within that time; sets
+# ROAD_PROGRAM_CODE to its exit code.
+road_program_ends() {
+  wine_process_ends "$ROAD_PROGRAM_PID" "$1" || return 1
+  wait "$ROAD_PROGRAM_PID" 2>/dev/null
+  ROAD_PROGRAM_CODE=$?
+  unset ROAD_PROGRAM_PID
+}
+
+road_teardown() {
+  [ -n "${ROAD_PROGRAM_PID:-}" ] && kill "$ROAD_PROGRAM_PID" 2>/dev/null
+  unset ROAD_PROGRAM_PID
+  wine_teardown
+  road_site_stop
+}
