@@ -33,16 +33,21 @@ road_private_network() {
   ROAD_PRIVATE_NETWORK=1 exec unshare -n bash -c 'ip link set lo up && exec bash "$@"' road "$@"
 }
 
-# road_catalogue_text: the catalogue config.txt in UTF-8 with CRLF lines; every row's image is
-# the demo image with its SHA-256 digest.
+# The catalogue's rows, one per key of ROAD_IMAGE_KEYS: name|Reference|Date.
+ROAD_IMAGE_ROWS=("Windows 7 旗舰版 64位（演示）|纯净安装，演示用的小镜像|2026-12-01"
+  "Windows 10 专业版 64位（演示）|常用软件预装，演示用的小镜像|2026-11-20"
+  "Windows XP SP3 经典版（演示）|老机器专用，演示用的小镜像|2026-10-08")
+
+# road_catalogue_text DIGEST: the catalogue config.txt in UTF-8 with CRLF lines; every row's
+# image is the demo image, whose SHA-256 digest is DIGEST.
 road_catalogue_text() {
-  local digest=$1 key
+  local digest=$1 i name reference date
   printf '[list]\r\nlist=%s\r\n' "$(IFS='|'; echo "${ROAD_IMAGE_KEYS[*]}")"
-  printf '[win7x64]\r\nname=Windows 7 旗舰版 64位（演示）\r\nReference=纯净安装，演示用的小镜像\r\nDate=2026-12-01\r\nVolume=%s MB\r\n' "$ROAD_IMAGE_MIB"
-  printf '[win10x64]\r\nname=Windows 10 专业版 64位（演示）\r\nReference=常用软件预装，演示用的小镜像\r\nDate=2026-11-20\r\nVolume=%s MB\r\n' "$ROAD_IMAGE_MIB"
-  printf '[winxpsp3]\r\nname=Windows XP SP3 经典版（演示）\r\nReference=老机器专用，演示用的小镜像\r\nDate=2026-10-08\r\nVolume=%s MB\r\n' "$ROAD_IMAGE_MIB"
-  for key in "${ROAD_IMAGE_KEYS[@]}"; do
-    printf '[%s]\r\nhttp=%s/images/demo.gho\r\nsha256=%s\r\n' "$key" "$ROAD_SITE" "$digest"
+  for i in "${!ROAD_IMAGE_KEYS[@]}"; do
+    IFS='|' read -r name reference date <<<"${ROAD_IMAGE_ROWS[$i]}"
+    printf '[%s]\r\nname=%s\r\nReference=%s\r\nDate=%s\r\nVolume=%s MB\r\n' \
+      "${ROAD_IMAGE_KEYS[$i]}" "$name" "$reference" "$date" "$ROAD_IMAGE_MIB"
+    printf 'http=%s/images/demo.gho\r\nsha256=%s\r\n' "$ROAD_SITE" "$digest"
   done
 }
 
@@ -192,4 +197,134 @@ road_teardown() {
   unset ROAD_PROGRAM_PID
   wine_teardown
   road_site_stop
+}
+
+# Places in MainWindow's client area, as the window layouts give them: the tab control's pages
+# start at y 192.
+road_page_y() { echo $((192 + $1)); }
+ROAD_START_BUTTON=(525 "$(road_page_y 313)")        # 图片按钮EX1, start page
+ROAD_CHECK_STATUS=("530 $(road_page_y 164)" "530 $(road_page_y 234)" "530 $(road_page_y 304)")
+ROAD_CHECK_NEXT_BUTTON=(444 "$(road_page_y 406)")   # 图片按钮EX6, 332,381 224 x 50
+ROAD_BACKUP_BOXES=("99 $(road_page_y 168)" "99 $(road_page_y 207)" "99 $(road_page_y 244)")
+ROAD_BACKUP_START_BUTTON=(444 "$(road_page_y 406)") # 图片按钮EX7, the same place on page 3
+ROAD_PROGRESS_BAR="664x32+104+$(road_page_y 200)" # 进度条EX5, download page
+# "安装此系统" of a row: the list at 18,99 of the page, rows of 64, the button column's middle.
+road_install_button_y() { road_page_y $((99 + 64 * $1 - 32)); }
+ROAD_INSTALL_BUTTON_X=808
+ROAD_INSTALL_NOW_BUTTON=(92 96)                     # 按钮1 of RestartCountdownWindow
+# The backup tree's folder of each user folder.
+declare -A ROAD_BACKUP_FOLDER=([Documents]=我的文档 [Favorites]=我的收藏夹 [Desktop]=系统桌面)
+
+road_click() { wine_click "$ROAD_WINDOW" "$1" "$2"; }
+
+# road_step WHAT COMMAND...: a counted check (wine.sh's check) that also fails when the command
+# fails, so that a road stops at the first step that did not happen.
+road_step() {
+  local what=$1
+  shift
+  if "$@"; then check "$what" true; else check "$what" false; return 1; fi
+}
+
+# road_wait_for SECONDS COMMAND...: true once the command succeeds within that time.
+road_wait_for() {
+  local seconds=$1 _
+  shift
+  for _ in $(seq 1 $((seconds * 2))); do
+    "$@" && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+# road_is_green X Y: the point of the main window shows the passed check picture's green.
+road_is_green() {
+  local rgb
+  rgb=$(wine_colour_at "$ROAD_WINDOW" "$1" "$2")
+  [ ${#rgb} -eq 6 ] || return 1
+  [ $((16#${rgb:0:2})) -lt 128 ] && [ $((16#${rgb:2:2})) -gt 144 ] && [ $((16#${rgb:4:2})) -lt 160 ]
+}
+
+road_checks_passed() {
+  local point
+  for point in "${ROAD_CHECK_STATUS[@]}"; do
+    # shellcheck disable=SC2086
+    road_is_green $point || return 1
+  done
+}
+
+road_data_dir() { echo "$LANSHI_WINE_WORK/drive_d/dmrv"; }
+
+# road_backup_copy FILE: where the pre-install backup puts a file of ROAD_USER_FILES.
+road_backup_copy() {
+  echo "$(road_data_dir)/备份资料/${ROAD_BACKUP_FOLDER[${1%%/*}]}/${1#*/}"
+}
+
+road_backup_copies_equal() {
+  local file
+  for file in "${ROAD_USER_FILES[@]}"; do
+    cmp -s "$(road_user_folder "${file%%/*}")/${file#*/}" "$(road_backup_copy "$file")" || return 1
+  done
+}
+
+road_catalogue_in_use() { cmp -s "$LANSHI_WINE_WORK/www/config.txt" "$(road_data_dir)/config.ini"; }
+
+road_image_file() { echo "$(road_data_dir)/$1.gho"; }
+road_image_started() { compgen -G "$(road_image_file "$1")*" >/dev/null; }
+road_image_complete() { cmp -s "$ROAD_IMAGE" "$(road_image_file "$1")"; }
+
+# road_progress_moves: the download page's progress bar differs between two looks a second
+# apart.
+road_progress_moves() {
+  local first second
+  first=$(import -window "$ROAD_WINDOW" -crop "$ROAD_PROGRESS_BAR" +repage ppm:- 2>/dev/null | md5sum)
+  sleep 1
+  second=$(import -window "$ROAD_WINDOW" -crop "$ROAD_PROGRESS_BAR" +repage ppm:- 2>/dev/null | md5sum)
+  [ "$first" != "$second" ]
+}
+
+# road_drive_reinstall: the reinstall road on the started program, as a user drives it, each
+# step counted as a check and each page and window photographed into build/screenshots/road_*.
+# Returns at the first step that fails; ends with the program ended by the restart request.
+road_drive_reinstall() {
+  local key=${ROAD_IMAGE_KEYS[0]} point countdown question
+  sleep 2
+  wine_photograph "$ROAD_WINDOW" road_start_page
+  road_click "${ROAD_START_BUTTON[@]}"
+  road_step "the start button's three checks pass" road_wait_for 90 road_checks_passed || return 1
+  wine_photograph "$ROAD_WINDOW" road_reinstall_checks_passed
+
+  road_click "${ROAD_CHECK_NEXT_BUTTON[@]}"
+  sleep 1
+  for point in "${ROAD_BACKUP_BOXES[@]}"; do
+    # shellcheck disable=SC2086
+    road_click $point
+  done
+  sleep 0.5
+  wine_photograph "$ROAD_WINDOW" road_preinstall_backup_ticked
+  road_click "${ROAD_BACKUP_START_BUTTON[@]}"
+  road_step "the pre-install backup copies the ticked folders' files" road_wait_for 60 road_backup_copies_equal || return 1
+  road_step "the image list's catalogue is the site's config.txt" road_wait_for 60 road_catalogue_in_use || return 1
+  sleep 2
+  wine_photograph "$ROAD_WINDOW" road_image_list_page
+
+  road_click "$ROAD_INSTALL_BUTTON_X" "$(road_install_button_y 1)"
+  road_step "安装此系统 starts the download into the data folder" road_wait_for 60 road_image_started "$key" || return 1
+  sleep 1
+  wine_photograph_screen road_download_page
+  check "the download page's progress moves" road_progress_moves
+  wine_photograph_screen road_download_page_moving
+
+  countdown=$(wine_find_window 系统即将重新启动 120)
+  road_step "the countdown opens after the download" test -n "$countdown" || return 1
+  check "the downloaded image is the site's" road_image_complete "$key"
+  sleep 2.5
+  wine_photograph "$countdown" road_restart_countdown_window
+  wine_click "$countdown" "${ROAD_INSTALL_NOW_BUTTON[@]}"
+
+  question=$(wine_find_window 提示 60)
+  road_step "the restart request asks the close question" test -n "$question" || return 1
+  sleep 0.5
+  wine_photograph "$question" road_close_question
+  xdotool key --window "$question" Return 2>/dev/null
+  check "OK to the close question ends the program" road_program_ends 60
 }

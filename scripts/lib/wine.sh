@@ -223,3 +223,17 @@ check_summary() {
   echo "$1: $passed passed, $failed failed${2:+, $2}"
   [ "$failed" -eq 0 ]
 }
+
+# wine_photograph_screen NAME: the whole screen as build/screenshots/NAME.png, counted as a
+# check; for what reaches past a window, such as a balloon tip.
+wine_photograph_screen() {
+  mkdir -p "$LANSHI_ROOT/build/screenshots"
+  wine_screenshot "$LANSHI_WINE_WORK/$1.png" && cp "$LANSHI_WINE_WORK/$1.png" "$LANSHI_ROOT/build/screenshots/$1.png"
+  check "$1 photographed" test -s "$LANSHI_ROOT/build/screenshots/$1.png"
+}
+
+# wine_colour_at WINDOW X Y: the colour (hex RRGGBB) of a point of the window's client area.
+wine_colour_at() {
+  import -window "$1" "$LANSHI_WINE_WORK/colour_at.png" 2>/dev/null &&
+    convert "$LANSHI_WINE_WORK/colour_at.png" -format "%[hex:p{$2,$3}]" info: 2>/dev/null | cut -c1-6
+}
