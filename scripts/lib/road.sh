@@ -119,8 +119,8 @@ road_site_start() {
 
 road_site_stop() {
   [ -n "${ROAD_NGINX_PID:-}" ] || return 0
-  kill "$ROAD_NGINX_PID" 2>/dev/null
-  wait "$ROAD_NGINX_PID" 2>/dev/null
+  kill "$ROAD_NGINX_PID" 2>/dev/null || true
+  wait "$ROAD_NGINX_PID" 2>/dev/null || true
   unset ROAD_NGINX_PID
 }
 
@@ -187,13 +187,15 @@ road_program_start() {
 # ROAD_PROGRAM_CODE to its exit code.
 road_program_ends() {
   wine_process_ends "$ROAD_PROGRAM_PID" "$1" || return 1
-  wait "$ROAD_PROGRAM_PID" 2>/dev/null
-  ROAD_PROGRAM_CODE=$?
+  ROAD_PROGRAM_CODE=0
+  wait "$ROAD_PROGRAM_PID" 2>/dev/null || ROAD_PROGRAM_CODE=$?
   unset ROAD_PROGRAM_PID
 }
 
+# road_teardown: ends the program, the prefix's Wine processes, Xvfb when started here, and
+# nginx; safe under set -e and when any of them never started.
 road_teardown() {
-  [ -n "${ROAD_PROGRAM_PID:-}" ] && kill "$ROAD_PROGRAM_PID" 2>/dev/null
+  if [ -n "${ROAD_PROGRAM_PID:-}" ]; then kill "$ROAD_PROGRAM_PID" 2>/dev/null || true; fi
   unset ROAD_PROGRAM_PID
   wine_teardown
   road_site_stop
