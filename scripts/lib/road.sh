@@ -145,14 +145,14 @@ road_user_files_put() {
 }
 
 # road_editor_install: the recording stand-in as the 64-bit system's boot editor (it appends its
-# arguments to system32\bcdedit_calls.txt) and a decoy in the 32-bit system folder that must
-# never run. Sets ROAD_EDITOR_RECORD.
+# arguments to system32\bcdedit_calls.txt) and, in the 32-bit system folder, a decoy of the
+# build's own architecture that must never run. Sets ROAD_EDITOR_RECORD.
 road_editor_install() {
   local c_drive
   c_drive=$(wine_c)
   ROAD_EDITOR_RECORD="$c_drive/windows/system32/bcdedit_calls.txt"
   cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/system32/bcdedit.exe" &&
-    cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/syswow64/bcdedit.exe"
+    cp "${LANSHI_BUILD:-$LANSHI_BUILD_WIN64}/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/syswow64/bcdedit.exe"
 }
 
 # road_editor_expected_calls: the six editor calls of a deploy, as the record holds them.
