@@ -26,7 +26,8 @@ trap finish INT TERM
 road_step "the loopback site serves the catalogue" road_site_start "$LANSHI_WINE_WORK" || finish
 road_step "the prefix is set up" road_prefix_setup "$LANSHI_WINE_WORK" || finish
 road_step "the demo program's main window appears" road_program_start "$LANSHI_BUILD_DEMO" || finish
-road_drive_reinstall || finish
+# The second row, so that the image that lands in ghostwj.bat is the clicked row's, not the first.
+road_drive_reinstall 2 || finish
 
 c_drive=$(wine_c)
 for name in grldr grldr.mbr rdos.ima; do
@@ -34,7 +35,7 @@ for name in grldr grldr.mbr rdos.ima; do
 done
 check "C:\\menu.lst is the loader menu" cmp -s "$LANSHI_ROOT/resources/menu.lst" "$c_drive/menu.lst"
 # Wine reports C: as disk 0 partition 1 and D: as disk 0 partition 2.
-printf '%s' "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\${ROAD_IMAGE_KEYS[0]}.gho:1,dst=1:1 -fx -sure -rb" \
+printf '%s' "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\${ROAD_IMAGE_KEYS[1]}.gho:1,dst=1:1 -fx -sure -rb" \
   >"$LANSHI_WINE_WORK/expected_ghostwj.bat"
 check "C:\\ghostwj.bat is the reinstall command" cmp -s "$LANSHI_WINE_WORK/expected_ghostwj.bat" "$c_drive/ghostwj.bat"
 check "bcdedit.exe is written beside the program" \

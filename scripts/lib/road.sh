@@ -284,17 +284,23 @@ road_progress_moves() {
   [ "$first" != "$second" ]
 }
 
-# road_drive_reinstall: the reinstall road on the started program, as a user drives it, each
-# step counted as a check and each page and window photographed into build/screenshots/road_*.
-# Returns at the first step that fails; ends with the program ended by the restart request.
-road_drive_reinstall() {
-  local key=${ROAD_IMAGE_KEYS[0]} point countdown question
+# The reinstall road on the started program, as a user drives it, in four stretches that other
+# roads may take on their own. Each step is a counted check and each page and window is
+# photographed into build/screenshots/road_*.png; a stretch returns at its first failed step.
+
+# road_drive_checks: the start page's start button, and the three checks passing.
+road_drive_checks() {
   sleep 2
   wine_photograph "$ROAD_WINDOW" road_start_page
   road_click "${ROAD_START_BUTTON[@]}"
   road_step "the start button's three checks pass" road_wait_for 90 road_checks_passed || return 1
   wine_photograph "$ROAD_WINDOW" road_reinstall_checks_passed
+}
 
+# road_drive_backup: the next button, the three boxes ticked, the pre-install backup copying
+# the user files, and the image list showing the site's catalogue.
+road_drive_backup() {
+  local point
   road_click "${ROAD_CHECK_NEXT_BUTTON[@]}"
   sleep 1
   for point in "${ROAD_BACKUP_BOXES[@]}"; do
@@ -308,25 +314,41 @@ road_drive_reinstall() {
   road_step "the image list's catalogue is the site's config.txt" road_wait_for 60 road_catalogue_in_use || return 1
   sleep 2
   wine_photograph "$ROAD_WINDOW" road_image_list_page
+}
 
-  road_click "$ROAD_INSTALL_BUTTON_X" "$(road_install_button_y 1)"
+# road_drive_download [ROW]: "安装此系统" on the row (default 1), the download page moving, and
+# the countdown window opening with the image complete. Sets ROAD_COUNTDOWN (its window).
+road_drive_download() {
+  local row=${1:-1}
+  local key=${ROAD_IMAGE_KEYS[$((row - 1))]}
+  road_click "$ROAD_INSTALL_BUTTON_X" "$(road_install_button_y "$row")"
   road_step "安装此系统 starts the download into the data folder" road_wait_for 60 road_image_started "$key" || return 1
   sleep 1
   wine_photograph_screen road_download_page
   check "the download page's progress moves" road_progress_moves
   wine_photograph_screen road_download_page_moving
-
-  countdown=$(wine_find_window 系统即将重新启动 120)
-  road_step "the countdown opens after the download" test -n "$countdown" || return 1
+  ROAD_COUNTDOWN=$(wine_find_window 系统即将重新启动 120)
+  road_step "the countdown opens after the download" test -n "$ROAD_COUNTDOWN" || return 1
   check "the downloaded image is the site's" road_image_complete "$key"
-  sleep 2.5
-  wine_photograph "$countdown" road_restart_countdown_window
-  wine_click "$countdown" "${ROAD_INSTALL_NOW_BUTTON[@]}"
+}
 
+# road_drive_deploy: "立即重装" in the countdown, the restart request answered by OK to the close
+# question, and the program ending.
+road_drive_deploy() {
+  local question
+  sleep 2.5
+  wine_photograph "$ROAD_COUNTDOWN" road_restart_countdown_window
+  wine_click "$ROAD_COUNTDOWN" "${ROAD_INSTALL_NOW_BUTTON[@]}"
   question=$(wine_find_window 提示 60)
   road_step "the restart request asks the close question" test -n "$question" || return 1
   sleep 0.5
   wine_photograph "$question" road_close_question
   xdotool key --window "$question" Return 2>/dev/null
-  check "OK to the close question ends the program" road_program_ends 60
+  road_step "OK to the close question ends the program" road_program_ends 60
+}
+
+# road_drive_reinstall [ROW]: the whole road with the row's image (default 1), ending with the
+# program ended by the restart request.
+road_drive_reinstall() {
+  road_drive_checks && road_drive_backup && road_drive_download "${1:-1}" && road_drive_deploy
 }
