@@ -34,9 +34,9 @@ road_private_network() {
 }
 
 # The catalogue's rows, one per key of ROAD_IMAGE_KEYS: name|Reference|Date.
-ROAD_IMAGE_ROWS=("Windows 7 旗舰版 64位（演示）|纯净安装，演示用的小镜像|2026-12-01"
-  "Windows 10 专业版 64位（演示）|常用软件预装，演示用的小镜像|2026-11-20"
-  "Windows XP SP3 经典版（演示）|老机器专用，演示用的小镜像|2026-10-08")
+ROAD_IMAGE_ROWS=("Windows 7 旗舰版 64位|演示镜像：纯净安装|2026-12-01"
+  "Windows 10 专业版 64位|演示镜像：常用软件预装|2026-11-20"
+  "Windows XP SP3 经典版|演示镜像：老机器专用|2026-10-08")
 
 # road_catalogue_text DIGEST: the catalogue config.txt in UTF-8 with CRLF lines; every row's
 # image is the demo image, whose SHA-256 digest is DIGEST.
