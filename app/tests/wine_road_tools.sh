@@ -75,6 +75,16 @@ run_data_window() {
   check "$1 closes after its end message" wine_window_gone "$1" 10
 }
 
+# red_pixels WINDOW X Y WIDTH HEIGHT: how many pixels of that part of the window are red.
+red_pixels() {
+  import -window "$1" "$LANSHI_WINE_WORK/red_probe.png" 2>/dev/null &&
+    convert "$LANSHI_WINE_WORK/red_probe.png" -crop "$4x$5+$2+$3" +repage -fx '(r>0.7&&g<0.35&&b<0.35)' \
+      -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+
+# no_window_appears TITLE SECONDS: no window titled TITLE (a pattern) appears within that time.
+no_window_appears() { ! wine_find_window "$1" "$2" >/dev/null; }
+
 # Every file below a folder, by its path inside it.
 files_below() { (cd "$1" && find . -type f | sort); }
 
@@ -154,7 +164,7 @@ for i in 0 1 2; do cp -a "${user_folders[$i]}" "$originals/$i"; done
 
 # The tools button runs the hardware and the software check.
 click_main "${tools_button[@]}"
-sleep 1.5
+sleep 0.8
 photograph "$main" checks_running
 check "the tools button's two checks pass" wine_all_passed "$main" 30 "${tools_status[@]}"
 photograph "$main" checks_passed
@@ -205,6 +215,11 @@ check "取消 closes 系统备份" wine_window_gone 系统备份 10
 # Ghost would have made, the window proposes it, and the user types another path instead.
 open_from_tile "system restore" 还原系统 "${system_restore_tile[@]}"
 photograph "$window" system_restore_no_backup
+check "编辑框1 shows its message in red" test "$(red_pixels "$window" 32 40 280 24)" -gt 20
+clear_deploy_output
+wine_click "$window" 173 129  # 按钮2 "立即还原", disabled
+check "the disabled 立即还原 starts no deploy" no_window_appears '(提示|信息：)' 3
+check "the disabled 立即还原 wrote nothing" test ! -e "$c_drive/ghostwj.bat" -a ! -e "$record"
 xdotool key --window "$window" alt+F4
 check "Alt+F4 closes 还原系统" wine_window_gone 还原系统 10
 printf 'backup image' >"$data_dir/8888.gho"
