@@ -5,9 +5,10 @@
 # and Desktop into D:\dmrv\备份资料 and the data restore window puts them back byte for byte;
 # the system backup window deploys (the boot files and the backup command at C:\, the six calls
 # of the boot-configuration editor, a recording stand-in) and its restart request is answered
-# by the close question; the system restore window, with a path typed into it, deploys the
-# restore command and the close question's OK ends the program with code 0. Every page and
-# window on the way is photographed into build/screenshots/tools_road_*.png.
+# by the close question; the system restore window deploys the restore command for a file chosen
+# in its open-file dialog (under a Chinese name) and then for a path typed into it, and the close
+# question's OK ends the program with code 0. Every page and window on the way is photographed
+# into build/screenshots/tools_road_*.png.
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
 : "${LANSHI_BUILD_DEMO:?}" "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
@@ -212,7 +213,7 @@ wine_click "$backup_window" 256 128  # 按钮2 "取消"
 check "取消 closes 系统备份" wine_window_gone 系统备份 10
 
 # System restore: no backup image yet, so the window says so and refuses; with the image that
-# Ghost would have made, the window proposes it, and the user types another path instead.
+# Ghost would have made, the window proposes it.
 open_from_tile "system restore" 还原系统 "${system_restore_tile[@]}"
 photograph "$window" system_restore_no_backup
 check "编辑框1 shows its message in red" test "$(red_pixels "$window" 32 40 280 24)" -gt 20
@@ -225,8 +226,31 @@ check "Alt+F4 closes 还原系统" wine_window_gone 还原系统 10
 printf 'backup image' >"$data_dir/8888.gho"
 mkdir -p "$LANSHI_WINE_WORK/drive_e/images"
 printf 'image' >"$LANSHI_WINE_WORK/drive_e/images/win7.gho"
+printf 'chosen image' >"$data_dir/系统备份.gho"
 open_from_tile "system restore" 还原系统 "${system_restore_tile[@]}"
 photograph "$window" system_restore_window
+
+# 浏览 opens the open-file dialog in the data folder; the user picks the image under a Chinese
+# name (the last entry of the list) and restores from it, then answers the restart's close
+# question with 取消.
+clear_deploy_output
+wine_click "$window" 348 52  # 按钮1 "浏览"
+dialog=$(wine_find_window 打开 20)
+check "浏览 opens the open-file dialog" test -n "$dialog"
+[ -n "$dialog" ] || finish
+sleep 1
+photograph "$dialog" system_restore_browse_dialog
+xdotool key --delay 200 shift+Tab End Return
+check "the dialog closes on the chosen file" wine_window_gone 打开 10
+sleep 0.5
+photograph "$window" system_restore_browsed_path
+wine_click "$window" 173 129  # 按钮2 "立即还原"
+answer_box 提示 Escape system_restore_browsed_restart_question
+deployed_as "system restore from the chosen file" \
+  "$(printf '%s' 'ghost.exe -clone,mode=pload,src=1:2\dmrv\系统备份.gho:1,dst=1:1 -fx -sure -rb' | iconv -f UTF-8 -t GBK)"
+check "the close question's 取消 keeps the program running" kill -0 "$program"
+
+# The user types another path over it, restores and lets the restart end the program.
 clear_deploy_output
 # The keys go to the focused control, as a user's typing does: keys sent to a window lose their
 # shift state in Wine, and Wine drops the keys xdotool maps for characters outside the layout,
@@ -237,8 +261,8 @@ xdotool type --delay 40 'E:\images\win7.gho'
 sleep 0.5
 photograph "$window" system_restore_typed_path
 wine_click "$window" 173 129  # 按钮2 "立即还原"
-answer_box 提示 Return system_restore_restart_question
-deployed_as "system restore" 'ghost.exe -clone,mode=pload,src=1:3\images\win7.gho:1,dst=1:1 -fx -sure -rb'
+answer_box 提示 Return system_restore_typed_restart_question
+deployed_as "system restore from the typed path" 'ghost.exe -clone,mode=pload,src=1:3\images\win7.gho:1,dst=1:1 -fx -sure -rb'
 if wine_process_ends "$program" 20; then
   wait "$program"
   code=$?
