@@ -238,22 +238,6 @@ road_wait_for() {
   return 1
 }
 
-# road_is_green X Y: the point of the main window shows the passed check picture's green.
-road_is_green() {
-  local rgb
-  rgb=$(wine_colour_at "$ROAD_WINDOW" "$1" "$2")
-  [ ${#rgb} -eq 6 ] || return 1
-  [ $((16#${rgb:0:2})) -lt 128 ] && [ $((16#${rgb:2:2})) -gt 144 ] && [ $((16#${rgb:4:2})) -lt 160 ]
-}
-
-road_checks_passed() {
-  local point
-  for point in "${ROAD_CHECK_STATUS[@]}"; do
-    # shellcheck disable=SC2086
-    road_is_green $point || return 1
-  done
-}
-
 road_data_dir() { echo "$LANSHI_WINE_WORK/drive_d/dmrv"; }
 
 # road_backup_copy FILE: where the pre-install backup puts a file of ROAD_USER_FILES.
@@ -293,7 +277,7 @@ road_drive_checks() {
   sleep 2
   wine_photograph "$ROAD_WINDOW" road_start_page
   road_click "${ROAD_START_BUTTON[@]}"
-  road_step "the start button's three checks pass" road_wait_for 90 road_checks_passed || return 1
+  road_step "the start button's three checks pass" wine_all_passed "$ROAD_WINDOW" 90 "${ROAD_CHECK_STATUS[@]}" || return 1
   wine_photograph "$ROAD_WINDOW" road_reinstall_checks_passed
 }
 
