@@ -6,6 +6,8 @@
 #   road_prefix_setup WORK           (prefix, recording boot editor, real user files)
 #   road_program_start [BUILD]       (the program in C:\Program Files\Lanshi; sets ROAD_WINDOW)
 #   road_teardown                    (program, Wine, Xvfb, nginx)
+# ROAD_IMAGE_MIB and ROAD_IMAGE_RATE, set before sourcing, change the demo image's size and the
+# rate at which it is served (a longer download for a road that acts during one).
 # Nothing here can write a real boot entry: the only boot editor the prefix has records its
 # calls to a file, and every drive the program sees is a folder under WORK.
 # shellcheck shell=bash disable=SC2034 # the ROAD_ values are read by the scripts that source this
