@@ -22,6 +22,18 @@ void EraseTree(Keyed& keyed, const std::string& key, KeyOf key_of) {
   while (it != keyed.end() && key_of(*it).starts_with(below)) it = keyed.erase(it);
 }
 
+// The attributes of an entry of the given kind (links followed), link telling whether a folder
+// is reached through a link.
+std::uint32_t AttributesOfKind(const PcState& pc, const std::string& key, std::filesystem::file_type kind,
+                               bool link) {
+  if (kind == std::filesystem::file_type::directory) {
+    return kAttrDirectory | (link ? kAttrReparsePoint : 0) | StoredAttributes(pc, key, 0);
+  }
+  if (kind != std::filesystem::file_type::regular) return kInvalidAttributes;
+  const std::uint32_t attributes = StoredAttributes(pc, key, kAttrArchive);
+  return attributes == 0 ? kAttrNormal : attributes;
+}
+
 }  // namespace
 
 HostEntry EntryAt(const std::filesystem::path& host) {
@@ -34,16 +46,23 @@ HostEntry EntryAt(const std::filesystem::path& host) {
 
 std::uint32_t AttributesOf(const PcState& pc, const HostEntry& entry) {
   std::error_code error;
-  const auto status = std::filesystem::status(entry.host, error);
-  if (status.type() == std::filesystem::file_type::directory) {
-    const bool link = std::filesystem::is_symlink(entry.host, error);
-    return kAttrDirectory | (link ? kAttrReparsePoint : 0) | StoredAttributes(pc, entry.key, 0);
-  }
-  if (status.type() != std::filesystem::file_type::regular || entry.trailing_separator) {
-    return kInvalidAttributes;
-  }
-  const std::uint32_t attributes = StoredAttributes(pc, entry.key, kAttrArchive);
-  return attributes == 0 ? kAttrNormal : attributes;
+  const auto kind = std::filesystem::status(entry.host, error).type();
+  const bool link =
+      kind == std::filesystem::file_type::directory && std::filesystem::is_symlink(entry.host, error);
+  if (entry.trailing_separator && kind != std::filesystem::file_type::directory) return kInvalidAttributes;
+  return AttributesOfKind(pc, entry.key, kind, link);
+}
+
+// The listing gives the kind of each entry, so a plain folder or file costs no look-up; a link,
+// or an entry of a kind the listing leaves open, is looked up as AttributesOf does.
+std::uint32_t ListedAttributes(const PcState& pc, const std::filesystem::directory_entry& child,
+                               const std::string& key) {
+  std::error_code error;
+  const bool link = child.is_symlink(error);
+  const auto kind = child.is_directory(error)      ? std::filesystem::file_type::directory
+                    : child.is_regular_file(error) ? std::filesystem::file_type::regular
+                                                   : std::filesystem::file_type::unknown;
+  return AttributesOfKind(pc, key, kind, link && kind == std::filesystem::file_type::directory);
 }
 
 bool IsFolder(const PcState& pc, const HostEntry& entry) {

@@ -21,6 +21,10 @@ HostEntry EntryAt(const std::filesystem::path& host);
 // trailing "\" is not found.
 std::uint32_t AttributesOf(const PcState& pc, const HostEntry& entry);
 
+// AttributesOf for an entry met while listing its folder, whose identity key is key.
+std::uint32_t ListedAttributes(const PcState& pc, const std::filesystem::directory_entry& child,
+                               const std::string& key);
+
 bool IsFolder(const PcState& pc, const HostEntry& entry);
 bool IsFile(const PcState& pc, const HostEntry& entry);
 

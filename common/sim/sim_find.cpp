@@ -1,16 +1,15 @@
 // FindFiles and CloseFind on the simulated PC.
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "common/platform/files.h"
 #include "common/sim/sim_entries.h"
 #include "common/sim/sim_paths.h"
 #include "common/sim/sim_state.h"
 #include "common/sim/sim_wildcard.h"
-#include "common/text/encoding.h"
 #include "common/text/gbk_text.h"
 
-using sim::internal::HostEntry;
 using sim::internal::LockedPc;
 using sim::internal::PcState;
 
@@ -19,6 +18,7 @@ namespace {
 struct Found {
   std::string name;  // UTF-8
   std::uint32_t attributes = 0;
+  std::string order;  // what the entries are sorted by: the name in upper case
 };
 
 // As the Windows layer filters: an entry passes when it has one of the mask's attributes, so
@@ -32,16 +32,21 @@ bool PassesFilter(std::uint32_t attributes, std::uint32_t mask, bool files_only)
 // drive root), then the names in upper-case order.
 std::vector<Found> FolderEntries(const PcState& pc, const std::filesystem::path& folder, bool is_root) {
   std::vector<Found> children;
+  const std::string folder_key = sim::internal::PathKey(folder);
   std::error_code error;
   for (const auto& child : std::filesystem::directory_iterator(folder, error)) {
-    const HostEntry entry = sim::internal::EntryAt(child.path());
-    children.push_back({entry.name, sim::internal::AttributesOf(pc, entry)});
+    std::string name = child.path().filename().string();
+    const std::uint32_t attributes =
+        sim::internal::ListedAttributes(pc, child, sim::internal::ChildKey(folder_key, name));
+    std::string order = ToUpperCase(name);
+    children.push_back({std::move(name), attributes, std::move(order)});
   }
   std::sort(children.begin(), children.end(),
-            [](const Found& a, const Found& b) { return ToUpperCase(a.name) < ToUpperCase(b.name); });
+            [](const Found& a, const Found& b) { return a.order < b.order; });
   if (is_root) return children;
-  std::vector<Found> entries = {{".", kAttrDirectory}, {"..", kAttrDirectory}};
-  entries.insert(entries.end(), children.begin(), children.end());
+  std::vector<Found> entries = {{".", kAttrDirectory, "."}, {"..", kAttrDirectory, ".."}};
+  entries.insert(entries.end(), std::make_move_iterator(children.begin()),
+                 std::make_move_iterator(children.end()));
   return entries;
 }
 
@@ -65,7 +70,7 @@ void StartSearch(PcState& pc, const std::string& pattern, FindSearch& search) {
     }
     // Every name the PC stores came from GBK (code page 936, as Windows lists names); a host
     // name that GBK cannot hold is skipped.
-    std::string name = ConvertEncoding(found.name, "UTF-8", "GBK");
+    std::string name = sim::internal::GbkOfUtf8(found.name);
     if (!name.empty()) state.names.push_back(std::move(name));
   }
   const std::uintptr_t id = pc.next_search++;
