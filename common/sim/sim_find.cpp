@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 
 #include "common/platform/files.h"
 #include "common/sim/sim_entries.h"
@@ -29,12 +30,17 @@ bool PassesFilter(std::uint32_t attributes, std::uint32_t mask, bool files_only)
 }
 
 // A folder's entries in the order the file system gives them: "." and ".." first (not in a
-// drive root), then the names in upper-case order.
-std::vector<Found> FolderEntries(const PcState& pc, const std::filesystem::path& folder, bool is_root) {
+// drive root), then the names in upper-case order. Nothing when there is no such folder; a
+// folder that cannot be read has "." and ".." only.
+std::optional<std::vector<Found>> FolderEntries(const PcState& pc, const std::filesystem::path& folder,
+                                                bool is_root) {
+  std::error_code error;
+  std::filesystem::directory_iterator listing(folder, error);
+  // A listing that opens shows a folder; only when it does not is the path looked up.
+  if (error && !std::filesystem::is_directory(folder, error)) return std::nullopt;
   std::vector<Found> children;
   const std::string folder_key = sim::internal::PathKey(folder);
-  std::error_code error;
-  for (const auto& child : std::filesystem::directory_iterator(folder, error)) {
+  for (const auto& child : listing) {
     std::string name = child.path().filename().string();
     const std::uint32_t attributes =
         sim::internal::ListedAttributes(pc, child, sim::internal::ChildKey(folder_key, name));
@@ -59,15 +65,13 @@ void StartSearch(PcState& pc, const std::string& pattern, FindSearch& search) {
   const auto entry = sim::internal::Resolve(pc, pattern);
   if (!entry || entry->IsRoot() || entry->trailing_separator) return;
   const std::filesystem::path folder = entry->host.parent_path();
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) return;
-  const bool folder_is_root = folder.parent_path() == pc.root;
+  const auto entries = FolderEntries(pc, folder, folder.parent_path() == pc.root);
+  if (!entries) return;
+  const sim::internal::WildcardPattern wanted(entry->name);
   sim::internal::SearchState state;
-  for (const Found& found : FolderEntries(pc, folder, folder_is_root)) {
-    if (!sim::internal::MatchesPattern(entry->name, found.name) ||
-        !PassesFilter(found.attributes, search.mask, search.files_only)) {
+  for (const Found& found : *entries) {
+    if (!wanted.Matches(found.name) || !PassesFilter(found.attributes, search.mask, search.files_only))
       continue;
-    }
     // Every name the PC stores came from GBK (code page 936, as Windows lists names); a host
     // name that GBK cannot hold is skipped.
     std::string name = sim::internal::GbkOfUtf8(found.name);

@@ -54,6 +54,7 @@ TEST_F(SimFind, ExactNamesAndFailures) {
   EXPECT_EQ(All("C:\\Docs\\b.txt", kAttrDirectory, false), Names{});
   EXPECT_EQ(All("C:\\Docs\\Sub\\", kAttrDirectory, false), Names{});
   EXPECT_EQ(All("C:\\None\\*.*", 0, false), Names{});
+  EXPECT_EQ(All("C:\\Docs\\b.txt\\*.*", kAttrDirectory, false), Names{});
   EXPECT_EQ(All("Q:\\*.*", 0, false), Names{});
   EXPECT_EQ(All("C:\\Docs\\Sub\\*.*", 0, true), Names{});
 }
