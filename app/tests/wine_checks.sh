@@ -30,36 +30,6 @@ click_at() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
-# The colour (hex RRGGBB) of a point of the program's window.
-colour_at() {
-  import -window "$window" "$LANSHI_WINE_WORK/window.png" 2>/dev/null &&
-    convert "$LANSHI_WINE_WORK/window.png" -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6
-}
-
-# True when the colour is the passed picture's green.
-is_green() {
-  local rgb=$1
-  [ ${#rgb} -eq 6 ] || return 1
-  local r=$((16#${rgb:0:2})) g=$((16#${rgb:2:2})) b=$((16#${rgb:4:2}))
-  [ "$r" -lt 128 ] && [ "$g" -gt 144 ] && [ "$b" -lt 160 ]
-}
-
-# all_passed SECONDS POINT...: every point shows the passed picture within that time.
-all_passed() {
-  local seconds=$1 _ point
-  shift
-  for _ in $(seq 1 $((seconds * 2))); do
-    local every=1
-    for point in "$@"; do
-      # shellcheck disable=SC2086
-      is_green "$(colour_at $point)" || { every=0; break; }
-    done
-    [ "$every" -eq 1 ] && return 0
-    sleep 0.5
-  done
-  return 1
-}
-
 photograph() {
   mkdir -p "$LANSHI_ROOT/build/screenshots"
   wine_screenshot "$LANSHI_WINE_WORK/$1" && cp "$LANSHI_WINE_WORK/$1" "$LANSHI_ROOT/build/screenshots/$1"
@@ -117,17 +87,17 @@ check "MainWindow appears" test -n "$window"
 sleep 3
 
 click_at "${start_button[@]}"
-check "the reinstall branch's three checks pass" all_passed 60 "${reinstall_status[@]}"
+check "the reinstall branch's three checks pass" wine_all_passed "$window" 60 "${reinstall_status[@]}"
 photograph reinstall_checks_passed.png
 
 click_at "${tools_button[@]}"
-check "the tools branch's two checks pass" all_passed 60 "${tools_status[@]}"
+check "the tools branch's two checks pass" wine_all_passed "$window" 60 "${tools_status[@]}"
 photograph tools_checks_passed.png
 
 click_at "${tools_next_button[@]}"
 sleep 1
 # shellcheck disable=SC2046
-check "the next button opens the tools page" test "$(colour_at "${data_backup_tile[@]}" | tr A-F a-f)" = 3ea4e4
+check "the next button opens the tools page" test "$(wine_colour_at "$window" "${data_backup_tile[@]}" | tr A-F a-f)" = 3ea4e4
 photograph tools_page.png
 
 # The system tiles open their windows modally; each closes again with nothing written.

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "common/gui/headless.h"
+#include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
 #include "common/text/encoding.h"
 
@@ -137,6 +138,29 @@ TEST_F(HttpRequestTest, ShortTimeOuts) {
   WaitForLateWorkers();
   response_.delay_ms = 0;
   EXPECT_EQ(HttpRequest(address, 0, "", "", "", "", 0.0), HttpTimeOutText());
+}
+
+// A worker of the program (the pre-install backup hands over to the catalogue on its own thread)
+// waits for a delayed answer in virtual time, as the window thread does, and gets it once the
+// delay has passed.
+std::string worker_result;
+std::int64_t worker_done_ms = -1;
+
+void RequestOnAWorker() {
+  std::string address = "http://h.example/x";
+  worker_result = HttpRequest(address, 0, "", "", "", "", std::nullopt);
+  worker_done_ms = headless::Now();
+}
+
+TEST_F(HttpRequestTest, DelayedAnswerReachesAWorkerInVirtualTime) {
+  response_.delay_ms = 1500;
+  worker_result.clear();
+  worker_done_ms = -1;
+  StartThread(RequestOnAWorker);
+  headless::RunFor(3000);
+  EXPECT_EQ(worker_result, "catalogue");
+  EXPECT_GE(worker_done_ms, 1500);
+  EXPECT_LT(worker_done_ms, 1600);
 }
 
 }  // namespace

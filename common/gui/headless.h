@@ -21,6 +21,10 @@
 // returns at once, and its writes land whenever it makes them. While only free workers run, a
 // loop with nothing due moves virtual time on by itself, 25 ms at a time.
 //
+// A thread that waits for a worker thread (CreateWorkerThread, as the HTTP request does) lets
+// virtual time pass while the worker waits for a scripted server's delay, as a pause would, on
+// the window thread and on a worker alike; the wait ends at the virtual time the worker ends.
+//
 // Boxes, dialogs and popup menus answered after a while (the *After answers) run a modal loop
 // for that much virtual time: timers, tray events, worker turns and scripted actions go on, and
 // clicks on the windows are refused. Answered at once, they dispatch nothing.

@@ -2,6 +2,7 @@
 // scripted server (the test's handler) that answers each sent request.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "common/platform/network.h"
 #include "common/sim/sim_state.h"
@@ -42,14 +43,30 @@ HttpResponse Answer(const std::function<HttpResponse(const HttpRequestSeen&)>& h
   return none;
 }
 
+// Kept apart from the PC's state, which a reset clears; used with the PC's lock held.
+std::function<void(std::int64_t)>& ClockWaitHook() {
+  static std::function<void(std::int64_t)> hook;
+  return hook;
+}
+
+void TellClockWait(std::int64_t due_ms) {
+  if (ClockWaitHook()) ClockWaitHook()(due_ms);
+}
+
 // Waits until the virtual clock reaches due_ms. False when the request handle was closed or
 // the PC reset meanwhile.
 bool WaitForExchange(LockedPc& pc, InetHandle request, std::uint64_t generation, std::int64_t due_ms) {
   while (true) {
-    if (pc->generation != generation || FindObject(*pc, request, InetKind::kRequest) == nullptr) return false;
-    if (pc->now_ms >= due_ms) return true;
+    if (pc->generation != generation || FindObject(*pc, request, InetKind::kRequest) == nullptr) break;
+    if (pc->now_ms >= due_ms) {
+      TellClockWait(-1);
+      return true;
+    }
+    TellClockWait(due_ms);
     pc.WaitForChange();
   }
+  TellClockWait(-1);
+  return false;
 }
 
 // Closing a handle closes the handles opened under it.
@@ -168,6 +185,11 @@ void InetCloseHandle(InetHandle handle) {
 }
 
 namespace sim {
+
+void SetClockWaitHook(std::function<void(std::int64_t due_ms)> hook) {
+  LockedPc pc;
+  ClockWaitHook() = std::move(hook);
+}
 
 void SetHttpHandler(std::function<HttpResponse(const HttpRequestSeen&)> handler) {
   LockedPc()->http_handler = std::move(handler);

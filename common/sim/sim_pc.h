@@ -126,6 +126,11 @@ struct HttpResponse {
 // holds the send until the virtual clock has advanced by it (AdvanceClock, from another
 // thread); closing the request handle meanwhile makes the send fail.
 void SetHttpHandler(std::function<HttpResponse(const HttpRequestSeen&)> handler);
+// The run time that moves the virtual clock learns through this hook which thread waits for it:
+// a send held by a delay calls it on the sending thread with the virtual time it waits for, and
+// with -1 once the wait is over. It is called with the PC's lock held and must not call back
+// into the simulated PC. A reset of the PC keeps it.
+void SetClockWaitHook(std::function<void(std::int64_t due_ms)> hook);
 std::vector<HttpRequestSeen> HttpRequests();      // every request opened, sent or not
 std::map<std::string, std::string> CookiesSet();  // url + "|" + name -> data
 // Makes every later call of one WinINet function give no handle (kNone: none fails).

@@ -223,3 +223,42 @@ check_summary() {
   echo "$1: $passed passed, $failed failed${2:+, $2}"
   [ "$failed" -eq 0 ]
 }
+
+# wine_photograph_screen NAME: the whole screen as build/screenshots/NAME.png, counted as a
+# check; for what reaches past a window, such as a balloon tip.
+wine_photograph_screen() {
+  mkdir -p "$LANSHI_ROOT/build/screenshots"
+  wine_screenshot "$LANSHI_WINE_WORK/$1.png" && cp "$LANSHI_WINE_WORK/$1.png" "$LANSHI_ROOT/build/screenshots/$1.png"
+  check "$1 photographed" test -s "$LANSHI_ROOT/build/screenshots/$1.png"
+}
+
+# wine_colour_at WINDOW X Y: the colour (hex RRGGBB) of a point of the window.
+wine_colour_at() {
+  import -window "$1" "$LANSHI_WINE_WORK/colour_probe.png" 2>/dev/null &&
+    convert "$LANSHI_WINE_WORK/colour_probe.png" -format "%[hex:p{$2,$3}]" info: 2>/dev/null | cut -c1-6
+}
+
+# wine_is_green RRGGBB: true for the green of a check line's passed picture.
+wine_is_green() {
+  local rgb=$1
+  [ ${#rgb} -eq 6 ] || return 1
+  local r=$((16#${rgb:0:2})) g=$((16#${rgb:2:2})) b=$((16#${rgb:4:2}))
+  [ "$r" -lt 128 ] && [ "$g" -gt 144 ] && [ "$b" -lt 160 ]
+}
+
+# wine_all_passed WINDOW SECONDS POINT...: every point ("X Y", a point inside a check line's
+# status picture) of the window shows the passed picture within that time.
+wine_all_passed() {
+  local window=$1 seconds=$2 _ point every
+  shift 2
+  for _ in $(seq 1 $((seconds * 2))); do
+    every=1
+    for point in "$@"; do
+      # shellcheck disable=SC2086
+      wine_is_green "$(wine_colour_at "$window" $point)" || { every=0; break; }
+    done
+    [ "$every" -eq 1 ] && return 0
+    sleep 0.5
+  done
+  return 1
+}

@@ -1,10 +1,14 @@
-// Waited-for worker threads in the headless run time. A worker that does not end within a short
-// real time is taken to be waiting for virtual time (a scripted server's delay); the window
-// thread then runs virtual time on to the end of the wait, dispatching what falls due, and a
-// worker thread's wait ends there. The worker's record lives until both the thread and the
-// handle are done with it.
+// Waited-for worker threads in the headless run time. The simulated PC tells (through its clock
+// wait hook) when a worker waits for virtual time, a scripted server's delay. A wait for a worker
+// therefore lets it run in real time until it ends or waits for a virtual time not yet reached,
+// then moves virtual time on in small steps, dispatching what falls due on the window thread or
+// ending the waiting worker's turn meanwhile, until the worker has ended or the wait times out.
+// A worker that neither ends nor waits for the clock within a short real time is taken to wait
+// for virtual time all the same. The worker's record lives until both the thread and the handle
+// are done with it.
 #include "common/gui/worker_wait.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -15,17 +19,24 @@
 #include "common/gui/headless.h"
 #include "common/gui/headless/event_queue.h"
 #include "common/gui/headless/runtime_state.h"
+#include "common/gui/headless/workers.h"
 #include "common/gui/nested_loop.h"
+#include "common/sim/sim_pc.h"
 
 namespace {
 
 constexpr auto kRealTimeGrace = std::chrono::seconds(2);
+constexpr std::int64_t kStepMs = 10;
+constexpr std::int64_t kNoClockWait = -1;
 
 struct WorkerRecord {
   std::mutex lock;
-  std::condition_variable ended_signal;
+  std::condition_variable changed;
   bool ended = false;
+  std::int64_t clock_due_ms = kNoClockWait;  // the virtual time the worker waits for
 };
+
+thread_local WorkerRecord* current_record = nullptr;
 
 struct WorkerTable {
   std::mutex lock;
@@ -45,19 +56,46 @@ std::shared_ptr<WorkerRecord> Find(WorkerThreadHandle thread) {
   return found == table.records.end() ? nullptr : found->second;
 }
 
-bool WaitEndedInRealTime(WorkerRecord& record) {
-  std::unique_lock<std::mutex> lock(record.lock);
-  return record.ended_signal.wait_for(lock, kRealTimeGrace, [&record] { return record.ended; });
+// Called by the simulated PC on the waiting thread, with the PC's lock held.
+void NoteClockWait(std::int64_t due_ms) {
+  if (current_record == nullptr) return;
+  {
+    std::lock_guard<std::mutex> lock(current_record->lock);
+    current_record->clock_due_ms = due_ms;
+  }
+  current_record->changed.notify_all();
 }
 
-bool Ended(WorkerRecord& record) {
-  std::lock_guard<std::mutex> lock(record.lock);
+void InstallClockWaitHook() {
+  static std::once_flag installed;
+  std::call_once(installed, [] { sim::SetClockWaitHook(NoteClockWait); });
+}
+
+// Waits in real time until the worker has ended or waits for a virtual time after now_ms; true
+// when it has ended.
+bool Settle(WorkerRecord& record, std::int64_t now_ms) {
+  std::unique_lock<std::mutex> lock(record.lock);
+  record.changed.wait_for(lock, kRealTimeGrace,
+                          [&record, now_ms] { return record.ended || record.clock_due_ms > now_ms; });
   return record.ended;
+}
+
+// Lets ms of virtual time pass for the calling thread; false on a thread that cannot.
+bool PassVirtualTime(std::int64_t ms) {
+  if (OnWindowThread()) {
+    NestedLoop nested;
+    AdvanceTo(headless::Now() + ms);
+    return true;
+  }
+  if (!OnScheduledWorker()) return false;
+  PauseWorker(ms);
+  return true;
 }
 
 }  // namespace
 
 WorkerThreadHandle CreateWorkerThread(void (*routine)(void*), void* parameter) {
+  InstallClockWaitHook();
   auto record = std::make_shared<WorkerRecord>();
   WorkerThreadHandle handle = 0;
   {
@@ -68,12 +106,14 @@ WorkerThreadHandle CreateWorkerThread(void (*routine)(void*), void* parameter) {
     table.records[handle] = record;
   }
   std::thread([record, routine, parameter] {
+    current_record = record.get();
     routine(parameter);
+    current_record = nullptr;
     {
       std::lock_guard<std::mutex> lock(record->lock);
       record->ended = true;
     }
-    record->ended_signal.notify_all();
+    record->changed.notify_all();
   }).detach();
   return handle;
 }
@@ -81,12 +121,12 @@ WorkerThreadHandle CreateWorkerThread(void (*routine)(void*), void* parameter) {
 int WaitForWorkerOrInput(WorkerThreadHandle thread, std::uint32_t timeout_ms) {
   const std::shared_ptr<WorkerRecord> record = Find(thread);
   if (record == nullptr) return kWorkerWaitFailed;
-  if (WaitEndedInRealTime(*record)) return kWorkerEnded;
-  if (OnWindowThread()) {
-    NestedLoop nested;
-    AdvanceTo(headless::Now() + static_cast<std::int64_t>(timeout_ms));
+  const std::int64_t end_ms = headless::Now() + static_cast<std::int64_t>(timeout_ms);
+  while (!Settle(*record, sim::VirtualNow())) {
+    const std::int64_t now_ms = headless::Now();
+    if (now_ms >= end_ms || !PassVirtualTime(std::min(end_ms - now_ms, kStepMs))) return kWorkerWaitTimeout;
   }
-  return Ended(*record) ? kWorkerEnded : kWorkerWaitTimeout;
+  return kWorkerEnded;
 }
 
 void CloseWorkerThreadHandle(WorkerThreadHandle thread) {

@@ -50,40 +50,54 @@ void CloseMainAt(UserScript& script, std::int64_t ms) {
   script.At(ms, [&script] { script.AltF4(kMain); });
 }
 
-// A box keeps dispatching timers and tray events while it waits for the user.
+// A box keeps dispatching timers and tray events while it waits for the user. The click handler
+// counts what ran while it waited in the box rather than logging each tick: Wine under Xvfb may
+// hold the window thread for a second or more while it maps the box, and the ticks that fall due
+// meanwhile are merged, so only "some ticks and the tray event ran inside" is the same everywhere.
 void BoxDispatchesTicksAndTray(UserScript& script) {
+  auto ticks = std::make_shared<int>(0);
+  auto trays = std::make_shared<int>(0);
   On(kMain, "", Event::kCreated, [] {
     SetTrayIcon(kMain, "icon", "tip");
     StartTicker(200);
   });
-  On(kMain, "Ticker", Event::kTimerTick, [] { Log("tick"); });
-  BindEvent(kMain, "", Event::kTray, [](const EventArgs& args) { Log("tray " + Number(args.code)); });
-  On(kMain, "Go", Event::kClicked, [] {
+  On(kMain, "Ticker", Event::kTimerTick, [ticks] { ++*ticks; });
+  BindEvent(kMain, "", Event::kTray, [trays](const EventArgs& args) { *trays += args.code == 1; });
+  On(kMain, "Go", Event::kClicked, [ticks, trays] {
     Handler handler("click Go");
+    *ticks = 0;
+    *trays = 0;
     const int answer = ShowMessageBox("question", kButtonsOkCancel, "box");
-    Log("box answered " + Number(answer) + ", " + MainDisabled());
+    const bool ticked = *ticks >= 2;
+    const bool tray = *trays == 1;
+    Log("box answered " + Number(answer) + ", ticks inside " + Number(ticked) + ", tray inside " +
+        Number(tray) + ", " + MainDisabled());
     StartTicker(0);
   });
   script.AnswerBoxAfter(1100, kAnswerCancel);
   script.At(50, [&script] { script.Click(kMain, "Go"); });
   script.At(500, [&script] { script.Tray(kMain, 1); });
-  CloseMainAt(script, 1300);
+  CloseMainAt(script, 5000);  // late, as the box may be answered seconds late under Wine
   RunProgram();
 }
 
-// A tick handler that shows a box is entered again by the ticks that fall due meanwhile.
+// A tick handler that shows a box is entered again by a tick that falls due meanwhile. The
+// entered handler stops the timer, so the trace does not hang on how many ticks Wine merges while
+// it maps the box.
 void TickHandlerBoxReentersIt(UserScript& script) {
   On(kMain, "", Event::kCreated, [] { StartTicker(200); });
   auto ticks = std::make_shared<int>(0);
   On(kMain, "Ticker", Event::kTimerTick, [ticks] {
     Handler handler("tick " + Number(++*ticks));
-    if (*ticks != 1) return;
+    if (*ticks != 1) {
+      StartTicker(0);
+      return;
+    }
     const int answer = ShowSkinMessageBox("ticked", kButtonsOk, "box");
     Log("box answered " + Number(answer));
-    StartTicker(0);
   });
   script.AnswerBoxAfter(500, kAnswerOk);
-  CloseMainAt(script, 900);
+  CloseMainAt(script, 5000);  // late, as the box may be answered seconds late under Wine
   RunProgram();
 }
 
@@ -323,14 +337,10 @@ const std::vector<Scenario>& Scenarios() {
   static const auto& table = *new std::vector<Scenario>{
       {"BoxDispatchesTicksAndTray",
        BoxDispatchesTicksAndTray,
-       {"click Go", "  tick", "  tick", "  tray 1", "  tick", "  tick", "  tick",
-        "  box answered 1, main disabled 0", "exit routines"},
-       0,
-       false,
-       "box answers come late under Wine"},
+       {"click Go", "  box answered 1, ticks inside 1, tray inside 1, main disabled 0", "exit routines"}},
       {"TickHandlerBoxReentersIt",
        TickHandlerBoxReentersIt,
-       {"tick 1", "  tick 2", "  tick 3", "  box answered 0", "exit routines"}},
+       {"tick 1", "  tick 2", "  box answered 0", "exit routines"}},
       {"NestedSkinnedBoxes",
        NestedSkinnedBoxes,
        {"click Go", "  tick", "    second answered 0, main disabled 1", "  at 500 main disabled 1",

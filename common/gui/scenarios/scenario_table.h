@@ -19,10 +19,6 @@ struct Scenario {
   std::vector<std::string> trace;
   int exit_code = 0;
   bool marker_allowed = false;  // false: the code that would write the marker must never run
-  // Why the Win32 half is left out under Wine, or null. Wine under Xvfb holds the window thread
-  // for up to seconds while it maps or unmaps a box, which moves a box's answer past the timer
-  // ticks that such a row counts.
-  const char* wine_skip = nullptr;
 };
 
 const std::vector<Scenario>& Scenarios();

@@ -1,9 +1,8 @@
 // The run time's conformance table on real windows, run under Wine (wine_gui_scenarios.sh).
 // Without arguments it runs every scenario as a process of its own ("run NAME" below), compares
 // each trace, exit code and marker with the table, prints "ok"/"FAILED" lines and
-// "N passed, N failed, N skipped", and exits with the number of failures. Rows with a reason to
-// leave them out under Wine are skipped with a line naming it; given a scenario's name as the
-// one argument, it runs that scenario alone, skipped or not.
+// "N passed, N failed", and exits with the number of failures. Given a scenario's name as the one
+// argument, it runs that scenario alone.
 #include <windows.h>
 
 #include <cstdio>
@@ -113,16 +112,10 @@ int main(int argc, char** argv) {
   }
   int passed = 0;
   int failed = 0;
-  int skipped = 0;
   for (const Scenario& scenario : Scenarios()) {
     if (argc == 2 && scenario.name != std::string(argv[1])) continue;
-    if (argc == 1 && scenario.wine_skip != nullptr) {
-      std::printf("skipped %s: %s\n", scenario.name, scenario.wine_skip);
-      ++skipped;
-      continue;
-    }
     (Check(scenario) ? passed : failed)++;
   }
-  std::printf("%d passed, %d failed, %d skipped\n", passed, failed, skipped);
+  std::printf("%d passed, %d failed\n", passed, failed);
   return failed;
 }

@@ -2,9 +2,8 @@
 # Runs the run time's conformance table on real windows under Wine (on Xvfb when there is no
 # display): every scenario must leave the same trace and exit code as the headless run time
 # gives in gui_tests. Among them: the start window closed inside a pause ends the program with
-# code 0, and the code after the pause never runs (it would leave a marker file). Rows that
-# name a reason Wine cannot run them are listed as skipped with it, and counted in the closing
-# line; naming a row as the argument runs it all the same.
+# code 0, and the code after the pause never runs (it would leave a marker file). Naming a row
+# as the argument runs it alone.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../../../scripts/lib/wine.sh"
@@ -14,9 +13,7 @@ exe=${LANSHI_BUILD_WIN64:?LANSHI_BUILD_WIN64 must name the win64 build}/common/g
 out="$work/gui_scenarios.out"
 
 finish() {
-  local skipped
-  skipped=$(grep -c '^skipped ' "$out" 2>/dev/null)
-  check_summary wine_gui_scenarios "${skipped:-0} skipped"
+  check_summary wine_gui_scenarios
   exit
 }
 

@@ -1,0 +1,275 @@
+#!/usr/bin/env bash
+# The tools road on the real program (the demo build, which carries the fixture boot files),
+# driven as a user drives it: the tools button's two checks pass and the next button opens the
+# tools page; the data backup window copies the files of the prefix's My Documents, Favorites
+# and Desktop into D:\dmrv\备份资料 and the data restore window puts them back byte for byte;
+# the system backup window deploys (the boot files and the backup command at C:\, the six calls
+# of the boot-configuration editor, a recording stand-in) and its restart request is answered
+# by the close question; the system restore window deploys the restore command for a file chosen
+# in its open-file dialog (under a Chinese name) and then for a path typed into it, and the close
+# question's OK ends the program with code 0. Every page and window on the way is photographed
+# into build/screenshots/tools_road_*.png.
+set -uo pipefail
+source "$(dirname "$0")/../../scripts/lib/wine.sh"
+: "${LANSHI_BUILD_DEMO:?}" "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
+fixtures="$LANSHI_ROOT/deploy/tests/fixtures"
+
+# Places in MainWindow's client area: the tab control's pages start at y 192.
+page_y() { echo $((192 + $1)); }
+tools_button=(490 151)
+tools_next_button=(443 "$(page_y 401)")
+tools_status=("529 $(page_y 159)" "529 $(page_y 229)")
+data_backup_tile=(319 "$(page_y 199)")
+data_restore_tile=(319 "$(page_y 389)")
+system_backup_tile=(716 "$(page_y 199)")
+system_restore_tile=(716 "$(page_y 389)")
+# A point of the data backup tile's picture, in its blue.
+tile_picture_point=(122 "$(page_y 102)")
+
+finish() {
+  wine_teardown
+  check_summary wine_road_tools
+  exit
+}
+
+# photograph WINDOW WHAT: build/screenshots/tools_road_WHAT.png.
+photograph() { wine_photograph "$1" "tools_road_$2"; }
+
+# A left click at a point of MainWindow's client area.
+click_main() { wine_click "$main" "$1" "$2"; }
+
+# open_from_tile WHAT TITLE X Y: clicks the tools page's tile at X Y and waits for the window
+# titled TITLE; sets $window.
+open_from_tile() {
+  click_main "$3" "$4"
+  window=$(wine_find_window "$2" 20)
+  check "the $1 tile opens $2" test -n "$window"
+  [ -n "$window" ] || finish
+  sleep 0.5
+}
+
+# answer_box TITLE KEY WHAT: waits for the message box titled TITLE, photographs it as WHAT and
+# answers it with KEY (Return for OK, Escape for Cancel).
+answer_box() {
+  local box
+  box=$(wine_find_window "$1" 30)
+  check "the message box $1 ($3) appears" test -n "$box"
+  [ -n "$box" ] || finish
+  sleep 0.3
+  photograph "$box" "$3"
+  xdotool key --window "$box" "$2"
+  check "the message box $3 closes" wine_window_gone "$1" 10
+}
+
+# run_data_window TITLE WHAT BOX_X FIRST_BOX_Y START_X START_Y: ticks the window's three boxes
+# (40 pixels apart), starts the run, photographs the window before and during the run and its
+# end message, answers it and waits for the window to close.
+run_data_window() {
+  local box
+  for box in 0 1 2; do wine_click "$window" "$3" $(($4 + box * 40)); done
+  sleep 0.3
+  photograph "$window" "$2_ticked"
+  wine_click "$window" "$5" "$6"
+  sleep 0.6
+  photograph "$window" "$2_running"
+  answer_box 信息： Return "$2_done_message"
+  check "$1 closes after its end message" wine_window_gone "$1" 10
+}
+
+# red_pixels WINDOW X Y WIDTH HEIGHT: how many pixels of that part of the window are red.
+red_pixels() {
+  import -window "$1" "$LANSHI_WINE_WORK/red_probe.png" 2>/dev/null &&
+    convert "$LANSHI_WINE_WORK/red_probe.png" -crop "$4x$5+$2+$3" +repage -fx '(r>0.7&&g<0.35&&b<0.35)' \
+      -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+
+# no_window_appears TITLE SECONDS: no window titled TITLE (a pattern) appears within that time.
+no_window_appears() { ! wine_find_window "$1" "$2" >/dev/null; }
+
+# Every file below a folder, by its path inside it.
+files_below() { (cd "$1" && find . -type f | sort); }
+
+# same_tree A B: the two folders hold the same files with the same bytes.
+same_tree() { diff -r "$1" "$2" >/dev/null; }
+
+# The state of the boot files the deploys write, for a restart of the record between deploys.
+clear_deploy_output() { rm -f "$c_drive"/{rdos.ima,grldr,grldr.mbr,menu.lst,ghostwj.bat} "$record"; }
+
+# deployed_as WHAT COMMAND: the boot files and the command are at C:\ byte for byte, and the
+# system's editor ran the six commands.
+deployed_as() {
+  local name
+  for name in grldr grldr.mbr rdos.ima; do
+    check "$1: C:\\$name is the carried file" cmp -s "$fixtures/$name" "$c_drive/$name"
+  done
+  check "$1: C:\\menu.lst is the loader menu" cmp -s "$LANSHI_ROOT/resources/menu.lst" "$c_drive/menu.lst"
+  printf '%s' "$2" >"$LANSHI_WINE_WORK/expected_ghostwj.bat"
+  check "$1: C:\\ghostwj.bat is the command" cmp -s "$LANSHI_WINE_WORK/expected_ghostwj.bat" "$c_drive/ghostwj.bat"
+  check "$1: bcdedit.exe is written beside the program" \
+    cmp -s "$LANSHI_BUILD_DEMO/outside/bcdedit/bcdedit.exe" "$program_dir/bcdedit.exe"
+  check "$1: the system's editor ran the six commands" test "$(cat "$record" 2>/dev/null)" = "$editor_calls"
+  check "$1: the 32-bit system folder's editor never ran" test ! -e "$c_drive/windows/syswow64/bcdedit_calls.txt"
+}
+
+if [ "$LANSHI_WINE_ARCH" = wow64 ] && [ ! -f "$LANSHI_BUILD_DEMO/app/LanshiReinstall.exe" ]; then
+  echo "wine_road_tools: skipped under wow64: the x86 demo build $LANSHI_BUILD_DEMO was not built (cmake --preset win32-demo)"
+  exit 0
+fi
+
+wine_setup_prefix "$LANSHI_WINE_WORK" || { failed=1; finish; }
+wine_ensure_display || { failed=1; finish; }
+c_drive=$(wine_c)
+program_dir="$c_drive/Program Files/Lanshi"
+record="$c_drive/windows/system32/bcdedit_calls.txt"
+data_dir="$LANSHI_WINE_WORK/drive_d/dmrv"
+tree="$data_dir/备份资料"
+profile=$(find "$c_drive/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n 1)
+user_folders=("$profile/Documents" "$profile/Favorites" "$profile/Desktop")
+tree_folders=("$tree/我的文档" "$tree/我的收藏夹" "$tree/系统桌面")
+originals="$LANSHI_WINE_WORK/originals"
+mkdir -p "$program_dir" "$data_dir" "${user_folders[@]}"
+cp "$LANSHI_BUILD_DEMO/app/LanshiReinstall.exe" "$program_dir/"
+# The system's editor is the recording stand-in; a 64-bit Windows has none in the 32-bit
+# system folder, where a decoy must never run.
+cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/system32/bcdedit.exe"
+cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/syswow64/bcdedit.exe"
+id='{ffffffff-8d96-11de-8e71-ffffffffffff}'
+editor_calls=" /create  $id /d \"澜石一键重装系统\" /application BOOTSECTOR
+ /set $id device partition=C:
+ /set  $id  path  \\grldr.mbr
+ /displayorder $id /addlast
+ /bootsequence $id
+ /timeout 5"
+
+# The user's files: text and binary, in sub-folders, some under Chinese names.
+for i in 1 2 3; do
+  printf '文档 %s\r\n' "$i" >"${user_folders[0]}/doc$i.txt"
+  printf '[InternetShortcut]\r\nURL=http://example.invalid/%s\r\n' "$i" >"${user_folders[1]}/site$i.url"
+  printf 'note %s\n' "$i" >"${user_folders[2]}/便签$i.txt"
+done
+mkdir -p "${user_folders[0]}/工作/2026" "${user_folders[1]}/链接" "${user_folders[2]}/照片"
+head -c 70000 /dev/urandom >"${user_folders[0]}/工作/2026/报告.doc"
+printf 'deep\n' >"${user_folders[1]}/链接/link.url"
+head -c 5000 /dev/urandom >"${user_folders[2]}/照片/photo.jpg"
+
+(cd "$program_dir" && exec "$WINE_BIN" LanshiReinstall.exe) >/dev/null 2>&1 &
+program=$!
+main=$(wine_find_window 澜石一键重装系统 60)
+check "MainWindow appears" test -n "$main"
+[ -n "$main" ] || finish
+sleep 3
+# The program writes its shortcut to the Desktop at start: it is one of the user's files now.
+rm -rf "$originals"
+mkdir -p "$originals"
+for i in 0 1 2; do cp -a "${user_folders[$i]}" "$originals/$i"; done
+
+# The tools button runs the hardware and the software check.
+click_main "${tools_button[@]}"
+sleep 0.8
+photograph "$main" checks_running
+check "the tools button's two checks pass" wine_all_passed "$main" 30 "${tools_status[@]}"
+photograph "$main" checks_passed
+click_main "${tools_next_button[@]}"
+sleep 1
+check "the next button opens the tools page" \
+  test "$(wine_colour_at "$main" "${tile_picture_point[@]}" | tr A-F a-f)" = 3ea4e4
+photograph "$main" tools_page
+
+# Data backup: every user file is copied into its category folder.
+open_from_tile "data backup" 备份资料 "${data_backup_tile[@]}"
+photograph "$window" data_backup_window
+run_data_window 备份资料 data_backup 80 114 156 286
+for i in 0 1 2; do
+  check "the backup copied ${user_folders[$i]##*/} into ${tree_folders[$i]##*/}" \
+    same_tree "$originals/$i" "${tree_folders[$i]}"
+done
+check "the backup copied every file ($(files_below "$tree" | wc -l) in the tree)" \
+  test "$(files_below "$tree" | wc -l)" -eq "$(files_below "$originals" | wc -l)"
+
+# The user changes a document and loses a folder and the whole Desktop; the restore brings the
+# backed-up files back.
+printf 'changed\n' >"${user_folders[0]}/doc1.txt"
+head -c 100 /dev/urandom >"${user_folders[0]}/工作/2026/报告.doc"
+rm -rf "${user_folders[1]}/链接" "${user_folders[2]:?}"/*
+open_from_tile "data restore" 恢复资料 "${data_restore_tile[@]}"
+photograph "$window" data_restore_window
+run_data_window 恢复资料 data_restore 78 98 154 270
+for i in 0 1 2; do
+  check "the restore put ${user_folders[$i]##*/} back byte for byte" same_tree "$originals/$i" "${user_folders[$i]}"
+done
+
+# System backup: the deploy writes the boot chain and the backup command, and asks for the
+# restart, which the close question answers; its 取消 keeps the program, and the PC, running.
+open_from_tile "system backup" 系统备份 "${system_backup_tile[@]}"
+photograph "$window" system_backup_window
+backup_window=$window
+wine_click "$window" 104 128  # 按钮1 "确定"
+answer_box 提示 Escape system_backup_restart_question
+# Wine reports C: as disk 0 partition 1 and D: as disk 0 partition 2.
+deployed_as "system backup" 'ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\dmrv\8888.gho -sure -fro -rb -z'
+check "the close question's 取消 keeps the program running" kill -0 "$program"
+photograph "$backup_window" system_backup_window_after_deploy
+wine_click "$backup_window" 256 128  # 按钮2 "取消"
+check "取消 closes 系统备份" wine_window_gone 系统备份 10
+
+# System restore: no backup image yet, so the window says so and refuses; with the image that
+# Ghost would have made, the window proposes it.
+open_from_tile "system restore" 还原系统 "${system_restore_tile[@]}"
+photograph "$window" system_restore_no_backup
+check "编辑框1 shows its message in red" test "$(red_pixels "$window" 32 40 280 24)" -gt 20
+clear_deploy_output
+wine_click "$window" 173 129  # 按钮2 "立即还原", disabled
+check "the disabled 立即还原 starts no deploy" no_window_appears '(提示|信息：)' 3
+check "the disabled 立即还原 wrote nothing" test ! -e "$c_drive/ghostwj.bat" -a ! -e "$record"
+xdotool key --window "$window" alt+F4
+check "Alt+F4 closes 还原系统" wine_window_gone 还原系统 10
+printf 'backup image' >"$data_dir/8888.gho"
+mkdir -p "$LANSHI_WINE_WORK/drive_e/images"
+printf 'image' >"$LANSHI_WINE_WORK/drive_e/images/win7.gho"
+printf 'chosen image' >"$data_dir/系统备份.gho"
+open_from_tile "system restore" 还原系统 "${system_restore_tile[@]}"
+photograph "$window" system_restore_window
+
+# 浏览 opens the open-file dialog in the data folder; the user picks the image under a Chinese
+# name (the last entry of the list) and restores from it, then answers the restart's close
+# question with 取消.
+clear_deploy_output
+wine_click "$window" 348 52  # 按钮1 "浏览"
+dialog=$(wine_find_window 打开 20)
+check "浏览 opens the open-file dialog" test -n "$dialog"
+[ -n "$dialog" ] || finish
+sleep 1
+photograph "$dialog" system_restore_browse_dialog
+xdotool key --delay 200 shift+Tab End Return
+check "the dialog closes on the chosen file" wine_window_gone 打开 10
+sleep 0.5
+photograph "$window" system_restore_browsed_path
+wine_click "$window" 173 129  # 按钮2 "立即还原"
+answer_box 提示 Escape system_restore_browsed_restart_question
+deployed_as "system restore from the chosen file" \
+  "$(printf '%s' 'ghost.exe -clone,mode=pload,src=1:2\dmrv\系统备份.gho:1,dst=1:1 -fx -sure -rb' | iconv -f UTF-8 -t GBK)"
+check "the close question's 取消 keeps the program running" kill -0 "$program"
+
+# The user types another path over it, restores and lets the restart end the program.
+clear_deploy_output
+# The keys go to the focused control, as a user's typing does: keys sent to a window lose their
+# shift state in Wine, and Wine drops the keys xdotool maps for characters outside the layout,
+# so the typed path is ASCII.
+wine_click "$window" 172 52  # 编辑框1
+xdotool key --delay 40 End shift+Home Delete
+xdotool type --delay 40 'E:\images\win7.gho'
+sleep 0.5
+photograph "$window" system_restore_typed_path
+wine_click "$window" 173 129  # 按钮2 "立即还原"
+answer_box 提示 Return system_restore_typed_restart_question
+deployed_as "system restore from the typed path" 'ghost.exe -clone,mode=pload,src=1:3\images\win7.gho:1,dst=1:1 -fx -sure -rb'
+if wine_process_ends "$program" 20; then
+  wait "$program"
+  code=$?
+  check "the close question's OK ends the program with exit code 0 (got $code)" test "$code" -eq 0
+else
+  check "the close question's OK ends the program" false
+  kill "$program" 2>/dev/null
+fi
+check "nothing was written outside the prefix and the mapped folders" wine_wrote_nothing_outside
+finish
