@@ -1,7 +1,10 @@
 #include "common/sim/sim_entries.h"
 
+#include <dirent.h>
+
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "common/platform/files.h"
 
@@ -34,6 +37,18 @@ std::uint32_t AttributesOfKind(const PcState& pc, const std::string& key, std::f
   return attributes == 0 ? kAttrNormal : attributes;
 }
 
+// The listing tells a plain folder or file, whose attributes then follow from its kind alone; a
+// link, or an entry of a kind the listing leaves open, is looked up.
+std::uint32_t ListedAttributes(const PcState& pc, const std::filesystem::path& folder, std::string_view name,
+                               unsigned char listed_type, const std::string& folder_key) {
+  if (listed_type == DT_DIR || listed_type == DT_REG) {
+    const auto kind =
+        listed_type == DT_DIR ? std::filesystem::file_type::directory : std::filesystem::file_type::regular;
+    return AttributesOfKind(pc, ChildKey(folder_key, name), kind, false);
+  }
+  return AttributesOf(pc, EntryAt(folder / name));
+}
+
 }  // namespace
 
 HostEntry EntryAt(const std::filesystem::path& host) {
@@ -53,16 +68,17 @@ std::uint32_t AttributesOf(const PcState& pc, const HostEntry& entry) {
   return AttributesOfKind(pc, entry.key, kind, link);
 }
 
-// The listing gives the kind of each entry, so a plain folder or file costs no look-up; a link,
-// or an entry of a kind the listing leaves open, is looked up as AttributesOf does.
-std::uint32_t ListedAttributes(const PcState& pc, const std::filesystem::directory_entry& child,
-                               const std::string& key) {
-  std::error_code error;
-  const bool link = child.is_symlink(error);
-  const auto kind = child.is_directory(error)      ? std::filesystem::file_type::directory
-                    : child.is_regular_file(error) ? std::filesystem::file_type::regular
-                                                   : std::filesystem::file_type::unknown;
-  return AttributesOfKind(pc, key, kind, link && kind == std::filesystem::file_type::directory);
+std::optional<std::vector<ListedEntry>> ListFolder(const PcState& pc, const std::filesystem::path& folder) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+  if (!listing) return std::nullopt;
+  const std::string folder_key = PathKey(folder);
+  std::vector<ListedEntry> entries;
+  while (const dirent* child = readdir(listing.get())) {
+    const std::string_view name = child->d_name;
+    if (name == "." || name == "..") continue;
+    entries.push_back({std::string(name), ListedAttributes(pc, folder, name, child->d_type, folder_key)});
+  }
+  return entries;
 }
 
 bool IsFolder(const PcState& pc, const HostEntry& entry) {

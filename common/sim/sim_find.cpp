@@ -34,18 +34,17 @@ bool PassesFilter(std::uint32_t attributes, std::uint32_t mask, bool files_only)
 // folder that cannot be read has "." and ".." only.
 std::optional<std::vector<Found>> FolderEntries(const PcState& pc, const std::filesystem::path& folder,
                                                 bool is_root) {
-  std::error_code error;
-  std::filesystem::directory_iterator listing(folder, error);
-  // A listing that opens shows a folder; only when it does not is the path looked up.
-  if (error && !std::filesystem::is_directory(folder, error)) return std::nullopt;
+  auto listed = sim::internal::ListFolder(pc, folder);
+  if (!listed) {
+    // Only a folder that does not open is looked up: one that is there shows "." and "..".
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return std::nullopt;
+    listed.emplace();
+  }
   std::vector<Found> children;
-  const std::string folder_key = sim::internal::PathKey(folder);
-  for (const auto& child : listing) {
-    std::string name = child.path().filename().string();
-    const std::uint32_t attributes =
-        sim::internal::ListedAttributes(pc, child, sim::internal::ChildKey(folder_key, name));
-    std::string order = ToUpperCase(name);
-    children.push_back({std::move(name), attributes, std::move(order)});
+  for (sim::internal::ListedEntry& child : *listed) {
+    std::string order = ToUpperCase(child.name);
+    children.push_back({std::move(child.name), child.attributes, std::move(order)});
   }
   std::sort(children.begin(), children.end(),
             [](const Found& a, const Found& b) { return a.order < b.order; });

@@ -138,8 +138,8 @@ std::string StoredName(const std::filesystem::path& folder, const std::string& n
 std::filesystem::path StoredPath(std::filesystem::path folder, const std::vector<std::string>& names) {
   const auto valid_end =
       std::find_if_not(names.begin(), names.end(), [](const std::string& name) { return IsValidName(name); });
-  std::filesystem::path as_given = folder;
-  for (auto name = names.begin(); name != valid_end; ++name) as_given /= *name;
+  std::string as_given = folder.native();
+  for (auto name = names.begin(); name != valid_end; ++name) as_given.append("/").append(*name);
   std::error_code error;
   auto rest = names.begin();
   if (std::filesystem::exists(std::filesystem::symlink_status(as_given, error))) {
