@@ -92,10 +92,11 @@ class Matcher {
 
 }  // namespace
 
-WildcardPattern::WildcardPattern(std::string_view pattern) : points_(DosPattern(pattern)) {}
+WildcardPattern::WildcardPattern(std::string_view pattern)
+    : points_(DosPattern(pattern)), every_name_(pattern == "*" || pattern == "*.*") {}
 
 bool WildcardPattern::Matches(std::string_view name) const {
-  return Matcher(points_, CodePoints(name)).Match(0, 0);
+  return every_name_ || Matcher(points_, CodePoints(name)).Match(0, 0);
 }
 
 }  // namespace sim::internal

@@ -16,6 +16,7 @@ class WildcardPattern {
 
  private:
   std::vector<char32_t> points_;  // the pattern's characters, wildcards in their DOS forms
+  bool every_name_ = false;       // "*" and "*.*", which match every name, need no matching
 };
 
 }  // namespace sim::internal
