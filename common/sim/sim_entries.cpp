@@ -1,7 +1,10 @@
 #include "common/sim/sim_entries.h"
 
+#include <dirent.h>
+
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "common/platform/files.h"
 
@@ -22,6 +25,30 @@ void EraseTree(Keyed& keyed, const std::string& key, KeyOf key_of) {
   while (it != keyed.end() && key_of(*it).starts_with(below)) it = keyed.erase(it);
 }
 
+// The attributes of an entry of the given kind (links followed), link telling whether a folder
+// is reached through a link.
+std::uint32_t AttributesOfKind(const PcState& pc, const std::string& key, std::filesystem::file_type kind,
+                               bool link) {
+  if (kind == std::filesystem::file_type::directory) {
+    return kAttrDirectory | (link ? kAttrReparsePoint : 0) | StoredAttributes(pc, key, 0);
+  }
+  if (kind != std::filesystem::file_type::regular) return kInvalidAttributes;
+  const std::uint32_t attributes = StoredAttributes(pc, key, kAttrArchive);
+  return attributes == 0 ? kAttrNormal : attributes;
+}
+
+// The listing tells a plain folder or file, whose attributes then follow from its kind alone; a
+// link, or an entry of a kind the listing leaves open, is looked up.
+std::uint32_t ListedAttributes(const PcState& pc, const std::filesystem::path& folder, std::string_view name,
+                               unsigned char listed_type, const std::string& folder_key) {
+  if (listed_type == DT_DIR || listed_type == DT_REG) {
+    const auto kind =
+        listed_type == DT_DIR ? std::filesystem::file_type::directory : std::filesystem::file_type::regular;
+    return AttributesOfKind(pc, ChildKey(folder_key, name), kind, false);
+  }
+  return AttributesOf(pc, EntryAt(folder / name));
+}
+
 }  // namespace
 
 HostEntry EntryAt(const std::filesystem::path& host) {
@@ -34,16 +61,24 @@ HostEntry EntryAt(const std::filesystem::path& host) {
 
 std::uint32_t AttributesOf(const PcState& pc, const HostEntry& entry) {
   std::error_code error;
-  const auto status = std::filesystem::status(entry.host, error);
-  if (status.type() == std::filesystem::file_type::directory) {
-    const bool link = std::filesystem::is_symlink(entry.host, error);
-    return kAttrDirectory | (link ? kAttrReparsePoint : 0) | StoredAttributes(pc, entry.key, 0);
+  const auto kind = std::filesystem::status(entry.host, error).type();
+  const bool link =
+      kind == std::filesystem::file_type::directory && std::filesystem::is_symlink(entry.host, error);
+  if (entry.trailing_separator && kind != std::filesystem::file_type::directory) return kInvalidAttributes;
+  return AttributesOfKind(pc, entry.key, kind, link);
+}
+
+std::optional<std::vector<ListedEntry>> ListFolder(const PcState& pc, const std::filesystem::path& folder) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+  if (!listing) return std::nullopt;
+  const std::string folder_key = PathKey(folder);
+  std::vector<ListedEntry> entries;
+  while (const dirent* child = readdir(listing.get())) {
+    const std::string_view name = child->d_name;
+    if (name == "." || name == "..") continue;
+    entries.push_back({std::string(name), ListedAttributes(pc, folder, name, child->d_type, folder_key)});
   }
-  if (status.type() != std::filesystem::file_type::regular || entry.trailing_separator) {
-    return kInvalidAttributes;
-  }
-  const std::uint32_t attributes = StoredAttributes(pc, entry.key, kAttrArchive);
-  return attributes == 0 ? kAttrNormal : attributes;
+  return entries;
 }
 
 bool IsFolder(const PcState& pc, const HostEntry& entry) {

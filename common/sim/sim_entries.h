@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/sim/sim_paths.h"
 #include "common/sim/sim_state.h"
@@ -20,6 +22,16 @@ HostEntry EntryAt(const std::filesystem::path& host);
 // GetFileAttributesA of an entry; kInvalidAttributes when it is not there. A file named with a
 // trailing "\" is not found.
 std::uint32_t AttributesOf(const PcState& pc, const HostEntry& entry);
+
+// An entry of a host folder, with its attributes as AttributesOf gives them.
+struct ListedEntry {
+  std::string name;  // UTF-8
+  std::uint32_t attributes = 0;
+};
+
+// The entries of a host folder in the host's order, without "." and ".."; nothing when the
+// folder cannot be opened.
+std::optional<std::vector<ListedEntry>> ListFolder(const PcState& pc, const std::filesystem::path& folder);
 
 bool IsFolder(const PcState& pc, const HostEntry& entry);
 bool IsFile(const PcState& pc, const HostEntry& entry);

@@ -1,16 +1,16 @@
 // FindFiles and CloseFind on the simulated PC.
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 
 #include "common/platform/files.h"
 #include "common/sim/sim_entries.h"
 #include "common/sim/sim_paths.h"
 #include "common/sim/sim_state.h"
 #include "common/sim/sim_wildcard.h"
-#include "common/text/encoding.h"
 #include "common/text/gbk_text.h"
 
-using sim::internal::HostEntry;
 using sim::internal::LockedPc;
 using sim::internal::PcState;
 
@@ -19,6 +19,7 @@ namespace {
 struct Found {
   std::string name;  // UTF-8
   std::uint32_t attributes = 0;
+  std::string order;  // what the entries are sorted by: the name in upper case
 };
 
 // As the Windows layer filters: an entry passes when it has one of the mask's attributes, so
@@ -29,19 +30,28 @@ bool PassesFilter(std::uint32_t attributes, std::uint32_t mask, bool files_only)
 }
 
 // A folder's entries in the order the file system gives them: "." and ".." first (not in a
-// drive root), then the names in upper-case order.
-std::vector<Found> FolderEntries(const PcState& pc, const std::filesystem::path& folder, bool is_root) {
+// drive root), then the names in upper-case order. Nothing when there is no such folder; a
+// folder that cannot be read has "." and ".." only.
+std::optional<std::vector<Found>> FolderEntries(const PcState& pc, const std::filesystem::path& folder,
+                                                bool is_root) {
+  auto listed = sim::internal::ListFolder(pc, folder);
+  if (!listed) {
+    // Only a folder that does not open is looked up: one that is there shows "." and "..".
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return std::nullopt;
+    listed.emplace();
+  }
   std::vector<Found> children;
-  std::error_code error;
-  for (const auto& child : std::filesystem::directory_iterator(folder, error)) {
-    const HostEntry entry = sim::internal::EntryAt(child.path());
-    children.push_back({entry.name, sim::internal::AttributesOf(pc, entry)});
+  for (sim::internal::ListedEntry& child : *listed) {
+    std::string order = ToUpperCase(child.name);
+    children.push_back({std::move(child.name), child.attributes, std::move(order)});
   }
   std::sort(children.begin(), children.end(),
-            [](const Found& a, const Found& b) { return ToUpperCase(a.name) < ToUpperCase(b.name); });
+            [](const Found& a, const Found& b) { return a.order < b.order; });
   if (is_root) return children;
-  std::vector<Found> entries = {{".", kAttrDirectory}, {"..", kAttrDirectory}};
-  entries.insert(entries.end(), children.begin(), children.end());
+  std::vector<Found> entries = {{".", kAttrDirectory, "."}, {"..", kAttrDirectory, ".."}};
+  entries.insert(entries.end(), std::make_move_iterator(children.begin()),
+                 std::make_move_iterator(children.end()));
   return entries;
 }
 
@@ -54,18 +64,16 @@ void StartSearch(PcState& pc, const std::string& pattern, FindSearch& search) {
   const auto entry = sim::internal::Resolve(pc, pattern);
   if (!entry || entry->IsRoot() || entry->trailing_separator) return;
   const std::filesystem::path folder = entry->host.parent_path();
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) return;
-  const bool folder_is_root = folder.parent_path() == pc.root;
+  const auto entries = FolderEntries(pc, folder, folder.parent_path() == pc.root);
+  if (!entries) return;
+  const sim::internal::WildcardPattern wanted(entry->name);
   sim::internal::SearchState state;
-  for (const Found& found : FolderEntries(pc, folder, folder_is_root)) {
-    if (!sim::internal::MatchesPattern(entry->name, found.name) ||
-        !PassesFilter(found.attributes, search.mask, search.files_only)) {
+  for (const Found& found : *entries) {
+    if (!wanted.Matches(found.name) || !PassesFilter(found.attributes, search.mask, search.files_only))
       continue;
-    }
     // Every name the PC stores came from GBK (code page 936, as Windows lists names); a host
     // name that GBK cannot hold is skipped.
-    std::string name = ConvertEncoding(found.name, "UTF-8", "GBK");
+    std::string name = sim::internal::GbkOfUtf8(found.name);
     if (!name.empty()) state.names.push_back(std::move(name));
   }
   const std::uintptr_t id = pc.next_search++;

@@ -9,6 +9,10 @@
 namespace sim::internal {
 namespace {
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 bool IsDriveLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -32,7 +36,7 @@ void AppendNames(std::string_view text, std::vector<std::string>& names) {
 
 // The drive and names of the current folder, which is always absolute.
 std::optional<WindowsPath> CurrentFolder(std::string_view current_folder) {
-  const std::string utf8 = GbkToUtf8(current_folder);
+  const std::string utf8 = Utf8OfGbk(current_folder);
   if (utf8.size() < 2 || !IsDriveLetter(utf8[0]) || utf8[1] != ':') return std::nullopt;
   WindowsPath folder;
   folder.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(utf8[0])));
@@ -57,12 +61,20 @@ std::string WindowsPathText(const WindowsPath& path) {
   return Gbk(utf8);
 }
 
+std::string Utf8OfGbk(std::string_view gbk) {
+  return IsAscii(gbk) ? std::string(gbk) : GbkToUtf8(gbk);
+}
+
+std::string GbkOfUtf8(std::string_view utf8) {
+  return IsAscii(utf8) ? std::string(utf8) : ConvertEncoding(utf8, "UTF-8", "GBK");
+}
+
 std::string_view AsCText(std::string_view text) {
   return text.substr(0, text.find('\0'));
 }
 
 std::optional<WindowsPath> ParseWindowsPath(std::string_view gbk_path, std::string_view current_folder) {
-  std::string text = GbkToUtf8(AsCText(gbk_path));
+  std::string text = Utf8OfGbk(AsCText(gbk_path));
   std::replace(text.begin(), text.end(), '/', '\\');
   if (text.empty() || text.starts_with("\\\\")) return std::nullopt;
   const std::optional<WindowsPath> current = CurrentFolder(current_folder);
@@ -84,6 +96,10 @@ std::optional<WindowsPath> ParseWindowsPath(std::string_view gbk_path, std::stri
 // ToLowerCase folds ASCII letters only and never touches the bytes of a UTF-8 sequence.
 std::string PathKey(const std::filesystem::path& host) {
   return ToLowerCase(host.string());
+}
+
+std::string ChildKey(std::string_view folder_key, std::string_view name) {
+  return std::string(folder_key) + '/' + ToLowerCase(name);
 }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
@@ -116,14 +132,31 @@ std::string StoredName(const std::filesystem::path& folder, const std::string& n
   return name;
 }
 
+// The host path of the names below folder, each in its stored spelling. When the leading valid
+// names lead to an entry as given, each of them is its own stored spelling, and that one look-up
+// spares reading their folders.
+std::filesystem::path StoredPath(std::filesystem::path folder, const std::vector<std::string>& names) {
+  const auto valid_end =
+      std::find_if_not(names.begin(), names.end(), [](const std::string& name) { return IsValidName(name); });
+  std::string as_given = folder.native();
+  for (auto name = names.begin(); name != valid_end; ++name) as_given.append("/").append(*name);
+  std::error_code error;
+  auto rest = names.begin();
+  if (std::filesystem::exists(std::filesystem::symlink_status(as_given, error))) {
+    folder = std::move(as_given);
+    rest = valid_end;
+  }
+  for (; rest != names.end(); ++rest) folder /= StoredName(folder, *rest);
+  return folder;
+}
+
 }  // namespace
 
 std::optional<HostEntry> Resolve(const PcState& pc, std::string_view gbk_path) {
   const std::optional<WindowsPath> parsed = ParseWindowsPath(gbk_path, pc.system.current_folder);
   if (!parsed || !pc.drives.contains(parsed->drive)) return std::nullopt;
   HostEntry entry;
-  entry.host = pc.root / std::string(1, parsed->drive);
-  for (const std::string& name : parsed->names) entry.host /= StoredName(entry.host, name);
+  entry.host = StoredPath(pc.root / std::string(1, parsed->drive), parsed->names);
   if (!parsed->names.empty()) entry.name = parsed->names.back();
   entry.key = PathKey(entry.host);
   entry.trailing_separator = parsed->trailing_separator;

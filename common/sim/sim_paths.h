@@ -41,11 +41,20 @@ struct HostEntry {
 // case. Nothing when the path cannot be parsed or its drive does not exist.
 std::optional<HostEntry> Resolve(const PcState& pc, std::string_view gbk_path);
 
+// GbkToUtf8, and ConvertEncoding from UTF-8 to GBK (empty when GBK cannot hold the text), with
+// ASCII text, which both spell alike, passed through as it is.
+std::string Utf8OfGbk(std::string_view gbk);
+std::string GbkOfUtf8(std::string_view utf8);
+
 // A text as a Windows ANSI call receives it: up to its first NUL.
 std::string_view AsCText(std::string_view text);
 
 // The host path's identity key (ASCII letters lower-cased).
 std::string PathKey(const std::filesystem::path& host);
+
+// The identity key of the entry called name in the folder whose key is folder_key: the same as
+// PathKey(folder / name).
+std::string ChildKey(std::string_view folder_key, std::string_view name);
 
 // True when the names are equal without regard to ASCII case.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);

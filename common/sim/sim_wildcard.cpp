@@ -1,7 +1,6 @@
 #include "common/sim/sim_wildcard.h"
 
 #include <cstddef>
-#include <vector>
 
 namespace sim::internal {
 namespace {
@@ -48,8 +47,8 @@ char32_t Folded(char32_t c) {
 
 class Matcher {
  public:
-  Matcher(std::vector<char32_t> pattern, std::vector<char32_t> name)
-      : pattern_(std::move(pattern)), name_(std::move(name)) {}
+  Matcher(const std::vector<char32_t>& pattern, std::vector<char32_t> name)
+      : pattern_(pattern), name_(std::move(name)) {}
 
   bool Match(std::size_t p, std::size_t n) const {
     if (p == pattern_.size()) return n == name_.size();
@@ -87,14 +86,17 @@ class Matcher {
     return Match(p, n);
   }
 
-  std::vector<char32_t> pattern_;
+  const std::vector<char32_t>& pattern_;
   std::vector<char32_t> name_;
 };
 
 }  // namespace
 
-bool MatchesPattern(std::string_view pattern, std::string_view name) {
-  return Matcher(DosPattern(pattern), CodePoints(name)).Match(0, 0);
+WildcardPattern::WildcardPattern(std::string_view pattern)
+    : points_(DosPattern(pattern)), every_name_(pattern == "*" || pattern == "*.*") {}
+
+bool WildcardPattern::Matches(std::string_view name) const {
+  return every_name_ || Matcher(points_, CodePoints(name)).Match(0, 0);
 }
 
 }  // namespace sim::internal

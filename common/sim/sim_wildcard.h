@@ -4,10 +4,19 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace sim::internal {
 
-// Both texts in UTF-8.
-bool MatchesPattern(std::string_view pattern, std::string_view name);
+// A pattern read once and matched against any number of names; both in UTF-8.
+class WildcardPattern {
+ public:
+  explicit WildcardPattern(std::string_view pattern);
+  bool Matches(std::string_view name) const;
+
+ private:
+  std::vector<char32_t> points_;  // the pattern's characters, wildcards in their DOS forms
+  bool every_name_ = false;       // "*" and "*.*", which match every name, need no matching
+};
 
 }  // namespace sim::internal

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/platform/files.h"
+#include "common/sim/sim_entries.h"
 #include "common/sim/sim_pc.h"
 #include "common/text/encoding.h"
 
@@ -51,6 +54,7 @@ TEST_F(SimFind, ExactNamesAndFailures) {
   EXPECT_EQ(All("C:\\Docs\\b.txt", kAttrDirectory, false), Names{});
   EXPECT_EQ(All("C:\\Docs\\Sub\\", kAttrDirectory, false), Names{});
   EXPECT_EQ(All("C:\\None\\*.*", 0, false), Names{});
+  EXPECT_EQ(All("C:\\Docs\\b.txt\\*.*", kAttrDirectory, false), Names{});
   EXPECT_EQ(All("Q:\\*.*", 0, false), Names{});
   EXPECT_EQ(All("C:\\Docs\\Sub\\*.*", 0, true), Names{});
 }
@@ -78,6 +82,39 @@ TEST_F(SimFind, ANameWithACharacterOutsideGb2312IsListedAsWindowsListsIt) {
   sim::PutFile(Gbk("C:\\Docs\\Sub\\") + name, "x");
   ASSERT_TRUE(FileExists(Gbk("C:\\Docs\\Sub\\") + name));
   EXPECT_EQ(All("C:\\Docs\\Sub\\*.*", 0, true), std::vector<std::string>{name});
+}
+
+// A search reads each entry's kind from the folder listing: whatever the kind, a mask finds
+// exactly the entries whose attributes, as FileGetAttributes gives them, have one of its bits.
+TEST_F(SimFind, EveryMaskFindsTheEntriesWhoseAttributesHaveIt) {
+  sim::PutFile("C:\\Docs\\Kinds\\plain.txt", "p");
+  sim::PutFile("C:\\Docs\\Kinds\\Locked.txt", "r");
+  sim::PutFolder("C:\\Docs\\Kinds\\folder");
+  sim::PutFolder("C:\\Docs\\Kinds\\Hidden Folder");
+  sim::PutJunction("C:\\Docs\\Kinds\\junction", "C:\\Docs\\Sub");
+  sim::PutJunction("C:\\Docs\\Kinds\\dangling junction", "C:\\Docs\\Gone");
+  const std::filesystem::path host = sim::HostPath("C:\\Docs\\Kinds");
+  std::filesystem::create_symlink(sim::HostPath("C:\\Docs\\b.txt"), host / "file link");
+  std::filesystem::create_symlink(host / "nothing", host / "dangling link");
+  FileSetAttributes("C:\\Docs\\Kinds\\Locked.txt", kAttrReadOnly | kAttrHidden);
+  FileSetAttributes("C:\\Docs\\Kinds\\Hidden Folder", kAttrHidden | kAttrSystem);
+  const std::vector<std::string> every = All("C:\\Docs\\Kinds\\*.*", kInvalidAttributes, false);
+  ASSERT_EQ(every.size(), 10u);
+  const auto having = [&](auto passes) {
+    std::vector<std::string> names;
+    for (const std::string& name : every) {
+      if (passes(FileGetAttributes("C:\\Docs\\Kinds\\" + name))) names.push_back(name);
+    }
+    return names;
+  };
+  for (const std::uint32_t mask : {kAttrDirectory, kAttrReparsePoint, kAttrHidden, kAttrSystem, kAttrReadOnly,
+                                   kAttrArchive, sim::internal::kAttrNormal}) {
+    SCOPED_TRACE(mask);
+    EXPECT_EQ(All("C:\\Docs\\Kinds\\*.*", mask, false),
+              having([mask](std::uint32_t attributes) { return (attributes & mask) != 0; }));
+  }
+  EXPECT_EQ(All("C:\\Docs\\Kinds\\*.*", 0, true),
+            having([](std::uint32_t attributes) { return (attributes & kAttrDirectory) == 0; }));
 }
 
 }  // namespace

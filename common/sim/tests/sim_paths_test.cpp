@@ -105,4 +105,35 @@ TEST_F(SimPathsOnPc, TheCurrentFolderMustBeAnExistingFolder) {
   EXPECT_EQ(CurrentFolder(), "C:\\");
 }
 
+// GBK and UTF-8 spell ASCII alike; other texts go through the conversions.
+TEST(SimPaths, ConvertsAsTheEncodingFunctionsDo) {
+  const std::string utf8_texts[] = {"",     "C:\\Docs\\a b.txt", "我的文档\\x",
+                                    "資料", "emoji \U0001F600",  "\x7F~"};
+  for (const std::string& utf8 : utf8_texts) {
+    SCOPED_TRACE(utf8);
+    EXPECT_EQ(sim::internal::GbkOfUtf8(utf8), ConvertEncoding(utf8, "UTF-8", "GBK"));
+    EXPECT_EQ(sim::internal::Utf8OfGbk(utf8), GbkToUtf8(utf8));
+    const std::string gbk = sim::internal::GbkOfUtf8(utf8);
+    EXPECT_EQ(sim::internal::Utf8OfGbk(gbk), GbkToUtf8(gbk));
+  }
+}
+
+// A path finds each name in its stored spelling, whether it is spelled as stored, spelled
+// otherwise, leads through a junction or ends in a name that is not there or is a pattern.
+TEST_F(SimPathsOnPc, APathFindsTheStoredSpellingOfEachName) {
+  sim::PutFile("C:\\Docs\\Sub\\Report.txt", "r");
+  sim::PutJunction("C:\\Docs\\Link", "C:\\Docs\\Sub");
+  const std::string docs = sim::HostPath("C:\\") + "/Docs";
+  const std::pair<const char*, std::string> cases[] = {
+      {"C:\\Docs\\Sub\\Report.txt", docs + "/Sub/Report.txt"},
+      {"c:\\DOCS\\sub\\report.TXT", docs + "/Sub/Report.txt"},
+      {"C:\\Docs\\SUB\\Report.txt", docs + "/Sub/Report.txt"},
+      {"C:\\docs\\Sub\\New\\Report.txt", docs + "/Sub/New/Report.txt"},
+      {"C:\\Docs\\link\\REPORT.txt", docs + "/Link/Report.txt"},
+      {"C:\\docs\\Sub\\*.*", docs + "/Sub/*.*"},
+      {"C:\\Docs\\*\\sub", docs + "/*/sub"},
+  };
+  for (const auto& [path, host] : cases) EXPECT_EQ(sim::HostPath(path), host) << path;
+}
+
 }  // namespace

@@ -25,7 +25,8 @@ TEST(SimWildcard, MatchesAsFindFirstFileDoes) {
       {"*.gho", "win7.GHO", true},
   };
   for (const WildcardCase& c : cases) {
-    EXPECT_EQ(sim::internal::MatchesPattern(c.pattern, c.name), c.matches) << c.pattern << " / " << c.name;
+    EXPECT_EQ(sim::internal::WildcardPattern(c.pattern).Matches(c.name), c.matches)
+        << c.pattern << " / " << c.name;
   }
 }
 
