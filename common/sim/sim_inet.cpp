@@ -129,6 +129,7 @@ bool InetSendRequest(InetHandle request, const std::string& headers, const std::
   HttpRequestSeen seen;
   std::function<HttpResponse(const HttpRequestSeen&)> handler;
   std::uint64_t generation = 0;
+  std::int64_t sent_ms = 0;
   {
     LockedPc pc;
     InetObject* object = FindObject(*pc, request, InetKind::kRequest);
@@ -140,10 +141,13 @@ bool InetSendRequest(InetHandle request, const std::string& headers, const std::
     seen = object->seen;
     handler = pc->http_handler;
     generation = pc->generation;
+    sent_ms = pc->now_ms;
   }
   const HttpResponse response = Answer(handler, seen);
+  // The delay runs from the send, not from when the handler returned: another thread may move
+  // the clock as soon as it sees the request sent.
+  const std::int64_t due_ms = sent_ms + response.delay_ms;
   LockedPc pc;
-  const std::int64_t due_ms = pc->now_ms + response.delay_ms;
   if (!WaitForExchange(pc, request, generation, due_ms) || response.connect_fails) return false;
   FindObject(*pc, request, InetKind::kRequest)->response = response;
   return true;
