@@ -210,6 +210,7 @@ ROAD_START_BUTTON=(525 "$(road_page_y 313)")        # 图片按钮EX1, start pag
 ROAD_CHECK_STATUS=("530 $(road_page_y 164)" "530 $(road_page_y 234)" "530 $(road_page_y 304)")
 ROAD_CHECK_NEXT_BUTTON=(444 "$(road_page_y 406)")   # 图片按钮EX6, 332,381 224 x 50
 ROAD_BACKUP_BOXES=("99 $(road_page_y 168)" "99 $(road_page_y 207)" "99 $(road_page_y 244)")
+ROAD_BACKUP_PANEL_POINT=(84 "$(road_page_y 158)") # inside the page 3 panel, left of 选择框EX1
 ROAD_BACKUP_START_BUTTON=(444 "$(road_page_y 406)") # 图片按钮EX7, the same place on page 3
 ROAD_PROGRESS_BAR="664x32+104+$(road_page_y 200)" # 进度条EX5, download page
 # "安装此系统" of a row: the list at 18,99 of the page, rows of 64, the button column's middle.
@@ -238,6 +239,21 @@ road_wait_for() {
     sleep 0.5
   done
   return 1
+}
+
+# road_backup_page_shown: the pre-install backup page's panel colour where the check page is
+# white.
+road_backup_page_shown() {
+  [ "$(wine_colour_at "$ROAD_WINDOW" "${ROAD_BACKUP_PANEL_POINT[@]}" | tr A-F a-f)" = eaf5fc ]
+}
+
+# road_box_ticked X Y: the check box clicked at X Y shows its tick: the inside of its square
+# (left of the click point) is no longer plain white.
+road_box_ticked() {
+  local mean
+  mean=$(import -window "$ROAD_WINDOW" -crop "9x9+$(($1 - 10))+$(($2 - 5))" +repage -colorspace gray \
+    -format '%[fx:mean]' info: 2>/dev/null)
+  [ -n "$mean" ] && awk -v mean="$mean" 'BEGIN { exit !(mean < 0.9) }'
 }
 
 road_data_dir() { echo "$LANSHI_WINE_WORK/drive_d/dmrv"; }
@@ -288,12 +304,13 @@ road_drive_checks() {
 road_drive_backup() {
   local point
   road_click "${ROAD_CHECK_NEXT_BUTTON[@]}"
-  sleep 1
+  road_step "the next button shows the pre-install backup page" road_wait_for 20 road_backup_page_shown || return 1
   for point in "${ROAD_BACKUP_BOXES[@]}"; do
     # shellcheck disable=SC2086
     road_click $point
+    # shellcheck disable=SC2086
+    road_step "a click ticks the box at $point" road_wait_for 10 road_box_ticked $point || return 1
   done
-  sleep 0.5
   wine_photograph "$ROAD_WINDOW" road_preinstall_backup_ticked
   road_click "${ROAD_BACKUP_START_BUTTON[@]}"
   road_step "the pre-install backup copies the ticked folders' files" road_wait_for 60 road_backup_copies_equal || return 1
