@@ -121,7 +121,7 @@ drive_to_image_list() {
   click "${ROAD_START_BUTTON[@]}"
   check "$1: the three checks pass" wine_all_passed "$window" 60 "${ROAD_CHECK_STATUS[@]}"
   click "${ROAD_CHECK_NEXT_BUTTON[@]}"
-  sleep 1
+  check "$1: the next button shows the pre-install backup page" road_wait_for 20 road_backup_page_shown
   click "${ROAD_BACKUP_START_BUTTON[@]}"
 }
 
