@@ -82,6 +82,14 @@ bool ChooseCatalogue(const std::string& backup_file, const std::string& catalogu
   return !ListValue(catalogue_file).empty();
 }
 
+// The error line and the scroll hint share the line under the list: the error takes the hint's
+// place, so the two texts are never drawn over each other.
+void ShowErrorLine() {
+  WriteControlProperty(kMainWindow, "标签EX39", Prop::kVisible, std::int64_t{0});
+  WriteControlProperty(kMainWindow, "标签EX15", Prop::kCaption,
+                       Gbk("获取系统列表失败！刷新或者重启软件重试！"));
+}
+
 void LoadOnce() {
   const std::string data_dir = State().data_dir;
   const std::string backup_file = data_dir + "\\configbak.ini";
@@ -89,8 +97,7 @@ void LoadOnce() {
   if (IsNetworkUp()) FetchCatalogue(backup_file);
   ProcessPendingEvents();
   if (!ChooseCatalogue(backup_file, catalogue_file)) {
-    WriteControlProperty(kMainWindow, "标签EX15", Prop::kCaption,
-                         Gbk("获取系统列表失败！刷新或者重启软件重试！"));
+    ShowErrorLine();
     return;
   }
   const std::vector<std::string> keys = PlainImageKeys(SplitText(ListValue(catalogue_file), "|"));

@@ -82,6 +82,10 @@ std::string ErrorLine() {
   return GbkToUtf8(ReadTextProperty(kMainWindow, "标签EX15", Prop::kCaption));
 }
 
+bool ScrollHintShown() {
+  return ReadIntProperty(kMainWindow, "标签EX39", Prop::kVisible) != 0;
+}
+
 std::string FileOnPc(const std::string& windows_path) {
   return sim::GetFile(windows_path).value_or("<missing>");
 }

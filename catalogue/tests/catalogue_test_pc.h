@@ -32,5 +32,7 @@ std::vector<std::string> ListRows();
 std::vector<std::string> ImageKeys();
 // The error line of page 4, as UTF-8.
 std::string ErrorLine();
+// Whether the hint under the list, on the error line's place, is shown.
+bool ScrollHintShown();
 // The file's bytes, or "<missing>".
 std::string FileOnPc(const std::string& windows_path);

@@ -40,6 +40,7 @@ TEST_F(CatalogueLoadTest, OnlineCatalogueIsStoredPromotedAndShown) {
   EXPECT_EQ(ImageKeys(), (Strings{"a", "b"}));
   EXPECT_EQ(ListRows(), kRowsAB);
   EXPECT_EQ(ErrorLine(), "");
+  EXPECT_TRUE(ScrollHintShown());
   ASSERT_EQ(Requests(), 1);
   EXPECT_EQ(sim::HttpRequests()[0].host, "cat.example");
   EXPECT_EQ(sim::HttpRequests()[0].object, "/config.txt");
@@ -82,6 +83,7 @@ TEST_F(CatalogueLoadTest, FirstRunOfflineShowsTheErrorLine) {
   SetProbeReply(-1);
   LoadCatalogue();
   EXPECT_EQ(ErrorLine(), kFailure);
+  EXPECT_FALSE(ScrollHintShown()) << "the error line takes the place of the hint it overlaps";
   EXPECT_TRUE(ListRows().empty());
   EXPECT_TRUE(ImageKeys().empty());
   EXPECT_EQ(FileOnPc(kBackup), "<missing>");

@@ -136,7 +136,11 @@ void Control::RepaintMouseState() const {
 }
 
 void Control::DrawCaption(HDC dc, RECT area, UINT format) const {
-  HGDIOBJ old_font = SelectObject(dc, Font());
+  DrawCaption(dc, area, format, Font());
+}
+
+void Control::DrawCaption(HDC dc, RECT area, UINT format, HFONT font) const {
+  HGDIOBJ old_font = SelectObject(dc, font);
   SetTextColor(dc, disabled_ ? kDisabledTextColor : text_color_);
   SetBkMode(dc, TRANSPARENT);
   DrawTextA(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area, format | DT_NOPREFIX);

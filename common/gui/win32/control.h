@@ -52,7 +52,9 @@ class Control : public MessageTarget {
   void Raise(Event event, const EventArgs& args = {}) const;
   void Repaint() const;
   void DrawCaption(HDC dc, RECT area, UINT format) const;
+  void DrawCaption(HDC dc, RECT area, UINT format, HFONT font) const;
   HFONT Font() const { return FontFor(font_); }
+  const FontChoice& FontSetting() const { return font_; }
   const std::string& Caption() const { return caption_; }
   COLORREF TextColor() const { return text_color_; }
   bool Disabled() const { return disabled_; }

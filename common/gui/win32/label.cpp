@@ -1,9 +1,14 @@
 #include "common/gui/win32/label.h"
 
+#include "common/gui/text_fit.h"
 #include "common/gui/win32/layout_extra.h"
 #include "common/gui/win32/paint_tools.h"
 
 namespace {
+
+// A caption too long for its label at the label's own size is drawn smaller, down to this size
+// in points, rather than cut off at the label's edge.
+constexpr int kSmallestTextSize = 8;
 
 UINT Alignment(const ControlLayout& layout) {
   const std::string align = ExtraText(layout, "align");
@@ -14,18 +19,31 @@ UINT Alignment(const ControlLayout& layout) {
 
 }  // namespace
 
+int Label::TextHeight(HDC dc, HFONT font, const RECT& area) const {
+  RECT measured = area;
+  HGDIOBJ old_font = SelectObject(dc, font);
+  DrawTextA(dc, Caption().c_str(), static_cast<int>(Caption().size()), &measured,
+            alignment_ | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+  SelectObject(dc, old_font);
+  return measured.bottom - measured.top;
+}
+
 Label::Label(TopWindow& window, const ControlLayout& layout)
     : Control(window, layout), alignment_(Alignment(layout)) {}
 
 void Label::Draw(HDC dc, const RECT& area) const {
   if (Layout().back_color != kNoBackColor) FillColor(dc, area, Layout().back_color);
-  RECT measured = area;
-  HGDIOBJ old_font = SelectObject(dc, Font());
-  DrawTextA(dc, Caption().c_str(), static_cast<int>(Caption().size()), &measured,
-            alignment_ | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
-  SelectObject(dc, old_font);
+  const int height = area.bottom - area.top;
+  const FontChoice& own = FontSetting();
+  auto font_at = [&own](int size) {
+    FontChoice choice = own;
+    choice.size = size;
+    return FontFor(choice);
+  };
+  HFONT font = font_at(FittingTextSize(
+      own.size, kSmallestTextSize, [&](int size) { return TextHeight(dc, font_at(size), area) <= height; }));
   RECT text = area;
-  const int spare = (area.bottom - area.top) - (measured.bottom - measured.top);
+  const int spare = height - TextHeight(dc, font, area);
   if (spare > 0) text.top += spare / 2;
-  DrawCaption(dc, text, alignment_ | DT_WORDBREAK);
+  DrawCaption(dc, text, alignment_ | DT_WORDBREAK, font);
 }
