@@ -74,8 +74,14 @@ wine_setup_prefix() {
   local work=$1
   wine_make_template || return 1
   rm -rf "$work/prefix"
-  cp -a "$(wine_template_dir)/prefix" "$work/prefix"
   export WINEPREFIX="$work/prefix"
+  # A test must never start Wine on a missing or half-copied prefix: Wine would make a fresh
+  # one that sees the host's whole file system as Z: and the home folder as the desktop.
+  if ! cp -a "$(wine_template_dir)/prefix" "$WINEPREFIX" || [ ! -f "$WINEPREFIX/system.reg" ] ||
+    [ ! -d "$WINEPREFIX/drive_c/users" ]; then
+    echo "wine: could not copy the template prefix to $WINEPREFIX" >&2
+    return 1
+  fi
   wine_detach_home "$WINEPREFIX"
   wine_map_drives "$work"
   LANSHI_OUTSIDE_BEFORE="$work/outside_before.txt"
