@@ -92,11 +92,15 @@ CONF
 }
 
 # road_port_lock: outside a private network only one road at a time may hold the port; waits
-# for it up to ten minutes.
+# for it up to ten minutes. A shell that holds it already keeps it.
 road_port_lock() {
-  [ -n "${ROAD_PRIVATE_NETWORK:-}" ] && return 0
+  [ -n "${ROAD_PRIVATE_NETWORK:-}" ] || [ -n "${ROAD_LOCK_FD:-}" ] && return 0
   exec {ROAD_LOCK_FD}>"${TMPDIR:-/tmp}/lanshi-road-$ROAD_PORT.lock"
-  flock -w 600 "$ROAD_LOCK_FD" || { echo "road: port $ROAD_PORT stays taken" >&2; return 1; }
+  flock -w 600 "$ROAD_LOCK_FD" && return 0
+  exec {ROAD_LOCK_FD}>&-
+  unset ROAD_LOCK_FD
+  echo "road: port $ROAD_PORT stays taken" >&2
+  return 1
 }
 
 # road_site_start WORK: writes WORK/www (road_site_write) and serves it on 127.0.0.1:18080.
