@@ -118,7 +118,7 @@ wine_c() { echo "$WINEPREFIX/drive_c"; }
 
 # Starts Xvfb on a free display when there is no display to use.
 wine_ensure_display() {
-  if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return 0; fi
+  if [ -n "${DISPLAY:-}" ] && timeout 10 xdpyinfo >/dev/null 2>&1; then return 0; fi
   # Xvfb picks a free display number itself and writes it to descriptor 3 once it listens: two
   # tests that start at the same time, or in another root, never end up on one display.
   local number _
@@ -133,7 +133,7 @@ wine_ensure_display() {
   DISPLAY=":$(cat "$number")"
   rm -f "$number"
   export DISPLAY
-  [ "$DISPLAY" != ":" ] && xdpyinfo >/dev/null 2>&1 && return 0
+  [ "$DISPLAY" != ":" ] && timeout 10 xdpyinfo >/dev/null 2>&1 && return 0
   echo "wine: Xvfb did not start" >&2
   return 1
 }
@@ -146,22 +146,26 @@ wine_run_timeout() {
 }
 
 # wine_find_window TITLE SECONDS: prints the id of the first window titled exactly TITLE once it
-# appears; fails when none appears within that time.
+# appears; fails when none appears within that time. Each search is bounded, as a virtual display
+# can stop answering after its clients were killed.
 wine_find_window() {
   local id _
   for _ in $(seq 1 $(($2 * 5))); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1)
+    id=$(timeout 10 xdotool search --name "^$1\$" 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.2
   done
   return 1
 }
 
-# wine_window_gone TITLE SECONDS: no window of that title is left within that time.
+# wine_window_gone TITLE SECONDS: no window of that title is left within that time. A display
+# that stops answering (the search times out) counts as the window still there.
 wine_window_gone() {
-  local _
+  local ids status _
   for _ in $(seq 1 $(($2 * 5))); do
-    [ -z "$(xdotool search --name "^$1\$" 2>/dev/null)" ] && return 0
+    ids=$(timeout 10 xdotool search --name "^$1\$" 2>/dev/null)
+    status=$?
+    [ "$status" -ne 124 ] && [ -z "$ids" ] && return 0
     sleep 0.2
   done
   return 1
