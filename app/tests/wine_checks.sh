@@ -37,12 +37,14 @@ photograph() {
 }
 
 # Right-clicks the program's icon in Wine's own tray window (there is no other notification area
-# on the test display) and chooses the menu's last item, "退出程序", with the keyboard.
+# on the test display), photographs the menu at the mouse and chooses its last item, "退出程序",
+# with the keyboard.
 open_tray_menu_and_exit() {
   local tray
   tray=$(wine_find_window 'Wine System Tray' 10) || return 1
   xdotool mousemove --window "$tray" 10 10 click 3
   sleep 1
+  wine_photograph_screen tray_menu
   xdotool key Up Return
 }
 

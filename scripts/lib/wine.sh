@@ -74,6 +74,7 @@ wine_setup_prefix() {
   local work=$1
   wine_make_template || return 1
   rm -rf "$work/prefix"
+  mkdir -p "$work"
   export WINEPREFIX="$work/prefix"
   # A test must never start Wine on a missing or half-copied prefix: Wine would make a fresh
   # one that sees the host's whole file system as Z: and the home folder as the desktop.
