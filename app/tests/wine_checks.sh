@@ -6,19 +6,10 @@
 # the program with exit code 0.
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
+source "$(dirname "$0")/../../scripts/lib/road.sh"
 : "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
 
-# Places in MainWindow's client area: the tab control's pages start at y 192.
-page_y() { echo $((192 + $1)); }
-start_button=(525 "$(page_y 313)")
-tools_button=(490 151)
-tools_next_button=(443 "$(page_y 401)")
-# A point inside each status picture, clear of the passed picture's tick.
-reinstall_status=("530 $(page_y 164)" "530 $(page_y 234)" "530 $(page_y 304)")
-tools_status=("529 $(page_y 159)" "529 $(page_y 229)")
-data_backup_tile=(122 "$(page_y 102)")
-system_backup_button=(716 "$(page_y 199)")
-system_restore_button=(716 "$(page_y 389)")
+# MainWindow's places are road.sh's.
 
 finish() {
   wine_teardown
@@ -88,23 +79,23 @@ check "MainWindow appears" test -n "$window"
 [ -n "$window" ] || finish
 sleep 3
 
-click_at "${start_button[@]}"
-check "the reinstall branch's three checks pass" wine_all_passed "$window" 60 "${reinstall_status[@]}"
+click_at "${ROAD_START_BUTTON[@]}"
+check "the reinstall branch's three checks pass" wine_all_passed "$window" 60 "${ROAD_CHECK_STATUS[@]}"
 photograph reinstall_checks_passed.png
 
-click_at "${tools_button[@]}"
-check "the tools branch's two checks pass" wine_all_passed "$window" 60 "${tools_status[@]}"
+click_at "${ROAD_TOOLS_BUTTON[@]}"
+check "the tools branch's two checks pass" wine_all_passed "$window" 60 "${ROAD_TOOLS_STATUS[@]}"
 photograph tools_checks_passed.png
 
-click_at "${tools_next_button[@]}"
+click_at "${ROAD_TOOLS_NEXT_BUTTON[@]}"
 sleep 1
 # shellcheck disable=SC2046
-check "the next button opens the tools page" test "$(wine_colour_at "$window" "${data_backup_tile[@]}" | tr A-F a-f)" = 3ea4e4
+check "the next button opens the tools page" test "$(wine_colour_at "$window" "${ROAD_TILE_PICTURE_POINT[@]}" | tr A-F a-f)" = 3ea4e4
 photograph tools_page.png
 
 # The system tiles open their windows modally; each closes again with nothing written.
-tile_window_opens_and_closes "system backup" 系统备份 "${system_backup_button[@]}"
-tile_window_opens_and_closes "system restore" 还原系统 "${system_restore_button[@]}"
+tile_window_opens_and_closes "system backup" 系统备份 "${ROAD_SYSTEM_BACKUP_TILE[@]}"
+tile_window_opens_and_closes "system restore" 还原系统 "${ROAD_SYSTEM_RESTORE_TILE[@]}"
 
 check "the engine's host process runs after the network check" engine_host_running
 check "the tray icon's menu is reached" open_tray_menu_and_exit

@@ -31,9 +31,6 @@ road_private_network "$0" "$@"
 
 # Places in MainWindow's client area beside road.sh's (the layout's; pages start at y 192).
 reinstall_nav_button=(330 151)
-tools_nav_button=(490 151)
-tools_next_button=(443 "$(road_page_y 401)")
-system_backup_tile=(716 "$(road_page_y 199)")
 first_row_button=("$ROAD_INSTALL_BUTTON_X" "$(road_install_button_y 1)")
 # A point of each status picture of the reinstall check page and of the tools check page.
 read -r -a hardware_status <<<"${ROAD_CHECK_STATUS[0]}"
@@ -223,11 +220,11 @@ face_no_boot_files() {
   wine_click "$countdown" "${cancel_countdown_button[@]}"
   wine_window_gone 系统即将重新启动 10
 
-  click "${tools_nav_button[@]}"
+  click "${ROAD_TOOLS_BUTTON[@]}"
   check "no boot files: the tools checks pass" road_wait_for 60 point_is wine_is_green "${tools_software_status[@]}"
-  click "${tools_next_button[@]}"
+  click "${ROAD_TOOLS_NEXT_BUTTON[@]}"
   sleep 1
-  click "${system_backup_tile[@]}"
+  click "${ROAD_SYSTEM_BACKUP_TILE[@]}"
   backup=$(wine_find_window 系统备份 30)
   check "no boot files: the system backup window opens" test -n "$backup"
   [ -n "$backup" ] || { end_program; return; }

@@ -11,20 +11,10 @@
 # into build/screenshots/tools_road_*.png.
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
+source "$(dirname "$0")/../../scripts/lib/road.sh"
 : "${LANSHI_BUILD_DEMO:?}" "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
 fixtures="$LANSHI_ROOT/deploy/tests/fixtures"
 
-# Places in MainWindow's client area: the tab control's pages start at y 192.
-page_y() { echo $((192 + $1)); }
-tools_button=(490 151)
-tools_next_button=(443 "$(page_y 401)")
-tools_status=("529 $(page_y 159)" "529 $(page_y 229)")
-data_backup_tile=(319 "$(page_y 199)")
-data_restore_tile=(319 "$(page_y 389)")
-system_backup_tile=(716 "$(page_y 199)")
-system_restore_tile=(716 "$(page_y 389)")
-# A point of the data backup tile's picture, in its blue.
-tile_picture_point=(122 "$(page_y 102)")
 
 finish() {
   wine_teardown
@@ -164,19 +154,19 @@ mkdir -p "$originals"
 for i in 0 1 2; do cp -a "${user_folders[$i]}" "$originals/$i"; done
 
 # The tools button runs the hardware and the software check.
-click_main "${tools_button[@]}"
+click_main "${ROAD_TOOLS_BUTTON[@]}"
 sleep 0.8
 photograph "$main" checks_running
-check "the tools button's two checks pass" wine_all_passed "$main" 30 "${tools_status[@]}"
+check "the tools button's two checks pass" wine_all_passed "$main" 30 "${ROAD_TOOLS_STATUS[@]}"
 photograph "$main" checks_passed
-click_main "${tools_next_button[@]}"
+click_main "${ROAD_TOOLS_NEXT_BUTTON[@]}"
 sleep 1
 check "the next button opens the tools page" \
-  test "$(wine_colour_at "$main" "${tile_picture_point[@]}" | tr A-F a-f)" = 3ea4e4
+  test "$(wine_colour_at "$main" "${ROAD_TILE_PICTURE_POINT[@]}" | tr A-F a-f)" = 3ea4e4
 photograph "$main" tools_page
 
 # Data backup: every user file is copied into its category folder.
-open_from_tile "data backup" 备份资料 "${data_backup_tile[@]}"
+open_from_tile "data backup" 备份资料 "${ROAD_DATA_BACKUP_TILE[@]}"
 photograph "$window" data_backup_window
 run_data_window 备份资料 data_backup 80 114 156 286
 for i in 0 1 2; do
@@ -191,7 +181,7 @@ check "the backup copied every file ($(files_below "$tree" | wc -l) in the tree)
 printf 'changed\n' >"${user_folders[0]}/doc1.txt"
 head -c 100 /dev/urandom >"${user_folders[0]}/工作/2026/报告.doc"
 rm -rf "${user_folders[1]}/链接" "${user_folders[2]:?}"/*
-open_from_tile "data restore" 恢复资料 "${data_restore_tile[@]}"
+open_from_tile "data restore" 恢复资料 "${ROAD_DATA_RESTORE_TILE[@]}"
 photograph "$window" data_restore_window
 run_data_window 恢复资料 data_restore 78 98 154 270
 for i in 0 1 2; do
@@ -200,7 +190,7 @@ done
 
 # System backup: the deploy writes the boot chain and the backup command, and asks for the
 # restart, which the close question answers; its 取消 keeps the program, and the PC, running.
-open_from_tile "system backup" 系统备份 "${system_backup_tile[@]}"
+open_from_tile "system backup" 系统备份 "${ROAD_SYSTEM_BACKUP_TILE[@]}"
 photograph "$window" system_backup_window
 backup_window=$window
 wine_click "$window" 104 128  # 按钮1 "确定"
@@ -214,7 +204,7 @@ check "取消 closes 系统备份" wine_window_gone 系统备份 10
 
 # System restore: no backup image yet, so the window says so and refuses; with the image that
 # Ghost would have made, the window proposes it.
-open_from_tile "system restore" 还原系统 "${system_restore_tile[@]}"
+open_from_tile "system restore" 还原系统 "${ROAD_SYSTEM_RESTORE_TILE[@]}"
 photograph "$window" system_restore_no_backup
 check "编辑框1 shows its message in red" test "$(red_pixels "$window" 32 40 280 24)" -gt 20
 clear_deploy_output
@@ -227,7 +217,7 @@ printf 'backup image' >"$data_dir/8888.gho"
 mkdir -p "$LANSHI_WINE_WORK/drive_e/images"
 printf 'image' >"$LANSHI_WINE_WORK/drive_e/images/win7.gho"
 printf 'chosen image' >"$data_dir/系统备份.gho"
-open_from_tile "system restore" 还原系统 "${system_restore_tile[@]}"
+open_from_tile "system restore" 还原系统 "${ROAD_SYSTEM_RESTORE_TILE[@]}"
 photograph "$window" system_restore_window
 
 # 浏览 opens the open-file dialog in the data folder; the user picks the image under a Chinese

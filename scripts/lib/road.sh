@@ -221,6 +221,16 @@ ROAD_PROGRESS_BAR="664x32+104+$(road_page_y 200)" # 进度条EX5, download page
 road_install_button_y() { road_page_y $((99 + 64 * $1 - 32)); }
 ROAD_INSTALL_BUTTON_X=808
 ROAD_INSTALL_NOW_BUTTON=(92 96)                     # 按钮1 of RestartCountdownWindow
+# The tools branch: its button, its two check lines' status pictures, its next button, the four
+# tiles' "立即打开" buttons, and a point of the data backup tile's picture (in its blue).
+ROAD_TOOLS_BUTTON=(490 151)
+ROAD_TOOLS_STATUS=("529 $(road_page_y 159)" "529 $(road_page_y 229)")
+ROAD_TOOLS_NEXT_BUTTON=(443 "$(road_page_y 401)")
+ROAD_DATA_BACKUP_TILE=(319 "$(road_page_y 199)")
+ROAD_DATA_RESTORE_TILE=(319 "$(road_page_y 389)")
+ROAD_SYSTEM_BACKUP_TILE=(716 "$(road_page_y 199)")
+ROAD_SYSTEM_RESTORE_TILE=(716 "$(road_page_y 389)")
+ROAD_TILE_PICTURE_POINT=(122 "$(road_page_y 102)")
 # The backup tree's folder of each user folder.
 declare -A ROAD_BACKUP_FOLDER=([Documents]=我的文档 [Favorites]=我的收藏夹 [Desktop]=系统桌面)
 
