@@ -13,7 +13,6 @@ source "$here/../../scripts/lib/wine.sh"
 source "$here/../../scripts/lib/road.sh"
 : "${LANSHI_BUILD_DEMO:?}" "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
 road_private_network "$0" "$@"
-fixtures="$LANSHI_ROOT/deploy/tests/fixtures"
 
 finish() {
   road_teardown
@@ -29,19 +28,7 @@ road_step "the demo program's main window appears" road_program_start "$LANSHI_B
 # The second row, so that the image that lands in ghostwj.bat is the clicked row's, not the first.
 road_drive_reinstall 2 || finish
 
-c_drive=$(wine_c)
-for name in grldr grldr.mbr rdos.ima; do
-  check "C:\\$name is the carried file" cmp -s "$fixtures/$name" "$c_drive/$name"
-done
-check "C:\\menu.lst is the loader menu" cmp -s "$LANSHI_ROOT/resources/menu.lst" "$c_drive/menu.lst"
 # Wine reports C: as disk 0 partition 1 and D: as disk 0 partition 2.
-printf '%s' "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\${ROAD_IMAGE_KEYS[1]}.gho:1,dst=1:1 -fx -sure -rb" \
-  >"$LANSHI_WINE_WORK/expected_ghostwj.bat"
-check "C:\\ghostwj.bat is the reinstall command" cmp -s "$LANSHI_WINE_WORK/expected_ghostwj.bat" "$c_drive/ghostwj.bat"
-check "bcdedit.exe is written beside the program" \
-  cmp -s "$LANSHI_BUILD_DEMO/outside/bcdedit/bcdedit.exe" "$ROAD_PROGRAM_DIR/bcdedit.exe"
-road_editor_expected_calls >"$LANSHI_WINE_WORK/expected_bcdedit_calls.txt"
-check "the system's editor ran the six commands" cmp -s "$LANSHI_WINE_WORK/expected_bcdedit_calls.txt" "$ROAD_EDITOR_RECORD"
-check "the 32-bit system folder's editor never ran" test ! -e "$c_drive/windows/syswow64/bcdedit_calls.txt"
+road_check_deployed reinstall "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\${ROAD_IMAGE_KEYS[1]}.gho:1,dst=1:1 -fx -sure -rb"
 check "nothing was written outside the prefix and its drives" wine_wrote_nothing_outside
 finish

@@ -13,7 +13,6 @@ set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
 source "$(dirname "$0")/../../scripts/lib/road.sh"
 : "${LANSHI_BUILD_DEMO:?}" "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
-fixtures="$LANSHI_ROOT/deploy/tests/fixtures"
 
 
 finish() {
@@ -87,19 +86,7 @@ clear_deploy_output() { rm -f "$c_drive"/{rdos.ima,grldr,grldr.mbr,menu.lst,ghos
 
 # deployed_as WHAT COMMAND: the boot files and the command are at C:\ byte for byte, and the
 # system's editor ran the six commands.
-deployed_as() {
-  local name
-  for name in grldr grldr.mbr rdos.ima; do
-    check "$1: C:\\$name is the carried file" cmp -s "$fixtures/$name" "$c_drive/$name"
-  done
-  check "$1: C:\\menu.lst is the loader menu" cmp -s "$LANSHI_ROOT/resources/menu.lst" "$c_drive/menu.lst"
-  printf '%s' "$2" >"$LANSHI_WINE_WORK/expected_ghostwj.bat"
-  check "$1: C:\\ghostwj.bat is the command" cmp -s "$LANSHI_WINE_WORK/expected_ghostwj.bat" "$c_drive/ghostwj.bat"
-  check "$1: bcdedit.exe is written beside the program" \
-    cmp -s "$LANSHI_BUILD_DEMO/outside/bcdedit/bcdedit.exe" "$program_dir/bcdedit.exe"
-  check "$1: the system's editor ran the six commands" test "$(cat "$record" 2>/dev/null)" = "$editor_calls"
-  check "$1: the 32-bit system folder's editor never ran" test ! -e "$c_drive/windows/syswow64/bcdedit_calls.txt"
-}
+deployed_as() { road_check_deployed "$1" "$2" "$program_dir"; }
 
 if [ "$LANSHI_WINE_ARCH" = wow64 ] && [ ! -f "$LANSHI_BUILD_DEMO/app/LanshiReinstall.exe" ]; then
   echo "wine_road_tools: skipped under wow64: the x86 demo build $LANSHI_BUILD_DEMO was not built (cmake --preset win32-demo)"
@@ -110,7 +97,6 @@ wine_setup_prefix "$LANSHI_WINE_WORK" || { failed=1; finish; }
 wine_ensure_display || { failed=1; finish; }
 c_drive=$(wine_c)
 program_dir="$c_drive/Program Files/Lanshi"
-record="$c_drive/windows/system32/bcdedit_calls.txt"
 data_dir="$LANSHI_WINE_WORK/drive_d/dmrv"
 tree="$data_dir/备份资料"
 profile=$(find "$c_drive/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n 1)
@@ -119,17 +105,8 @@ tree_folders=("$tree/我的文档" "$tree/我的收藏夹" "$tree/系统桌面")
 originals="$LANSHI_WINE_WORK/originals"
 mkdir -p "$program_dir" "$data_dir" "${user_folders[@]}"
 cp "$LANSHI_BUILD_DEMO/app/LanshiReinstall.exe" "$program_dir/"
-# The system's editor is the recording stand-in; a 64-bit Windows has none in the 32-bit
-# system folder, where a decoy must never run.
-cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/system32/bcdedit.exe"
-cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/syswow64/bcdedit.exe"
-id='{ffffffff-8d96-11de-8e71-ffffffffffff}'
-editor_calls=" /create  $id /d \"澜石一键重装系统\" /application BOOTSECTOR
- /set $id device partition=C:
- /set  $id  path  \\grldr.mbr
- /displayorder $id /addlast
- /bootsequence $id
- /timeout 5"
+road_editor_install
+record=$ROAD_EDITOR_RECORD
 
 # The user's files: text and binary, in sub-folders, some under Chinese names.
 for i in 1 2 3; do

@@ -169,6 +169,27 @@ road_editor_expected_calls() {
     " /bootsequence $id" " /timeout 5"
 }
 
+# road_check_deployed WHAT COMMAND [PROGRAM_DIR]: counted checks of what a deploy left: the
+# carried boot files and the loader menu at C:\, ghostwj.bat holding exactly COMMAND, the
+# forwarder bcdedit.exe beside the program (PROGRAM_DIR, default ROAD_PROGRAM_DIR), the six calls
+# in the recording editor's record, and no call of the 32-bit system folder's decoy.
+road_check_deployed() {
+  local what=$1 command=$2 program_dir=${3:-$ROAD_PROGRAM_DIR} c_drive name
+  c_drive=$(wine_c)
+  for name in grldr grldr.mbr rdos.ima; do
+    check "$what: C:\\$name is the carried file" cmp -s "$LANSHI_ROOT/deploy/tests/fixtures/$name" "$c_drive/$name"
+  done
+  check "$what: C:\\menu.lst is the loader menu" cmp -s "$LANSHI_ROOT/resources/menu.lst" "$c_drive/menu.lst"
+  printf '%s' "$command" >"$LANSHI_WINE_WORK/expected_ghostwj.bat"
+  check "$what: C:\\ghostwj.bat is the command" cmp -s "$LANSHI_WINE_WORK/expected_ghostwj.bat" "$c_drive/ghostwj.bat"
+  check "$what: bcdedit.exe is written beside the program" \
+    cmp -s "$LANSHI_BUILD_DEMO/outside/bcdedit/bcdedit.exe" "$program_dir/bcdedit.exe"
+  road_editor_expected_calls >"$LANSHI_WINE_WORK/expected_bcdedit_calls.txt"
+  check "$what: the system's editor ran the six commands" \
+    cmp -s "$LANSHI_WINE_WORK/expected_bcdedit_calls.txt" "$c_drive/windows/system32/bcdedit_calls.txt"
+  check "$what: the 32-bit system folder's editor never ran" test ! -e "$c_drive/windows/syswow64/bcdedit_calls.txt"
+}
+
 # road_prefix_setup WORK: a fresh prefix in WORK/prefix seeing C:, D: and E: only, the
 # recording editor installed, the user files put, and a display to show it on.
 road_prefix_setup() {
