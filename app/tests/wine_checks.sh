@@ -17,9 +17,7 @@ finish() {
   exit
 }
 
-click_at() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-}
+click_at() { wine_click "$window" "$1" "$2"; }
 
 photograph() {
   mkdir -p "$LANSHI_ROOT/build/screenshots"
@@ -33,7 +31,7 @@ photograph() {
 open_tray_menu_and_exit() {
   local tray
   tray=$(wine_find_window 'Wine System Tray' 10) || return 1
-  xdotool mousemove --window "$tray" 10 10 click 3
+  wine_click "$tray" 10 10 3
   sleep 1
   wine_photograph_screen tray_menu
   xdotool key Up Return

@@ -90,7 +90,7 @@ click() { wine_click "$window" "$1" "$2"; }
 # runs_on SECONDS: the program is still running after that time.
 runs_on() { ! wine_process_ends "$ROAD_PROGRAM_PID" "$1"; }
 
-grab() { import -window "$window" "$work/window.png" 2>/dev/null; }
+grab() { wine_grab_client "$window" "$work/window.png"; }
 colour_at() { wine_colour_at "$window" "$1" "$2"; }
 
 # is_red RRGGBB: the failed check picture's red.

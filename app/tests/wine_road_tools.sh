@@ -67,7 +67,7 @@ run_data_window() {
 
 # red_pixels WINDOW X Y WIDTH HEIGHT: how many pixels of that part of the window are red.
 red_pixels() {
-  import -window "$1" "$LANSHI_WINE_WORK/red_probe.png" 2>/dev/null &&
+  wine_grab_client "$1" "$LANSHI_WINE_WORK/red_probe.png" &&
     convert "$LANSHI_WINE_WORK/red_probe.png" -crop "$4x$5+$2+$3" +repage -fx '(r>0.7&&g<0.35&&b<0.35)' \
       -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
 }

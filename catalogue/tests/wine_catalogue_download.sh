@@ -52,7 +52,7 @@ sleep 6
 photograph image_list_page
 
 # Row 2's button: list at 18,291 of the window, rows of 64, the button column from 729 to 849.
-xdotool mousemove --window "$window" 808 387 click 1
+wine_click "$window" 808 387
 # The engine's host starts first; on a busy machine that takes a while.
 for _ in $(seq 1 120); do
   ls "$work/drive_d/dmrv" | grep -q '^b.gho' && break
@@ -65,5 +65,5 @@ check "the image is being written" bash -c "ls '$work/drive_d/dmrv' | grep -q '^
 countdown=$(wine_find_window 系统即将重新启动 180)
 check "the countdown opens after the download" test -n "$countdown"
 check "the image equals the source" test "$(sha256sum <"$work/drive_d/dmrv/b.gho" | cut -d' ' -f1)" = "$source_sha"
-[ -n "$countdown" ] && xdotool mousemove --window "$countdown" 236 96 click 1  # 取消
+[ -n "$countdown" ] && wine_click "$countdown" 236 96  # 取消
 finish

@@ -286,8 +286,9 @@ road_backup_page_shown() {
 # (left of the click point) is no longer plain white.
 road_box_ticked() {
   local mean
-  mean=$(import -window "$ROAD_WINDOW" -crop "9x9+$(($1 - 10))+$(($2 - 5))" +repage -colorspace gray \
-    -format '%[fx:mean]' info: 2>/dev/null)
+  mean=$(wine_grab_client "$ROAD_WINDOW" "$LANSHI_WINE_WORK/tick_probe.png" &&
+    convert "$LANSHI_WINE_WORK/tick_probe.png" -crop "9x9+$(($1 - 10))+$(($2 - 5))" +repage -colorspace gray \
+      -format '%[fx:mean]' info: 2>/dev/null)
   [ -n "$mean" ] && awk -v mean="$mean" 'BEGIN { exit !(mean < 0.9) }'
 }
 
@@ -315,10 +316,14 @@ road_image_complete() { cmp -s "$ROAD_IMAGE" "$(road_image_file "$1")"; }
 # apart.
 road_progress_moves() {
   local first second
-  first=$(import -window "$ROAD_WINDOW" -crop "$ROAD_PROGRESS_BAR" +repage ppm:- 2>/dev/null | md5sum)
+  first=$(road_progress_bar_look)
   sleep 1
-  second=$(import -window "$ROAD_WINDOW" -crop "$ROAD_PROGRESS_BAR" +repage ppm:- 2>/dev/null | md5sum)
-  [ "$first" != "$second" ]
+  second=$(road_progress_bar_look)
+  [ -n "$first" ] && [ "$first" != "$second" ]
+}
+road_progress_bar_look() {
+  wine_grab_client "$ROAD_WINDOW" "$LANSHI_WINE_WORK/progress_probe.png" &&
+    convert "$LANSHI_WINE_WORK/progress_probe.png" -crop "$ROAD_PROGRESS_BAR" +repage ppm:- 2>/dev/null | md5sum
 }
 
 # The reinstall road on the started program, as a user drives it, in four stretches that other

@@ -25,18 +25,38 @@ wine_template_dir() {
   echo "${LANSHI_WINE_TEMPLATE:-$LANSHI_ROOT/build/wine/$name}"
 }
 
+# What a template holds beyond a fresh prefix; a template made before this changed is made anew.
+LANSHI_TEMPLATE_KIND="own frames with their Marlett glyphs, no host drives, no host home"
+
 wine_make_template() {
   local template
   template=$(wine_template_dir)
-  [ -f "$template/.ready" ] && return 0
+  [ "$(cat "$template/.ready" 2>/dev/null)" = "$LANSHI_TEMPLATE_KIND" ] && return 0
   rm -rf "$template"
   mkdir -p "$template"
   WINEPREFIX="$template/prefix" WINEARCH=win64 timeout 300 "$WINE64_BIN" wineboot -i >/dev/null 2>&1 || true
   WINEPREFIX="$template/prefix" timeout 120 "$WINESERVER_BIN" -w || true
   [ -f "$template/prefix/system.reg" ] || { echo "wine: could not create the template prefix" >&2; return 1; }
+  wine_draw_frames "$template/prefix" || return 1
   wine_detach_home "$template/prefix"
   wine_unmap_drives "$template/prefix"
-  touch "$template/.ready"
+  echo "$LANSHI_TEMPLATE_KIND" >"$template/.ready"
+}
+
+# wine_draw_frames PREFIX: Wine draws the title bar and frame of the standard windows itself, as
+# Windows shows them, where it would otherwise leave them to a window manager (a virtual display
+# has none). Such a window's X window then holds its frame: see wine_client_origin.
+wine_draw_frames() {
+  WINEPREFIX=$1 timeout 120 "$WINE64_BIN" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ \
+    /d N /f >/dev/null 2>&1
+  WINEPREFIX=$1 timeout 120 "$WINESERVER_BIN" -w || true
+  grep -q '^"Decorated"="N"' "$1/user.reg" || { echo "wine: could not set Wine's own frames" >&2; return 1; }
+  # The frames' buttons are glyphs of Wine's Marlett font, which this Wine does not find among its
+  # own fonts; a font in the prefix's Fonts folder is always found.
+  cp /usr/share/wine/fonts/marlett.ttf "$1/drive_c/windows/Fonts/" || {
+    echo "wine: Wine's Marlett font is missing (run scripts/setup)" >&2
+    return 1
+  }
 }
 
 # Wine links the user's Desktop, Documents and the like to the host's home folder. A test
@@ -117,8 +137,10 @@ wine_wrote_nothing_outside() {
 
 wine_c() { echo "$WINEPREFIX/drive_c"; }
 
-# Starts Xvfb on a free display when there is no display to use.
+# Starts Xvfb on a free display when there is no display to use. What wine_client_origin
+# learnt of another display's windows is forgotten.
 wine_ensure_display() {
+  rm -f "$LANSHI_WINE_WORK/client_origins.txt"
   if [ -n "${DISPLAY:-}" ] && timeout 10 xdpyinfo >/dev/null 2>&1; then return 0; fi
   # Xvfb picks a free display number itself and writes it to descriptor 3 once it listens: two
   # tests that start at the same time, or in another root, never end up on one display.
@@ -193,8 +215,52 @@ wine_photograph() {
   check "$2 photographed" test -s "$LANSHI_ROOT/build/screenshots/$2.png"
 }
 
-# wine_click WINDOW X Y: a left click at a point of the window's client area.
-wine_click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# wine_client_origin WINDOW: sets WINE_CLIENT_X and WINE_CLIENT_Y to where the window's client
+# area starts inside its X window, which holds the frame of a standard window (wine_draw_frames).
+# Wine is asked once per window, place and size; the answers are kept in the test's folder, so
+# that calls from subshells share them. A window that Wine has not placed yet where X shows it is
+# asked again a moment later.
+wine_client_origin() {
+  local known="$LANSHI_WINE_WORK/client_origins.txt" geometry origin _
+  for _ in 1 2 3 4 5; do
+    geometry=$(wine_window_geometry "$1") || return 1
+    origin=$(awk -v key="$1 $geometry" '$1 " " $2 " " $3 " " $4 " " $5 == key {print $6, $7; exit}' \
+      "$known" 2>/dev/null)
+    if [ -z "$origin" ]; then
+      # shellcheck disable=SC2086
+      origin=$(timeout 30 "$WINE64_BIN" "$(wine_frame_probe)" $geometry 2>/dev/null | tr -d '\r')
+      [ -n "$origin" ] && echo "$1 $geometry $origin" >>"$known"
+    fi
+    if [ -n "$origin" ]; then
+      read -r WINE_CLIENT_X WINE_CLIENT_Y <<<"$origin"
+      return 0
+    fi
+    sleep 0.3
+  done
+  return 1
+}
+
+# wine_window_geometry WINDOW: "LEFT TOP WIDTH HEIGHT" of the X window on the screen.
+wine_window_geometry() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width/ {w = $NF} /^ *Height/ {h = $NF} END {if (h == "") exit 1; print x, y, w, h}'
+}
+
+wine_frame_probe() { echo "${LANSHI_BUILD_WIN64:-$LANSHI_BUILD}/common/gui/win32/tests/window_frame_probe.exe"; }
+
+# wine_click WINDOW X Y [BUTTON]: a click (left, or BUTTON 3 for right) at a point of the window's
+# client area.
+wine_click() {
+  wine_client_origin "$1" || return 1
+  xdotool mousemove --window "$1" $(($2 + WINE_CLIENT_X)) $(($3 + WINE_CLIENT_Y)) click "${4:-1}"
+}
+
+# wine_grab_client WINDOW FILE: a picture of the window's client area, its top left at the client
+# area's origin (the frame's right and bottom edges may remain).
+wine_grab_client() {
+  wine_client_origin "$1" && import -window "$1" "$2" 2>/dev/null &&
+    convert "$2" -crop "+$WINE_CLIENT_X+$WINE_CLIENT_Y" +repage "$2" 2>/dev/null
+}
 
 wine_teardown() {
   [ -n "${WINEPREFIX:-}" ] && "$WINESERVER_BIN" -k >/dev/null 2>&1 || true
@@ -243,9 +309,9 @@ wine_photograph_screen() {
   check "$1 photographed" test -s "$LANSHI_ROOT/build/screenshots/$1.png"
 }
 
-# wine_colour_at WINDOW X Y: the colour (hex RRGGBB) of a point of the window.
+# wine_colour_at WINDOW X Y: the colour (hex RRGGBB) of a point of the window's client area.
 wine_colour_at() {
-  import -window "$1" "$LANSHI_WINE_WORK/colour_probe.png" 2>/dev/null &&
+  wine_grab_client "$1" "$LANSHI_WINE_WORK/colour_probe.png" &&
     convert "$LANSHI_WINE_WORK/colour_probe.png" -format "%[hex:p{$2,$3}]" info: 2>/dev/null | cut -c1-6
 }
 
