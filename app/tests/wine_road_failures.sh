@@ -98,10 +98,10 @@ is_red() {
   [ ${#1} -eq 6 ] || return 1
   [ $((16#${1:0:2})) -gt 180 ] && [ $((16#${1:2:2})) -lt 120 ] && [ $((16#${1:4:2})) -lt 120 ]
 }
-# point_is TEST X Y: the colour of that point of the window passes TEST.
+# point_is TEST X Y: the colour of that point of the window's client area passes TEST.
 point_is() { "$1" "$(colour_at "$2" "$3")"; }
 
-# shows_red_text W H X Y: that rectangle holds text in the error colour.
+# shows_red_text W H X Y: that rectangle of the client area holds text in the error colour.
 shows_red_text() {
   local count
   count=$(grab && convert "$work/window.png" -crop "$1x$2+$3+$4" +repage \

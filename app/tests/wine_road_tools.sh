@@ -65,7 +65,8 @@ run_data_window() {
   check "$1 closes after its end message" wine_window_gone "$1" 10
 }
 
-# red_pixels WINDOW X Y WIDTH HEIGHT: how many pixels of that part of the window are red.
+# red_pixels WINDOW X Y WIDTH HEIGHT: how many pixels of that part of the window's client area
+# are red.
 red_pixels() {
   wine_grab_client "$1" "$LANSHI_WINE_WORK/red_probe.png" &&
     convert "$LANSHI_WINE_WORK/red_probe.png" -crop "$4x$5+$2+$3" +repage -fx '(r>0.7&&g<0.35&&b<0.35)' \

@@ -26,13 +26,46 @@ ROAD_EDITOR_ID='{ffffffff-8d96-11de-8e71-ffffffffffff}'
 
 # road_private_network SCRIPT ARGS...: runs SCRIPT again with ARGS in a network namespace that
 # has only its own loopback, so that the nginx on the demo's fixed port meets no other test's
-# and the program reaches no other host. Where no namespace can be made, it returns and the
-# caller goes on in the shared network (road_site_start then waits for the port in turn).
+# and the program reaches no other host. There the probe host answers pings as a host on the
+# internet does (road_probe_host_start). Where no namespace can be made, it returns and the
+# caller goes on in the shared network (road_site_start then waits for the port in turn), where
+# the kernel answers the probe within a millisecond and the program may see itself offline.
 road_private_network() {
-  [ -n "${ROAD_PRIVATE_NETWORK:-}" ] && return 0
+  if [ -n "${ROAD_PRIVATE_NETWORK:-}" ]; then
+    road_probe_host_start
+    return
+  fi
   command -v unshare >/dev/null && command -v ip >/dev/null || return 0
   unshare -n true 2>/dev/null || return 0
   ROAD_PRIVATE_NETWORK=1 exec unshare -n bash -c 'ip link set lo up && exec bash "$@"' road "$@"
+}
+
+# road_probe_host_start: the demo's probe host, 127.0.0.1, answers pings after 2 ms, answered
+# by slow_echo.py in place of the network's own kernel. The kernel's reply within a millisecond
+# is a reply time of 0 ms, which the program's connectivity probe counts as offline.
+road_probe_host_start() {
+  local ready _
+  ready=$(mktemp) || return 1
+  python3 "$(dirname "${BASH_SOURCE[0]}")/slow_echo.py" 127.0.0.1 2 >"$ready" 2>&1 &
+  ROAD_PROBE_HOST_PID=$!
+  for _ in $(seq 1 50); do
+    grep -q '^ready$' "$ready" && break
+    sleep 0.1
+  done
+  if grep -q '^ready$' "$ready" && echo 1 >/proc/sys/net/ipv4/icmp_echo_ignore_all; then
+    rm -f "$ready"
+    return 0
+  fi
+  echo "road: the probe host could not be set up: $(cat "$ready")" >&2
+  rm -f "$ready"
+  return 1
+}
+
+road_probe_host_stop() {
+  [ -n "${ROAD_PROBE_HOST_PID:-}" ] || return 0
+  kill "$ROAD_PROBE_HOST_PID" 2>/dev/null || true
+  wait "$ROAD_PROBE_HOST_PID" 2>/dev/null || true
+  unset ROAD_PROBE_HOST_PID
 }
 
 # The catalogue's rows, one per key of ROAD_IMAGE_KEYS: name|Reference|Date.
@@ -219,13 +252,14 @@ road_program_ends() {
   unset ROAD_PROGRAM_PID
 }
 
-# road_teardown: ends the program, the prefix's Wine processes, Xvfb when started here, and
-# nginx; safe under set -e and when any of them never started.
+# road_teardown: ends the program, the prefix's Wine processes, Xvfb when started here, nginx
+# and the probe host; safe under set -e and when any of them never started.
 road_teardown() {
   if [ -n "${ROAD_PROGRAM_PID:-}" ]; then kill "$ROAD_PROGRAM_PID" 2>/dev/null || true; fi
   unset ROAD_PROGRAM_PID
   wine_teardown
   road_site_stop
+  road_probe_host_stop
 }
 
 # Places in MainWindow's client area, as the window layouts give them: the tab control's pages
@@ -319,8 +353,9 @@ road_progress_moves() {
   first=$(road_progress_bar_look)
   sleep 1
   second=$(road_progress_bar_look)
-  [ -n "$first" ] && [ "$first" != "$second" ]
+  [ -n "$first" ] && [ -n "$second" ] && [ "$first" != "$second" ]
 }
+# road_progress_bar_look: a checksum of how the download page's progress bar looks now.
 road_progress_bar_look() {
   wine_grab_client "$ROAD_WINDOW" "$LANSHI_WINE_WORK/progress_probe.png" &&
     convert "$LANSHI_WINE_WORK/progress_probe.png" -crop "$ROAD_PROGRESS_BAR" +repage ppm:- 2>/dev/null | md5sum

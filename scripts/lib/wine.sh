@@ -228,7 +228,7 @@ wine_client_origin() {
       "$known" 2>/dev/null)
     if [ -z "$origin" ]; then
       # shellcheck disable=SC2086
-      origin=$(timeout 30 "$WINE64_BIN" "$(wine_frame_probe)" $geometry 2>/dev/null | tr -d '\r')
+      origin=$(timeout 30 "$WINE64_BIN" "$(wine_frame_probe_exe)" $geometry 2>/dev/null | tr -d '\r')
       [ -n "$origin" ] && echo "$1 $geometry $origin" >>"$known"
     fi
     if [ -n "$origin" ]; then
@@ -246,7 +246,7 @@ wine_window_geometry() {
     /^ *Width/ {w = $NF} /^ *Height/ {h = $NF} END {if (h == "") exit 1; print x, y, w, h}'
 }
 
-wine_frame_probe() { echo "${LANSHI_BUILD_WIN64:-$LANSHI_BUILD}/common/gui/win32/tests/window_frame_probe.exe"; }
+wine_frame_probe_exe() { echo "${LANSHI_BUILD_WIN64:-$LANSHI_BUILD}/common/gui/win32/tests/window_frame_probe.exe"; }
 
 # wine_click WINDOW X Y [BUTTON]: a click (left, or BUTTON 3 for right) at a point of the window's
 # client area.

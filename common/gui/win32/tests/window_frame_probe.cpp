@@ -3,8 +3,7 @@
 // The tests see a window as its X window and aim at points of its client area. Wine draws the
 // frames of standard windows itself, so such an X window begins at the frame, not the client.
 // Prints "DX DY", the client area's origin within the visible top-level window whose window
-// rectangle is the one given, or "0 0" when the rectangle is a window's client area (an X window
-// that a window manager frames). Exits with 1 when no visible top-level window has it.
+// rectangle is the one given; exits with 1 when no visible top-level window has it.
 #include <windows.h>
 
 #include <cstdio>
@@ -18,26 +17,15 @@ struct Search {
   bool found;
 };
 
-bool SameRect(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 BOOL CALLBACK Visit(HWND window, LPARAM context) {
   auto* search = reinterpret_cast<Search*>(context);
   if (!IsWindowVisible(window)) return TRUE;
-  RECT whole, client;
-  POINT client_origin = {0, 0};
+  RECT whole;
   GetWindowRect(window, &whole);
-  GetClientRect(window, &client);
+  if (!EqualRect(&whole, &search->wanted)) return TRUE;
+  POINT client_origin = {0, 0};
   ClientToScreen(window, &client_origin);
-  OffsetRect(&client, client_origin.x, client_origin.y);
-  if (SameRect(whole, search->wanted)) {
-    search->origin = {client_origin.x - whole.left, client_origin.y - whole.top};
-  } else if (SameRect(client, search->wanted)) {
-    search->origin = {0, 0};
-  } else {
-    return TRUE;
-  }
+  search->origin = {client_origin.x - whole.left, client_origin.y - whole.top};
   search->found = true;
   return FALSE;
 }
