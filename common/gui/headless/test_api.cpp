@@ -24,6 +24,7 @@ auto Locked(Read read) {
 
 void Reset() {
   ReleaseAndJoinWorkers();
+  SettleWaitedForWorkers();
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);
   runtime.data = RuntimeData{};

@@ -167,6 +167,7 @@ void WaitForWorkers() {
     RunProgramStep([] { RunEventsUntil([](RuntimeData& data) { return !AnyWorkerRunning(data, false); }); });
   }
   ReleaseAndJoinWorkers();
+  SettleWaitedForWorkers();
 }
 
 std::vector<std::int64_t> WorkerPauses() {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "common/gui/headless.h"
 #include "common/gui/headless/event_queue.h"
@@ -40,7 +41,8 @@ thread_local WorkerRecord* current_record = nullptr;
 
 struct WorkerTable {
   std::mutex lock;
-  std::map<WorkerThreadHandle, std::shared_ptr<WorkerRecord>> records;
+  std::map<WorkerThreadHandle, std::shared_ptr<WorkerRecord>> records;  // by open handle
+  std::vector<std::weak_ptr<WorkerRecord>> started;  // every thread whose record still lives
   WorkerThreadHandle next = 0x7000;
 };
 
@@ -104,6 +106,9 @@ WorkerThreadHandle CreateWorkerThread(void (*routine)(void*), void* parameter) {
     handle = table.next;
     table.next += 4;
     table.records[handle] = record;
+    std::erase_if(table.started,
+                  [](const std::weak_ptr<WorkerRecord>& started) { return started.expired(); });
+    table.started.push_back(record);
   }
   std::thread([record, routine, parameter] {
     current_record = record.get();
@@ -127,6 +132,18 @@ int WaitForWorkerOrInput(WorkerThreadHandle thread, std::uint32_t timeout_ms) {
     if (now_ms >= end_ms || !PassVirtualTime(std::min(end_ms - now_ms, kStepMs))) return kWorkerWaitTimeout;
   }
   return kWorkerEnded;
+}
+
+void SettleWaitedForWorkers() {
+  std::vector<std::shared_ptr<WorkerRecord>> live;
+  {
+    WorkerTable& table = Table();
+    std::lock_guard<std::mutex> lock(table.lock);
+    for (const std::weak_ptr<WorkerRecord>& started : table.started) {
+      if (std::shared_ptr<WorkerRecord> record = started.lock()) live.push_back(std::move(record));
+    }
+  }
+  for (const std::shared_ptr<WorkerRecord>& record : live) Settle(*record, sim::VirtualNow());
 }
 
 void CloseWorkerThreadHandle(WorkerThreadHandle thread) {

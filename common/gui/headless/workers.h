@@ -31,3 +31,8 @@ bool AnyWorkerRunning(const RuntimeData& data, bool counting_free);
 
 // Lets every worker run free and waits (in real time) until all have ended.
 void ReleaseAndJoinWorkers();
+
+// Waits (in real time, a short while at most for each) for the waited-for worker threads
+// (CreateWorkerThread) that can end without more virtual time: those not waiting for a
+// scripted server's delay still to come. A request that gave up on its worker leaves it running.
+void SettleWaitedForWorkers();
