@@ -51,11 +51,16 @@ in_tree() {
 }
 
 # open_window WINDOW TITLE: starts the host on the window and waits for it; sets $host and $window.
+# When no window appears, says whether the host still runs and what it printed.
 open_window() {
-  (cd "$program_dir" && exec "$WINE_BIN" data_window_host.exe "$1") >/dev/null 2>&1 &
+  local output="$LANSHI_WINE_WORK/host_$1.txt"
+  (cd "$program_dir" && exec "$WINE_BIN" data_window_host.exe "$1") >"$output" 2>&1 &
   host=$!
   window=$(wine_find_window "$2" 30)
   check "$1 opens" test -n "$window"
+  [ -n "$window" ] && return
+  if kill -0 "$host" 2>/dev/null; then echo "the host still runs"; else wait "$host"; echo "the host ended with $?"; fi
+  tail -n 20 "$output"
 }
 
 # click X Y: a left click at a point of the window's client area (the layout's coordinates).
