@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
@@ -23,18 +20,8 @@ class HttpRequestTest : public ::testing::Test {
     response_.raw_headers = "HTTP/1.1 200 OK\r\nSet-Cookie: s=1; path=/\r\n\r\n";
     response_.body = "catalogue";
   }
-  void TearDown() override {
-    WaitForLateWorkers();
-    headless::Reset();
-  }
-
-  // A worker that outlived its caller ends once its server has answered and its handles close.
-  static void WaitForLateWorkers() {
-    for (int i = 0; i < 500 && sim::OpenInetHandles() > 0; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  // Reset waits for a worker that outlived its caller, once its server has answered.
+  void TearDown() override { headless::Reset(); }
 
   sim::HttpResponse response_;
 };
@@ -124,7 +111,7 @@ TEST_F(HttpRequestTest, LateWorkerAnswersAfterTheCallerReturned) {
   EXPECT_EQ(cookies, "old");
   EXPECT_GT(sim::OpenInetHandles(), 0);
   headless::RunFor(20000);
-  WaitForLateWorkers();
+  headless::WaitForWorkers();
   EXPECT_EQ(sim::OpenInetHandles(), 0);
   EXPECT_EQ(sim::CookiesSet().size(), 1u);
 }
@@ -135,7 +122,7 @@ TEST_F(HttpRequestTest, ShortTimeOuts) {
   EXPECT_EQ(HttpRequest(address, 0, "", "", "", "", 1.2), HttpTimeOutText());
   EXPECT_EQ(headless::Now(), 1200);
   headless::RunFor(1000);
-  WaitForLateWorkers();
+  headless::WaitForWorkers();
   response_.delay_ms = 0;
   EXPECT_EQ(HttpRequest(address, 0, "", "", "", "", 0.0), HttpTimeOutText());
 }
