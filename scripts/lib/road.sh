@@ -44,28 +44,27 @@ road_private_network() {
 # by slow_echo.py in place of the network's own kernel. The kernel's reply within a millisecond
 # is a reply time of 0 ms, which the program's connectivity probe counts as offline.
 road_probe_host_start() {
-  local ready _
+  local ready status=0
   ready=$(mktemp) || return 1
   python3 "$(dirname "${BASH_SOURCE[0]}")/slow_echo.py" 127.0.0.1 2 >"$ready" 2>&1 &
   ROAD_PROBE_HOST_PID=$!
-  for _ in $(seq 1 50); do
-    grep -q '^ready$' "$ready" && break
-    sleep 0.1
-  done
-  if grep -q '^ready$' "$ready" && echo 1 >/proc/sys/net/ipv4/icmp_echo_ignore_all; then
-    rm -f "$ready"
-    return 0
+  if ! road_wait_for 5 grep -q '^ready$' "$ready" || ! echo 1 >/proc/sys/net/ipv4/icmp_echo_ignore_all; then
+    echo "road: the probe host could not be set up: $(cat "$ready")" >&2
+    status=1
   fi
-  echo "road: the probe host could not be set up: $(cat "$ready")" >&2
   rm -f "$ready"
-  return 1
+  return $status
 }
 
-road_probe_host_stop() {
-  [ -n "${ROAD_PROBE_HOST_PID:-}" ] || return 0
-  kill "$ROAD_PROBE_HOST_PID" 2>/dev/null || true
-  wait "$ROAD_PROBE_HOST_PID" 2>/dev/null || true
-  unset ROAD_PROBE_HOST_PID
+road_probe_host_stop() { road_background_stop ROAD_PROBE_HOST_PID; }
+
+# road_background_stop NAME: ends the background process whose id the variable NAME holds, if
+# any, and unsets NAME.
+road_background_stop() {
+  [ -n "${!1:-}" ] || return 0
+  kill "${!1}" 2>/dev/null || true
+  wait "${!1}" 2>/dev/null || true
+  unset "$1"
 }
 
 # The catalogue's rows, one per key of ROAD_IMAGE_KEYS: name|Reference|Date.
@@ -156,12 +155,7 @@ road_site_start() {
   return 1
 }
 
-road_site_stop() {
-  [ -n "${ROAD_NGINX_PID:-}" ] || return 0
-  kill "$ROAD_NGINX_PID" 2>/dev/null || true
-  wait "$ROAD_NGINX_PID" 2>/dev/null || true
-  unset ROAD_NGINX_PID
-}
+road_site_stop() { road_background_stop ROAD_NGINX_PID; }
 
 # road_user_folder NAME: the host path of the prefix user's Documents, Favorites or Desktop.
 road_user_folder() {
