@@ -14,7 +14,6 @@ source "$(dirname "$0")/../../scripts/lib/wine.sh"
 source "$(dirname "$0")/../../scripts/lib/road.sh"
 : "${LANSHI_BUILD_DEMO:?}" "${LANSHI_BUILD_WIN64:?}" "${LANSHI_WINE_WORK:?}"
 
-
 finish() {
   wine_teardown
   check_summary wine_road_tools
