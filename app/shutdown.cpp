@@ -7,6 +7,7 @@
 #include "common/text/encoding.h"
 #include "common/wait_pumping.h"
 #include "engine/download_engine.h"
+#include "userdata/copy_in_hand.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ bool OnMainWindowCloseRequested() {
 void OnMainWindowDestroyed() {
   if (!GlobalsExist() || destroy_steps_started) return;
   destroy_steps_started = true;
+  WaitForCopyInHand();
   ProgramState& state = State();
   RemoveTrayIcon(kMainWindow);
   state.engine->ForceStopTask(state.current_task);
@@ -43,6 +45,7 @@ void ArmShutdownSteps() {
 }
 
 void OnTrayExitSelected() {
+  WaitForCopyInHand();
   ProgramState& state = State();
   if (state.engine->StopTask(state.current_task) == 0) state.engine->ForceStopTask(state.current_task);
   state.engine->UnInit();

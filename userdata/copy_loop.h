@@ -5,7 +5,11 @@
 #include <string>
 
 #include "userdata/copy_instances.h"
+#include "userdata/copy_tally.h"
 
 // Categories 1, 2 and 3 in turn, each read from its check box when the loop reaches it. A
-// category whose user folder is unknown, or a run without a data folder, copies nothing.
-void CopyTickedCategories(const CopyInstance& instance, const std::string& data_dir);
+// category whose user folder is unknown, or a run without a data folder, copies nothing. A
+// backup never enters the data folder. A category whose files cannot fit on the destination's
+// drive is refused whole before its first byte. Every file copied and not copied is counted in
+// tally. The loop stops before the next file once the program's end has begun.
+void CopyTickedCategories(const CopyInstance& instance, const std::string& data_dir, CopyTally& tally);

@@ -1,6 +1,7 @@
 #include "userdata/data_windows.h"
 
 #include "common/gui/runtime.h"
+#include "common/text/encoding.h"
 #include "userdata/copy_instances.h"
 #include "userdata/copy_run.h"
 #include "userdata/user_data_workers.h"
@@ -17,12 +18,23 @@ void OnDataRestoreStartClicked() {
   StartCopyRun(DataRestoreCopy(), DataRestoreThread);
 }
 
+namespace {
+
+// A window whose run still copies stays open, and says why.
+bool MayClose(const CopyInstance& run, const char* why) {
+  if (!run.running) return true;
+  ShowMessageBox(Gbk(why), kButtonsOk);
+  return false;
+}
+
+}  // namespace
+
 bool OnDataBackupCloseRequested() {
-  return !DataBackupCopy().running;
+  return MayClose(DataBackupCopy(), "正在备份资料，请等待备份完成后再关闭。");
 }
 
 bool OnDataRestoreCloseRequested() {
-  return !DataRestoreCopy().running;
+  return MayClose(DataRestoreCopy(), "正在恢复资料，请等待恢复完成后再关闭。");
 }
 
 void DataBackupThread() {

@@ -8,7 +8,8 @@ void OnDataRestoreTileClicked();
 // 按钮1 of each window: starts its worker; ignored while a run of that window goes on.
 void OnDataBackupStartClicked();
 void OnDataRestoreStartClicked();
-// The can-be-closed events: true (the window closes) unless a run goes on.
+// The can-be-closed events: true (the window closes) unless a run goes on; then the user is
+// told why the window stays.
 bool OnDataBackupCloseRequested();
 bool OnDataRestoreCloseRequested();
 // The thread entries: BackupUserData and RestoreUserData.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/platform/files.h"
+#include "common/text/backslash.h"
 #include "common/text/gbk_text.h"
 
 namespace {
@@ -18,7 +19,7 @@ bool IsExistingFolder(const std::string& path) {
 
 int CreateDirectoryPath(const std::string& path) {
   if (TrimText(path).empty()) return kPathFailed;
-  const std::string folder = path.ends_with('\\') ? path.substr(0, path.size() - 1) : path;
+  const std::string folder = EndsWithBackslash(path) ? path.substr(0, path.size() - 1) : path;
   if (folder.empty()) return kPathFailed;
   if (IsExistingFolder(folder)) return kPathExisted;
   const std::vector<std::string> pieces = SplitText(folder, "\\");

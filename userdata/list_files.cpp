@@ -5,49 +5,88 @@
 
 #include "common/gui/runtime.h"
 #include "common/platform/files.h"
-#include "common/platform/folder_identity.h"
+#include "common/text/backslash.h"
+#include "common/text/gbk_text.h"
 
 namespace {
 
-// The folder with exactly one "\" at its end (a folder that already ends in one is kept).
+// The folder with exactly one "\" at its end (a folder that already ends in one is kept). The
+// last byte alone does not tell: it can be the trail byte of a two-byte character.
 std::string WithSeparator(const std::string& folder) {
-  return folder.ends_with('\\') ? folder : folder + "\\";
+  return EndsWithBackslash(folder) ? folder : folder + "\\";
 }
 
-// True the first time a folder is met. A folder whose identity cannot be read is walked all
-// the same: as a rule it cannot be listed either, and then adds nothing.
-bool FirstVisit(const std::string& folder, std::set<FolderIdentity>& visited) {
-  const std::optional<FolderIdentity> identity = FolderIdentityOf(folder);
-  return !identity || visited.insert(*identity).second;
+// A name the code page could not give whole comes back with "?", which no real name holds.
+bool NameLost(const std::string& name) {
+  return FindText(name, "?") != -1;
 }
 
-void QueueSubFolders(const std::string& folder, std::deque<std::string>& queue, FindSearch& search) {
-  for (std::string name = FindFiles(folder + "*.*", kAttrDirectory, false, search); !name.empty();
-       name = FindFiles("", kAttrDirectory, false, search)) {
-    if (name != "." && name != "..") queue.push_back(folder + name);
+class Walk {
+ public:
+  Walk(std::vector<std::string>& files, FileListing* listing) : files_(files), listing_(listing) {
+    if (listing_ != nullptr && listing_->excluded) visited_.insert(*listing_->excluded);
   }
-}
+  ~Walk() { CloseFind(search_); }
+  Walk(const Walk&) = delete;
+  Walk& operator=(const Walk&) = delete;
 
-void AppendFiles(const std::string& folder, std::vector<std::string>& files, FindSearch& search) {
-  for (std::string name = FindFiles(folder + "*.*", 0, true, search); !name.empty();
-       name = FindFiles("", 0, true, search)) {
-    files.push_back(folder + name);
+  void From(const std::string& folder) {
+    std::deque<std::string> queue = {folder};
+    bool start = true;
+    while (!queue.empty()) {
+      const std::string current = WithSeparator(queue.front());
+      queue.pop_front();
+      if (!FirstVisit(current)) continue;
+      if (!QueueSubFolders(current, queue) && !start) Report(&FileListing::unlisted, current);
+      start = false;
+      ProcessPendingEvents();
+      AppendFiles(current);
+    }
   }
-}
+
+ private:
+  // True the first time a folder is met. A folder whose identity cannot be read is walked all
+  // the same: as a rule it cannot be listed either, and then adds nothing.
+  bool FirstVisit(const std::string& folder) {
+    const std::optional<FolderIdentity> identity = FolderIdentityOf(folder);
+    return !identity || visited_.insert(*identity).second;
+  }
+
+  // False when the folder could not be listed at all (a folder that can always shows ".").
+  bool QueueSubFolders(const std::string& folder, std::deque<std::string>& queue) {
+    bool listed = false;
+    for (std::string name = FindFiles(folder + "*.*", kAttrDirectory, false, search_); !name.empty();
+         name = FindFiles("", kAttrDirectory, false, search_)) {
+      listed = true;
+      if (name == "." || name == "..") continue;
+      if (NameLost(name)) {
+        Report(&FileListing::names_lost, folder + name);
+      } else {
+        queue.push_back(folder + name);
+      }
+    }
+    return listed;
+  }
+
+  void AppendFiles(const std::string& folder) {
+    for (std::string name = FindFiles(folder + "*.*", 0, true, search_); !name.empty();
+         name = FindFiles("", 0, true, search_)) {
+      files_.push_back(folder + name);
+    }
+  }
+
+  void Report(std::vector<std::string> FileListing::*found, const std::string& folder) {
+    if (listing_ != nullptr) (listing_->*found).push_back(folder);
+  }
+
+  std::vector<std::string>& files_;
+  FileListing* listing_;
+  std::set<FolderIdentity> visited_;
+  FindSearch search_;
+};
 
 }  // namespace
 
-void ListFilesRecursive(const std::string& folder, std::vector<std::string>& files) {
-  std::deque<std::string> queue = {folder};
-  std::set<FolderIdentity> visited;
-  FindSearch search;
-  while (!queue.empty()) {
-    const std::string current = WithSeparator(queue.front());
-    queue.pop_front();
-    if (!FirstVisit(current, visited)) continue;
-    QueueSubFolders(current, queue, search);
-    ProcessPendingEvents();
-    AppendFiles(current, files, search);
-  }
-  CloseFind(search);
+void ListFilesRecursive(const std::string& folder, std::vector<std::string>& files, FileListing* listing) {
+  Walk(files, listing).From(folder);
 }

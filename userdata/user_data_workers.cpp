@@ -7,27 +7,54 @@
 #include "common/gui/runtime.h"
 #include "common/text/encoding.h"
 #include "userdata/copy_loop.h"
+#include "userdata/copy_report.h"
 #include "userdata/copy_run.h"
+#include "userdata/copy_tally.h"
 #include "userdata/shared_values.h"
 
 namespace {
 
 constexpr std::int64_t kImageListPage = 4;
 
+// What a data window says at the end of a run in which everything arrived, and in which not.
+struct EndTexts {
+  const char* status;
+  const char* message;
+  const char* status_with_failures;
+};
+
+constexpr EndTexts kBackupEnd = {"备份完成", "资料备份完成", "备份未全部完成"};
+constexpr EndTexts kRestoreEnd = {"恢复完成", "恢复备份完成", "恢复未全部完成"};
+
+// The page's question when files were not copied: OK goes on to the image list.
+constexpr char kGoOnQuestion[] = "\n确定：仍然继续选择系统镜像\n取消：留在本页，处理后重新备份";
+
 // The data windows' end: the status line, the start control, the message, then the window
 // closes. The run counts as going on until the window is gone.
-void EndDataWindowRun(CopyInstance& run, const char* status, const char* message) {
-  WriteControlProperty(run.window, run.status, Prop::kCaption, Gbk(status));
+void EndDataWindowRun(CopyInstance& run, const EndTexts& texts, const CopyTally& tally) {
+  const bool failed = tally.AnyFailed();
+  WriteControlProperty(run.window, run.status, Prop::kCaption,
+                       Gbk(failed ? texts.status_with_failures : texts.status));
   EnableStartControl(run);
-  ShowMessageBox(Gbk(message), kButtonsOk);
+  ShowMessageBox(failed ? CopyFailureReport(tally, run.direction) : Gbk(texts.message), kButtonsOk);
   UnloadWindow(run.window);
   FinishCopyRun(run);
 }
 
-void CopyForDataWindow(CopyInstance& run, const char* status, const char* message) {
+void CopyForDataWindow(CopyInstance& run, const EndTexts& texts) {
   BeginCopyRun(run);
-  CopyTickedCategories(run, CurrentDataDir());
-  EndDataWindowRun(run, status, message);
+  CopyTally tally;
+  CopyTickedCategories(run, CurrentDataDir(), tally);
+  EndDataWindowRun(run, texts, tally);
+}
+
+// True when the page goes on to the image list: always after a backup in which everything
+// arrived; after one in which files were not, only when the user says so.
+bool PageGoesOn(const CopyInstance& page, const CopyTally& tally) {
+  if (!tally.AnyFailed()) return true;
+  WriteControlProperty(page.window, page.status, Prop::kCaption, Gbk(kBackupEnd.status_with_failures));
+  const std::string question = CopyFailureReport(tally, page.direction) + Gbk(kGoOnQuestion);
+  return ShowMessageBox(question, kButtonsOkCancel) == kAnswerOk;
 }
 
 }  // namespace
@@ -36,19 +63,22 @@ void RunPreinstallBackup() {
   CopyInstance& page = PreinstallPageCopy();
   BeginCopyRun(page);
   SetBusyState(kChecking);
-  CopyTickedCategories(page, CurrentDataDir());
+  CopyTally tally;
+  CopyTickedCategories(page, CurrentDataDir(), tally);
+  const bool going_on = PageGoesOn(page, tally);
   FinishCopyRun(page);
   EnableStartControl(page);
   SetBusyState(kIdle);
+  if (!going_on) return;
   WriteControlProperty(page.window, "选择夹EX1", Prop::kPage, kImageListPage);
   ActivateControl(page.window, "超级列表框EX1");
   LoadCatalogue();
 }
 
 void BackupUserData() {
-  CopyForDataWindow(DataBackupCopy(), "备份完成", "资料备份完成");
+  CopyForDataWindow(DataBackupCopy(), kBackupEnd);
 }
 
 void RestoreUserData() {
-  CopyForDataWindow(DataRestoreCopy(), "恢复完成", "恢复备份完成");
+  CopyForDataWindow(DataRestoreCopy(), kRestoreEnd);
 }

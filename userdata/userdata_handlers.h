@@ -2,4 +2,5 @@
 // handlers.
 #pragma once
 
+// Also lets file copies run, as at every start of the program.
 void BindUserDataHandlers();

@@ -39,6 +39,18 @@ bool FileCopy(const std::string& from, const std::string& to, bool fail_if_exist
 // DeleteFileA.
 bool FileDelete(const std::string& path);
 
+// MoveFileExA with MOVEFILE_REPLACE_EXISTING: renames a file within its volume, putting it in
+// the place of an existing file of the target name in one step. False when the target is a
+// folder, read-only or in use, or the source cannot be moved; both are then as they were.
+bool FileReplace(const std::string& from, const std::string& to);
+
+// The size of a file in bytes (GetFileAttributesExA); nothing for a folder or a missing path.
+std::optional<std::uint64_t> FileSize(const std::string& path);
+
+// True when the file can be opened for reading now: false when it is missing, a folder, denied
+// to this user, or open elsewhere without read sharing.
+bool FileCanBeRead(const std::string& path);
+
 // SetFileAttributesA / GetFileAttributesA (kInvalidAttributes when the path is not found).
 bool FileSetAttributes(const std::string& path, std::uint32_t attributes);
 std::uint32_t FileGetAttributes(const std::string& path);

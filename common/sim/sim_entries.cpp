@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -47,6 +48,27 @@ std::uint32_t ListedAttributes(const PcState& pc, const std::filesystem::path& f
     return AttributesOfKind(pc, ChildKey(folder_key, name), kind, false);
   }
   return AttributesOf(pc, EntryAt(folder / name));
+}
+
+// The drive whose host folder holds a host path; nullptr for a path outside every drive.
+DriveState* DriveOfHost(PcState& pc, const std::filesystem::path& host) {
+  const std::filesystem::path relative = host.lexically_relative(pc.root);
+  if (relative.empty() || relative.begin()->string().size() != 1) return nullptr;
+  const auto found = pc.drives.find(relative.begin()->string()[0]);
+  return found == pc.drives.end() ? nullptr : &found->second;
+}
+
+// The size of a host file; 0 when there is none.
+std::uintmax_t FileBytesOnHost(const std::filesystem::path& host) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(host, error)) return 0;
+  const std::uintmax_t size = std::filesystem::file_size(host, error);
+  return error ? 0 : size;
+}
+
+// The room a file of that size takes: whole KB.
+std::int64_t KbTaken(std::uintmax_t bytes) {
+  return static_cast<std::int64_t>((bytes + 1023) / 1024);
 }
 
 }  // namespace
@@ -106,19 +128,35 @@ bool CanReplaceFile(const PcState& pc, const HostEntry& entry, std::uint32_t ref
 }
 
 bool IsInUse(const PcState& pc, const std::string& key) {
-  return pc.locked.contains(key) || pc.held.contains(key);
+  return pc.locked.contains(key) || pc.held.contains(key) || pc.unshared.contains(key);
 }
 
 bool IsWritableFile(const PcState& pc, const HostEntry& entry) {
   return IsFile(pc, entry) && !IsInUse(pc, entry.key) && (AttributesOf(pc, entry) & kAttrReadOnly) == 0;
 }
 
-bool StoreFile(PcState& pc, const HostEntry& entry, std::string_view bytes, std::uint32_t attributes) {
+bool StoreFile(PcState& pc, const HostEntry& entry, std::string_view bytes, std::uint32_t attributes,
+               Room room) {
+  DriveState* drive = DriveOfHost(pc, entry.host);
+  const bool unlimited = drive == nullptr || drive->free_kb < 0;
+  const std::int64_t room_kb = unlimited ? 0 : drive->free_kb + KbTaken(FileBytesOnHost(entry.host));
+  const bool fits = unlimited || room == Room::kUnlimited || KbTaken(bytes.size()) <= room_kb;
+  const std::string_view written = fits ? bytes : bytes.substr(0, static_cast<std::size_t>(room_kb) * 1024);
   std::ofstream file(entry.host, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.write(written.data(), static_cast<std::streamsize>(written.size()));
+  if (!unlimited) drive->free_kb = std::max<std::int64_t>(0, room_kb - KbTaken(written.size()));
   if (!file) return false;
   pc.attributes[entry.key] = attributes;
-  return true;
+  return fits;
+}
+
+void FreeRoomOf(PcState& pc, const HostEntry& entry) {
+  DriveState* drive = DriveOfHost(pc, entry.host);
+  if (drive != nullptr && drive->free_kb >= 0) drive->free_kb += KbTaken(FileBytesOnHost(entry.host));
+}
+
+bool IsUnshared(const PcState& pc, const std::string& key) {
+  return pc.unshared.contains(key);
 }
 
 bool LoadFile(const HostEntry& entry, std::string& bytes) {

@@ -52,8 +52,22 @@ bool IsWritableFile(const PcState& pc, const HostEntry& entry);
 // True for a file open elsewhere in a way that denies writing it: locked, or held.
 bool IsInUse(const PcState& pc, const std::string& key);
 
-// Writes the host file and gives it the attributes. False when the host refuses.
-bool StoreFile(PcState& pc, const HostEntry& entry, std::string_view bytes, std::uint32_t attributes);
+// Whether a write is held to its drive's free space.
+enum class Room { kLimited, kUnlimited };
+
+// Writes the host file and gives it the attributes; the drive's free space then falls by what
+// the file takes beyond what it took before (a file takes its size in whole KB). A limited
+// write that does not fit writes what fits, as a full disk leaves a file cut short, and gives
+// false; so does a host that refuses. An unlimited write (the test shortcuts) never runs out of
+// room and leaves the free space at 0 at worst.
+bool StoreFile(PcState& pc, const HostEntry& entry, std::string_view bytes, std::uint32_t attributes,
+               Room room = Room::kLimited);
+
+// Gives back to its drive the room a file takes, before it is removed.
+void FreeRoomOf(PcState& pc, const HostEntry& entry);
+
+// True for a file open elsewhere without read sharing: it cannot even be read.
+bool IsUnshared(const PcState& pc, const std::string& key);
 
 // Reads a host file; false when it cannot be read.
 bool LoadFile(const HostEntry& entry, std::string& bytes);

@@ -20,6 +20,11 @@ std::uint32_t StoredForm(std::uint32_t attributes) {
   return attributes & kSettableAttributes;
 }
 
+// A file that this process may open for reading now.
+bool IsReadableFile(const sim::internal::PcState& pc, const sim::internal::HostEntry& entry) {
+  return sim::internal::IsFile(pc, entry) && !sim::internal::IsUnshared(pc, entry.key);
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -43,7 +48,7 @@ std::optional<std::string> FileReadBytes(const std::string& path) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);
   std::string bytes;
-  if (!entry || !sim::internal::IsFile(*pc, *entry) || !sim::internal::LoadFile(*entry, bytes)) {
+  if (!entry || !IsReadableFile(*pc, *entry) || !sim::internal::LoadFile(*entry, bytes)) {
     return std::nullopt;
   }
   return bytes;
@@ -63,7 +68,7 @@ bool FileCopy(const std::string& from, const std::string& to, bool fail_if_exist
   LockedPc pc;
   const auto source = sim::internal::Resolve(*pc, from);
   const auto target = sim::internal::Resolve(*pc, to);
-  if (!source || !target || !sim::internal::IsFile(*pc, *source) || source->key == target->key) return false;
+  if (!source || !target || !IsReadableFile(*pc, *source) || source->key == target->key) return false;
   if (fail_if_exists && sim::internal::AttributesOf(*pc, *target) != kInvalidAttributes) return false;
   if (!sim::internal::CanReplaceFile(*pc, *target, kAttrReadOnly | kAttrHidden)) return false;
   std::string bytes;
@@ -78,10 +83,45 @@ bool FileDelete(const std::string& path) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);
   if (!entry || !sim::internal::IsWritableFile(*pc, *entry)) return false;
+  sim::internal::FreeRoomOf(*pc, *entry);
   std::error_code error;
   if (!std::filesystem::remove(entry->host, error)) return false;
   sim::internal::ForgetEntries(*pc, entry->key);
   return true;
+}
+
+bool FileReplace(const std::string& from, const std::string& to) {
+  LockedPc pc;
+  const auto source = sim::internal::Resolve(*pc, from);
+  const auto target = sim::internal::Resolve(*pc, to);
+  if (!source || !target || !sim::internal::IsFile(*pc, *source) ||
+      sim::internal::IsInUse(*pc, source->key) || source->key == target->key ||
+      !sim::internal::CanReplaceFile(*pc, *target, kAttrReadOnly)) {
+    return false;
+  }
+  const std::uint32_t attributes = StoredForm(sim::internal::AttributesOf(*pc, *source));
+  sim::internal::FreeRoomOf(*pc, *target);
+  std::error_code error;
+  std::filesystem::rename(source->host, target->host, error);
+  if (error) return false;
+  sim::internal::ForgetEntries(*pc, source->key);
+  pc->attributes[target->key] = attributes;
+  return true;
+}
+
+std::optional<std::uint64_t> FileSize(const std::string& path) {
+  LockedPc pc;
+  const auto entry = sim::internal::Resolve(*pc, path);
+  if (!entry || !sim::internal::IsFile(*pc, *entry)) return std::nullopt;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(entry->host, error);
+  return error ? std::nullopt : std::optional<std::uint64_t>(size);
+}
+
+bool FileCanBeRead(const std::string& path) {
+  LockedPc pc;
+  const auto entry = sim::internal::Resolve(*pc, path);
+  return entry && IsReadableFile(*pc, *entry);
 }
 
 bool FileSetAttributes(const std::string& path, std::uint32_t attributes) {

@@ -30,10 +30,11 @@ bool PassesFilter(std::uint32_t attributes, std::uint32_t mask, bool files_only)
 }
 
 // A folder's entries in the order the file system gives them: "." and ".." first (not in a
-// drive root), then the names in upper-case order. Nothing when there is no such folder; a
-// folder that cannot be read has "." and ".." only.
+// drive root), then the names in upper-case order. Nothing when there is no such folder or its
+// listing is denied; a folder the host cannot read has "." and ".." only.
 std::optional<std::vector<Found>> FolderEntries(const PcState& pc, const std::filesystem::path& folder,
                                                 bool is_root) {
+  if (pc.unreadable_folders.contains(sim::internal::PathKey(folder))) return std::nullopt;
   auto listed = sim::internal::ListFolder(pc, folder);
   if (!listed) {
     // Only a folder that does not open is looked up: one that is there shows "." and "..".
@@ -71,10 +72,8 @@ void StartSearch(PcState& pc, const std::string& pattern, FindSearch& search) {
   for (const Found& found : *entries) {
     if (!wanted.Matches(found.name) || !PassesFilter(found.attributes, search.mask, search.files_only))
       continue;
-    // Every name the PC stores came from GBK (code page 936, as Windows lists names); a host
-    // name that GBK cannot hold is skipped.
-    std::string name = sim::internal::GbkOfUtf8(found.name);
-    if (!name.empty()) state.names.push_back(std::move(name));
+    // Names are listed in GBK (code page 936, as Windows lists them to an ANSI program).
+    state.names.push_back(sim::internal::AnsiNameOfUtf8(found.name));
   }
   const std::uintptr_t id = pc.next_search++;
   pc.searches[id] = std::move(state);

@@ -22,8 +22,9 @@ bool DeleteHostTree(PcState& pc, const std::filesystem::path& folder) {
     const sim::internal::HostEntry entry = sim::internal::EntryAt(child.path());
     if (sim::internal::IsFolder(pc, entry)) {
       DeleteHostTree(pc, entry.host);
-    } else if (sim::internal::IsWritableFile(pc, entry) && std::filesystem::remove(entry.host, error)) {
-      sim::internal::ForgetEntries(pc, entry.key);
+    } else if (sim::internal::IsWritableFile(pc, entry)) {
+      sim::internal::FreeRoomOf(pc, entry);
+      if (std::filesystem::remove(entry.host, error)) sim::internal::ForgetEntries(pc, entry.key);
     }
   }
   if (!std::filesystem::remove(folder, error)) return false;

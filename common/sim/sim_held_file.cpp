@@ -11,7 +11,10 @@ using sim::internal::LockedPc;
 std::optional<HeldFile> HoldFile(const std::string& path) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);
-  if (!entry || !sim::internal::IsFile(*pc, *entry) || pc->locked.contains(entry->key)) return std::nullopt;
+  if (!entry || !sim::internal::IsFile(*pc, *entry) || pc->locked.contains(entry->key) ||
+      sim::internal::IsUnshared(*pc, entry->key)) {
+    return std::nullopt;
+  }
   HeldFile held{new std::string(entry->key), {}};
   if (!sim::internal::LoadFile(*entry, held.bytes)) {
     delete static_cast<std::string*>(held.handle);

@@ -69,6 +69,20 @@ std::string GbkOfUtf8(std::string_view utf8) {
   return IsAscii(utf8) ? std::string(utf8) : ConvertEncoding(utf8, "UTF-8", "GBK");
 }
 
+std::string AnsiNameOfUtf8(std::string_view utf8) {
+  std::string whole = GbkOfUtf8(utf8);
+  if (!whole.empty() || utf8.empty()) return whole;
+  std::string name;
+  for (std::size_t at = 0; at < utf8.size();) {
+    std::size_t next = at + 1;
+    while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80) ++next;
+    const std::string character = GbkOfUtf8(utf8.substr(at, next - at));
+    name += character.empty() ? "?" : character;
+    at = next;
+  }
+  return name;
+}
+
 std::string_view AsCText(std::string_view text) {
   return text.substr(0, text.find('\0'));
 }
@@ -152,7 +166,21 @@ std::filesystem::path StoredPath(std::filesystem::path folder, const std::vector
 
 }  // namespace
 
+std::size_t Utf16Units(std::string_view utf8) {
+  std::size_t units = 0;
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+  }
+  return units;
+}
+
 std::optional<HostEntry> Resolve(const PcState& pc, std::string_view gbk_path) {
+  if (Utf16Units(Utf8OfGbk(AsCText(gbk_path))) > kMaxAnsiPathUnits) return std::nullopt;
+  return ResolveAnyLength(pc, gbk_path);
+}
+
+std::optional<HostEntry> ResolveAnyLength(const PcState& pc, std::string_view gbk_path) {
   const std::optional<WindowsPath> parsed = ParseWindowsPath(gbk_path, pc.system.current_folder);
   if (!parsed || !pc.drives.contains(parsed->drive)) return std::nullopt;
   HostEntry entry;

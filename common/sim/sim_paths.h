@@ -37,14 +37,27 @@ struct HostEntry {
   bool IsRoot() const { return name.empty(); }
 };
 
+// The longest path an ANSI call takes, in UTF-16 units: MAX_PATH less its terminating NUL.
+inline constexpr std::size_t kMaxAnsiPathUnits = 259;
+
 // Resolves a GBK path against the PC's drives, matching each name without regard to ASCII
-// case. Nothing when the path cannot be parsed or its drive does not exist.
+// case. Nothing when the path cannot be parsed, its drive does not exist, or it is longer than
+// an ANSI call takes.
 std::optional<HostEntry> Resolve(const PcState& pc, std::string_view gbk_path);
+
+// Resolve without the length limit, for the test API's shortcuts.
+std::optional<HostEntry> ResolveAnyLength(const PcState& pc, std::string_view gbk_path);
+
+// The length of a UTF-8 text in UTF-16 units.
+std::size_t Utf16Units(std::string_view utf8);
 
 // GbkToUtf8, and ConvertEncoding from UTF-8 to GBK (empty when GBK cannot hold the text), with
 // ASCII text, which both spell alike, passed through as it is.
 std::string Utf8OfGbk(std::string_view gbk);
 std::string GbkOfUtf8(std::string_view utf8);
+
+// A name as the ANSI calls give it: GBK, with "?" in place of each character GBK lacks.
+std::string AnsiNameOfUtf8(std::string_view utf8);
 
 // A text as a Windows ANSI call receives it: up to its first NUL.
 std::string_view AsCText(std::string_view text);

@@ -5,7 +5,9 @@
 // stored under its UTF-8 form. Names are matched without regard to ASCII case, as on Windows.
 // Paths without a drive are taken from the current folder, which is the program's folder.
 //
-// The calls answer as Windows does, refusals included: a file is replaced (FileWriteBytes)
+// The calls answer as Windows does, refusals included: a path of more than 259 UTF-16 units is
+// refused by every call (the ANSI calls' MAX_PATH); a name outside GBK is listed with "?" in
+// place of each character GBK lacks; a file is replaced (FileWriteBytes)
 // only when it is not read-only, hidden, system or locked; CopyFileA refuses read-only and
 // hidden targets; DeleteFileA refuses read-only files; DeleteDirectoryTree leaves read-only
 // and locked files (and the folders holding them) in place; a program runs only when the
@@ -34,7 +36,10 @@ namespace sim {
 void ResetPc();
 
 // Drives. free_kb -1 makes the drive unqueryable (no free space, no volume information); a
-// drive's folder is created on the host. Free space stays as set, whatever is written.
+// drive's folder is created on the host. Writes of the platform calls use the free space up
+// (each file takes its size in whole KB) and are cut short when it runs out, as on a full disk;
+// deleting or replacing a file gives its room back. The test shortcuts (PutFile) never run out
+// of room.
 void AddDrive(char letter, DriveType type, std::int64_t free_kb, const std::string& file_system = "NTFS",
               std::uint32_t device_number = 0, std::uint32_t partition_number = 1);
 void RemoveDrive(char letter);
@@ -55,6 +60,11 @@ void SetProductName(const std::string& name);  // GBK; what ReadSystemInfo gives
 std::string HostPath(const std::string& windows_path);
 // A file that cannot be opened for writing or deleted (in use by another process).
 void SetFileLocked(const std::string& windows_path, bool locked);
+// A file open in another process that shares nothing: it can be neither read, written nor
+// deleted, nor held.
+void SetFileOpenWithoutSharing(const std::string& windows_path, bool open);
+// A folder whose listing is denied to the program: FindFiles finds nothing in it.
+void SetFolderUnreadable(const std::string& windows_path, bool unreadable);
 // True when MakeAdminOnlyFolder gave the folder its rules.
 bool IsAdminOnlyFolder(const std::string& windows_path);
 // Test shortcuts for the file system (no platform semantics; a path on a missing drive throws

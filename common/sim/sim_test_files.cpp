@@ -15,7 +15,7 @@ namespace {
 
 // A path that a test gives must name a place on an existing drive.
 HostEntry ResolveForTest(const sim::internal::PcState& pc, const std::string& windows_path) {
-  auto entry = sim::internal::Resolve(pc, windows_path);
+  auto entry = sim::internal::ResolveAnyLength(pc, windows_path);
   if (!entry) throw std::invalid_argument("not a path on a drive of the simulated PC: " + windows_path);
   return *entry;
 }
@@ -26,7 +26,7 @@ namespace sim {
 
 std::string HostPath(const std::string& windows_path) {
   LockedPc pc;
-  const auto entry = internal::Resolve(*pc, windows_path);
+  const auto entry = internal::ResolveAnyLength(*pc, windows_path);
   return entry ? entry->host.string() : "";
 }
 
@@ -40,18 +40,38 @@ void SetFileLocked(const std::string& windows_path, bool locked) {
   }
 }
 
+void SetFileOpenWithoutSharing(const std::string& windows_path, bool open) {
+  LockedPc pc;
+  const HostEntry entry = ResolveForTest(*pc, windows_path);
+  if (open) {
+    pc->unshared.insert(entry.key);
+  } else {
+    pc->unshared.erase(entry.key);
+  }
+}
+
+void SetFolderUnreadable(const std::string& windows_path, bool unreadable) {
+  LockedPc pc;
+  const HostEntry entry = ResolveForTest(*pc, windows_path);
+  if (unreadable) {
+    pc->unreadable_folders.insert(entry.key);
+  } else {
+    pc->unreadable_folders.erase(entry.key);
+  }
+}
+
 void PutFile(const std::string& windows_path, const std::string& bytes) {
   LockedPc pc;
   const HostEntry entry = ResolveForTest(*pc, windows_path);
   internal::StoreFolders(entry.host.parent_path());
-  if (!internal::StoreFile(*pc, entry, bytes, kAttrArchive)) {
+  if (!internal::StoreFile(*pc, entry, bytes, kAttrArchive, internal::Room::kUnlimited)) {
     throw std::runtime_error("cannot write " + entry.host.string());
   }
 }
 
 std::optional<std::string> GetFile(const std::string& windows_path) {
   LockedPc pc;
-  const auto entry = internal::Resolve(*pc, windows_path);
+  const auto entry = internal::ResolveAnyLength(*pc, windows_path);
   std::string bytes;
   if (!entry || !internal::IsFile(*pc, *entry) || !internal::LoadFile(*entry, bytes)) return std::nullopt;
   return bytes;

@@ -205,6 +205,12 @@ int TextLength(std::string_view text) {
   return static_cast<int>(text.size());
 }
 
+int CharacterCount(std::string_view text) {
+  int count = 0;
+  for (size_t pos = 0; pos < text.size(); pos += CharWidth(text, pos)) ++count;
+  return count;
+}
+
 std::string ToText(std::int64_t value) {
   return std::to_string(value);
 }

@@ -36,6 +36,10 @@ std::string MiddleText(std::string_view text, int start, int count);
 // Byte length up to the end of the text.
 int TextLength(std::string_view text);
 
+// Characters in the text, a two-byte character counting once: its length in UTF-16 units, as
+// the ANSI calls measure a path against MAX_PATH.
+int CharacterCount(std::string_view text);
+
 // Decimal text of an integer, no leading zeros or blanks.
 std::string ToText(std::int64_t value);
 std::string ToText(int value);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/win32/backslash.h"
+#include "common/text/backslash.h"
 #include "common/win32/scoped_handle.h"
 
 namespace {
@@ -113,6 +113,24 @@ bool FileCopy(const std::string& from, const std::string& to, bool fail_if_exist
 
 bool FileDelete(const std::string& path) {
   return DeleteFileA(path.c_str()) != 0;
+}
+
+bool FileReplace(const std::string& from, const std::string& to) {
+  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+std::optional<std::uint64_t> FileSize(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
+  return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+bool FileCanBeRead(const std::string& path) {
+  ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return static_cast<bool>(file) && !(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool FileSetAttributes(const std::string& path, std::uint32_t attributes) {

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "common/win32/backslash.h"
+#include "common/text/backslash.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
 #include "common/text/encoding.h"
+#include "userdata/copy_in_hand.h"
 #include "userdata/tests/userdata_test_pc.h"
 #include "userdata/user_data_workers.h"
 
@@ -239,6 +240,50 @@ TEST_F(CopyWorkersTest, AnUnknownUserFolderCopiesNothingOfItsCategory) {
 
   EXPECT_TRUE(sim::FileWrites().empty());
   EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"恢复备份完成"});
+}
+
+// A backup with a file not copied stops the page and asks; Cancel keeps the user on the page.
+TEST_F(CopyWorkersTest, PreinstallBackupWithFailuresAsksBeforeTheImageList) {
+  for (const int answer : {kAnswerCancel, kAnswerOk}) {
+    SetUp();
+    CopyInstance& instance = PreinstallPageCopy();
+    Put(UserFolder(3) + "desk.lnk", "desk");
+    Put(UserFolder(3) + "held.doc", "held");
+    sim::SetFileOpenWithoutSharing(Gbk(UserFolder(3) + "held.doc"), true);
+    Open(instance);
+    WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{3});
+    Tick(instance, 3);
+    headless::AnswerMessageBoxes({answer});
+
+    RunWorkerOnWindowThread(instance, RunPreinstallBackup);
+
+    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+    EXPECT_EQ(headless::MessageBoxes()[0].buttons, kButtonsOkCancel);
+    EXPECT_NE(MessageBoxTexts()[0].find("已复制 1 个文件，1 个未能复制"), std::string::npos);
+    EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), answer == kAnswerOk ? 4 : 3);
+    EXPECT_EQ(headless::Activations().size(), answer == kAnswerOk ? 1u : 0u);
+    EXPECT_EQ(Caption("MainWindow", "标签EX13"), "备份未全部完成");
+    EXPECT_EQ(IntOf("MainWindow", "图片按钮EX7", Prop::kDisabled), 0);
+    EXPECT_EQ(State().busy_state.load(), kIdle);
+    EXPECT_EQ(Get(TreeFolder(3) + "desk.lnk"), "desk");
+    TearDown();
+  }
+}
+
+// The program's end waits for the file in hand; no file is started after it.
+TEST_F(CopyWorkersTest, NoFileIsStartedOnceTheProgramEnds) {
+  CopyInstance& instance = DataRestoreCopy();
+  for (int i = 1; i <= 3; ++i) Put(TreeFolder(1) + "f" + std::to_string(i), "restored");
+  Open(instance);
+  Tick(instance, 1);
+  headless::At(60, [] { WaitForCopyInHand(); });
+
+  RunWorkerOnWindowThread(instance, RestoreUserData);
+
+  EXPECT_EQ(Get(UserFolder(1) + "f1"), "restored");
+  EXPECT_EQ(Get(UserFolder(1) + "f2"), "restored");
+  EXPECT_EQ(Get(UserFolder(1) + "f3"), "<missing>");
+  AllowFileCopies();
 }
 
 }  // namespace

@@ -130,7 +130,9 @@ TEST_F(DataWindowsTest, AWindowCannotBeClosedWhileItsRunCopies) {
   EXPECT_TRUE(open_after_close_request);
   for (int i = 1; i <= 4; ++i)
     EXPECT_EQ(Get(TreeFolder(1) + "doc" + std::to_string(i) + ".txt"), "whole file");
-  EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"资料备份完成"});
+  // The refused close says why; the run then ends as usual.
+  EXPECT_EQ(MessageBoxTexts(),
+            (std::vector<std::string>{"正在备份资料，请等待备份完成后再关闭。", "资料备份完成"}));
   EXPECT_FALSE(IsWindowLoaded(kDataBackupWindow));
 }
 

@@ -1,4 +1,4 @@
-#include "common/win32/backslash.h"
+#include "common/text/backslash.h"
 
 #include "common/text/gbk_text.h"
 

@@ -1,0 +1,77 @@
+#include "userdata/safe_copy.h"
+
+#include <cstdint>
+
+#include "common/platform/files.h"
+#include "common/text/gbk_text.h"
+#include "userdata/copy_route.h"
+#include "userdata/directory_path.h"
+
+namespace {
+
+// The longest path the ANSI calls take: MAX_PATH less its terminating NUL.
+constexpr int kMaxPathCharacters = 259;
+
+// The copy's name until it is whole; the second one serves a target that has the first name.
+constexpr char kTemporaryName[] = "~lanshi-copy.tmp";
+constexpr char kOtherTemporaryName[] = "~lanshi-copy2.tmp";
+
+std::string TemporaryPathFor(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string name = target.substr(folder.size() + 1);
+  return folder + "\\" +
+         (CompareText(name, kTemporaryName, true) == 0 ? kOtherTemporaryName : kTemporaryName);
+}
+
+bool TooLong(const std::string& path) {
+  return CharacterCount(path) > kMaxPathCharacters;
+}
+
+// The copy takes its source's attributes, so a read-only one is cleared before it goes.
+void DropTemporary(const std::string& temporary) {
+  if (!FileExists(temporary)) return;
+  FileSetAttributes(temporary, kAttrArchive);
+  FileDelete(temporary);
+}
+
+// Why a copy that failed did: no room for the source on the target's drive, or else the target
+// side refused it.
+CopyFailure CopyFailureCause(const std::string& source, const std::string& target) {
+  const std::int64_t free_kb = target.size() > 1 && target[1] == ':' ? DiskFreeSpace(target[0]) : -1;
+  const std::uint64_t size = FileSize(source).value_or(0);
+  const bool no_room = free_kb >= 0 && static_cast<std::uint64_t>(free_kb) * 1024 < size;
+  return no_room ? CopyFailure::kNoRoom : CopyFailure::kUnwritable;
+}
+
+// Puts the whole copy in the target's place. A target that cannot be replaced keeps its
+// attributes.
+bool PutInPlace(const std::string& temporary, const std::string& target) {
+  const std::uint32_t attributes = FileGetAttributes(target);
+  if (attributes == kInvalidAttributes) return FileReplace(temporary, target);
+  if ((attributes & kAttrDirectory) != 0) return false;
+  FileSetAttributes(target, kAttrArchive);
+  if (FileReplace(temporary, target)) return true;
+  FileSetAttributes(target, attributes);
+  return false;
+}
+
+}  // namespace
+
+std::optional<CopyFailure> CopyFileSafely(const std::string& source, const std::string& target) {
+  if (FindText(source, "?") != -1) return CopyFailure::kNameLost;
+  const std::string folder = FolderOf(target);
+  const std::string temporary = TemporaryPathFor(target);
+  if (TooLong(source) || TooLong(target) || TooLong(temporary)) return CopyFailure::kPathTooLong;
+  if (!FileCanBeRead(source)) return CopyFailure::kUnreadable;
+  if (!FileExists(folder) && CreateDirectoryPath(folder) == kPathFailed) return CopyFailure::kUnwritable;
+  DropTemporary(temporary);
+  if (!FileCopy(source, temporary)) {
+    DropTemporary(temporary);
+    return CopyFailureCause(source, target);
+  }
+  if (!PutInPlace(temporary, target)) {
+    DropTemporary(temporary);
+    return CopyFailure::kUnwritable;
+  }
+  return std::nullopt;
+}
