@@ -2,14 +2,17 @@
 //
 //   lanshi_platform_checks.exe WORK_FOLDER [HTTP_PORT [PING_HOST]]
 //
-// WORK_FOLDER is an empty folder the checks may fill; HTTP_PORT, when given, is a local web
-// server that answers GET /hello.txt with the body "hello from the server"; PING_HOST, when
-// given, is a host that answers an ICMP echo. Prints one line per check and "N passed, N failed";
-// the exit code is 1 when a check failed.
+// WORK_FOLDER is an empty folder the checks may fill; the environment's LANSHI_SMALL_DRIVE
+// names an empty drive of 1 MB (the limit checks shared with the simulated PC); HTTP_PORT, when given, is a
+// local web server that answers GET /hello.txt with the body "hello from the server"; PING_HOST, when given,
+// is a host that answers an ICMP echo. Prints one line per check and "N passed, N failed"; the exit code is 1
+// when a check failed.
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,6 +29,7 @@
 #include "common/platform/shell.h"
 #include "common/platform/system.h"
 #include "common/process_helpers.h"
+#include "common/win32/tests/limit_checks.h"
 
 namespace {
 
@@ -349,6 +353,37 @@ void CheckHttp(int port) {
   InetCloseHandle(session);
 }
 
+// The limits the simulated PC is held to as well, over the real Windows functions.
+void CheckLimits(const std::string& work) {
+  const char* small_drive = std::getenv("LANSHI_SMALL_DRIVE");
+  LimitCheckPlatform platform;
+  platform.work = work;
+  platform.small_drive = small_drive != nullptr ? small_drive[0] : 0;
+  platform.open_without_sharing = [](const std::string& path) -> std::function<void()> {
+    HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return [file] {
+      if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    };
+  };
+  platform.put_foreign_name = [](const std::string& folder, const std::string& utf8_name) {
+    const std::string path = folder + "\\" + utf8_name;
+    std::wstring wide(path.size() + 1, L'\0');
+    wide.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, wide.data(), static_cast<int>(wide.size()))));
+    HANDLE file =
+        CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  };
+  for (const LimitCheck& check : LimitChecks()) {
+    if (check.needs_small_drive && platform.small_drive == 0) {
+      Check(std::string(check.name) + " (no small drive given)", false);
+      continue;
+    }
+    Check(check.name, check.passes(platform));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -364,6 +399,7 @@ int main(int argc, char** argv) {
   CheckFolderIdentity(work);
   CheckDeleteDirectoryTree(work);
   CheckFindFiles(work);
+  CheckLimits(work);
   CheckIni(work);
   CheckProcesses(work);
   CheckDrives();
