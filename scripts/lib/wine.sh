@@ -87,6 +87,17 @@ wine_map_drives() {
   ln -s "$work/drive_e" "$devices/e:"
 }
 
+# wine_small_drive WORKDIR LETTER KB: the mapped drive LETTER (d or e) becomes an empty file
+# system of KB kilobytes (a tmpfs mounted on its folder), so that writes meet a full disk; needs
+# root. wine_release_small_drive WORKDIR LETTER unmounts it again (safe when it is not mounted).
+wine_small_drive() {
+  local folder="$1/drive_$2"
+  mkdir -p "$folder" && mount -t tmpfs -o "size=${3}k,mode=0755" lanshi-small-drive "$folder"
+}
+wine_release_small_drive() {
+  if mountpoint -q "$1/drive_$2"; then umount "$1/drive_$2"; fi
+}
+
 # wine_setup_prefix WORKDIR: a fresh prefix in WORKDIR/prefix with D: and E: mapped to
 # WORKDIR/drive_d and WORKDIR/drive_e. It notes what lies outside the prefix and the mapped
 # folders, for wine_wrote_nothing_outside.

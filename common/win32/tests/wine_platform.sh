@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the platform layer's checks against the real Windows functions under Wine: once as the
 # prefix comes (Windows 7, a version with a product name) and once with the prefix set to
-# Windows 10 (from 6.2 on, no product name). A local web server answers the WinINet checks.
+# Windows 10 (from 6.2 on, no product name). A local web server answers the WinINet checks, and
+# E: is a drive of 1 MB for the checks of free space.
 set -uo pipefail
 source "$(dirname "$0")/../../../scripts/lib/wine.sh"
 
@@ -16,6 +17,7 @@ server_pid=
 cleanup() {
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
   wine_teardown
+  wine_release_small_drive "$LANSHI_WINE_WORK" e
 }
 trap cleanup EXIT
 
@@ -74,6 +76,9 @@ run_checks() {
 }
 
 wine_setup_prefix "$LANSHI_WINE_WORK" || exit 1
+# E: is a drive of 1 MB for the checks of free space.
+wine_small_drive "$LANSHI_WINE_WORK" e 1024 || exit 1
+export LANSHI_SMALL_DRIVE=E
 start_server || exit 1
 run_checks "Windows 7 (the prefix as it comes)"
 wine_run_timeout 60 reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
