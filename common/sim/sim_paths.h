@@ -37,8 +37,9 @@ struct HostEntry {
   bool IsRoot() const { return name.empty(); }
 };
 
-// The longest path an ANSI call takes, in UTF-16 units: MAX_PATH less its terminating NUL.
-inline constexpr std::size_t kMaxAnsiPathUnits = 259;
+// The longest path an ANSI call takes, in UTF-16 units: what the call's conversion buffer holds
+// besides the terminating NUL.
+inline constexpr std::size_t kMaxAnsiPathUnits = 260;
 
 // Resolves a GBK path against the PC's drives, matching each name without regard to ASCII
 // case. Nothing when the path cannot be parsed, its drive does not exist, or it is longer than

@@ -5,7 +5,7 @@
 // stored under its UTF-8 form. Names are matched without regard to ASCII case, as on Windows.
 // Paths without a drive are taken from the current folder, which is the program's folder.
 //
-// The calls answer as Windows does, refusals included: a path of more than 259 UTF-16 units is
+// The calls answer as Windows does, refusals included: a path of more than 260 UTF-16 units is
 // refused by every call (the ANSI calls' MAX_PATH); a name outside GBK is listed with "?" in
 // place of each character GBK lacks; a file is replaced (FileWriteBytes)
 // only when it is not read-only, hidden, system or locked; CopyFileA refuses read-only and
