@@ -7,8 +7,8 @@
 // static control 0xFFFF that message boxes carry) in UTF-8 and ends with 0; ends with 1 when no
 // such window appears.
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <string>
