@@ -20,6 +20,18 @@ HostEntry ResolveForTest(const sim::internal::PcState& pc, const std::string& wi
   return *entry;
 }
 
+// Puts the entry into one of the PC's sets of marked entries, or takes it out.
+void MarkEntry(std::set<std::string> sim::internal::PcState::*marks, const std::string& windows_path,
+               bool marked) {
+  LockedPc pc;
+  const HostEntry entry = ResolveForTest(*pc, windows_path);
+  if (marked) {
+    ((*pc).*marks).insert(entry.key);
+  } else {
+    ((*pc).*marks).erase(entry.key);
+  }
+}
+
 }  // namespace
 
 namespace sim {
@@ -31,33 +43,15 @@ std::string HostPath(const std::string& windows_path) {
 }
 
 void SetFileLocked(const std::string& windows_path, bool locked) {
-  LockedPc pc;
-  const HostEntry entry = ResolveForTest(*pc, windows_path);
-  if (locked) {
-    pc->locked.insert(entry.key);
-  } else {
-    pc->locked.erase(entry.key);
-  }
+  MarkEntry(&internal::PcState::locked, windows_path, locked);
 }
 
 void SetFileOpenWithoutSharing(const std::string& windows_path, bool open) {
-  LockedPc pc;
-  const HostEntry entry = ResolveForTest(*pc, windows_path);
-  if (open) {
-    pc->unshared.insert(entry.key);
-  } else {
-    pc->unshared.erase(entry.key);
-  }
+  MarkEntry(&internal::PcState::unshared, windows_path, open);
 }
 
 void SetFolderUnreadable(const std::string& windows_path, bool unreadable) {
-  LockedPc pc;
-  const HostEntry entry = ResolveForTest(*pc, windows_path);
-  if (unreadable) {
-    pc->unreadable_folders.insert(entry.key);
-  } else {
-    pc->unreadable_folders.erase(entry.key);
-  }
+  MarkEntry(&internal::PcState::unreadable_folders, windows_path, unreadable);
 }
 
 void PutFile(const std::string& windows_path, const std::string& bytes) {
