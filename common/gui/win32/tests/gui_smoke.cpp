@@ -215,7 +215,8 @@ void CheckTaskbarCreatedAddsTheIconAgain() {
   NOTIFYICONDATAA data = IconRecord(window);
   Shell_NotifyIconA(NIM_DELETE, &data);
   SendMessageA(window, TaskbarCreatedMessage(), 0, 0);
-  Check(TrayIconPresent(kWindow) && IconInNotificationArea(window), "the re-created taskbar gets the icon again");
+  Check(TrayIconPresent(kWindow) && IconInNotificationArea(window),
+        "the re-created taskbar gets the icon again");
   RemoveTrayIcon(kWindow);
   SendMessageA(window, TaskbarCreatedMessage(), 0, 0);
   Check(!TrayIconPresent(kWindow) && !IconInNotificationArea(window), "a removed icon is not added again");
