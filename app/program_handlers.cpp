@@ -10,6 +10,7 @@
 #include "catalogue/catalogue_handlers.h"
 #include "common/gui/runtime.h"
 #include "deploy/deploy_handlers.h"
+#include "deploy/deploy_sequence.h"
 #include "userdata/userdata_handlers.h"
 
 namespace {
@@ -22,6 +23,7 @@ void BindMainWindowEvents() {
   BindEvent(kMainWindow, "", Event::kCreated, [](const EventArgs&) { OnMainWindowCreated(); });
   BindCloseRequest(kMainWindow, OnMainWindowCloseRequested);
   BindEvent(kMainWindow, "", Event::kDestroyed, [](const EventArgs&) { OnMainWindowDestroyed(); });
+  BindEvent(kMainWindow, "", Event::kSessionEndRefused, [](const EventArgs&) { ReportRefusedRestart(); });
   BindEvent(kMainWindow, "", Event::kTray, [](const EventArgs& args) { OnTrayEvent(args.code); });
   BindEvent(kMainWindow, "窗口EX1", Event::kCaptionButton,
             [](const EventArgs& args) { OnSkinWindowEvent(args.code); });

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/state/program_state.h"
 #include "common/gui/runtime.h"
+#include "common/platform/power.h"
 #include "common/process_helpers.h"
 #include "common/text/encoding.h"
 #include "common/wait_pumping.h"
@@ -11,19 +12,34 @@
 
 namespace {
 
-// Set once the destroy steps have started in this run (a second close request can arrive during
-// their pause).
+// The download's progress poll, which queries the engine.
+constexpr char kDownloadPollTimer[] = "时钟1";
+
+// Both on the window thread only. Set once the destroy steps have started in this run (a second
+// close request can arrive during their pause).
 bool destroy_steps_started = false;
+// Set from OK to the close question on, when the program ends itself after the destroy steps.
+bool ending = false;
 
 bool AskToClose(const char* question) {
   return ShowMessageBox(Gbk(question), kButtonsOkCancel, Gbk(kCloseQuestionCaption)) == kAnswerOk;
 }
 
+// The window takes no more input: the destroy steps dispatch events for a second.
+void BeginEnding() {
+  ending = true;
+  WriteControlProperty(kMainWindow, "", Prop::kDisabled, std::int64_t{1});
+}
+
 }  // namespace
 
 bool OnMainWindowCloseRequested() {
+  // The program ends already, or the session ends for the restart a deploy asked for: nothing to
+  // ask.
+  if (ending || RestartUnderWay()) return true;
   if (State().busy_state == kDownloading) return AskToClose(kCloseWhileDownloadingText);
   if (!AskToClose(kCloseQuestionText)) return false;
+  BeginEnding();
   OnMainWindowDestroyed();
   EndProgram(0);
 }
@@ -33,6 +49,8 @@ void OnMainWindowDestroyed() {
   destroy_steps_started = true;
   WaitForCopyInHand();
   ProgramState& state = State();
+  // First, so that nothing queries the engine once it has been shut down.
+  WriteControlProperty(kMainWindow, kDownloadPollTimer, Prop::kTimerPeriod, std::int64_t{0});
   RemoveTrayIcon(kMainWindow);
   state.engine->ForceStopTask(state.current_task);
   state.engine->UnInit();
@@ -42,6 +60,7 @@ void OnMainWindowDestroyed() {
 
 void ArmShutdownSteps() {
   destroy_steps_started = false;
+  ending = false;
 }
 
 void OnTrayExitSelected() {

@@ -10,11 +10,13 @@ inline constexpr char kEngineHostProcess[] = "MiniThunderPlatform.exe";
 
 // MainWindow's can-be-closed event, also asked when Windows asks whether the session may end.
 // True lets the window close (a download runs and the user agreed); when idle or checking, OK
-// ends the program here and the handler does not return.
+// ends the program here and the handler does not return: from OK on the window takes no input
+// and a second request (the taskbar, the end of the session) is allowed without a question. When the session
+// ends for the restart a deploy asked for, true without a question.
 bool OnMainWindowCloseRequested();
-// MainWindow's will-be-destroyed event: tray icon away, the task force-stopped, the engine shut
-// down, one second for it to wind down. Runs at most once per run, and never after the
-// program-wide state has been released.
+// MainWindow's will-be-destroyed event: the download poll stopped, tray icon away, the task
+// force-stopped, the engine shut down, one second for it to wind down. Runs at most once per
+// run, and never after the program-wide state has been released.
 void OnMainWindowDestroyed();
 // Lets the destroy steps run once in a new run; MainWindow's creation calls it.
 void ArmShutdownSteps();

@@ -16,7 +16,13 @@ void SetWindowShown(bool visible, int position_state) {
 }  // namespace
 
 void OnSkinWindowEvent(int button) {
-  if (button == kMinimiseButton) SetWindowShown(false, kPositionMinimised);
+  if (button != kMinimiseButton) return;
+  if (TrayIconPresent(kMainWindow)) {
+    SetWindowShown(false, kPositionMinimised);
+    return;
+  }
+  // Nothing would bring a hidden window back: it is minimised to the taskbar instead.
+  WriteControlProperty(kMainWindow, "", Prop::kPositionState, std::int64_t{kPositionMinimised});
 }
 
 void OnTrayEvent(int code) {

@@ -21,6 +21,7 @@ void BindDeployHandlers() {
   Bind(kRestartCountdownWindow, "时钟1", Event::kTimerTick, OnCountdownTick);
   Bind(kRestartCountdownWindow, "按钮1", Event::kClicked, OnInstallNowClicked);
   Bind(kRestartCountdownWindow, "按钮2", Event::kClicked, OnCancelReinstallClicked);
+  BindCloseRequest(kRestartCountdownWindow, OnCountdownCloseRequested);
 
   Bind(kSystemBackupWindow, "", Event::kCreated, OnSystemBackupWindowCreated);
   Bind(kSystemBackupWindow, "按钮1", Event::kClicked, OnSystemBackupConfirmClicked);

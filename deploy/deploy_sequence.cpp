@@ -31,7 +31,15 @@ constexpr char kPathPercentText[] = "镜像路径中不能有 % 号，已取消�
 constexpr char kWriteFailedText[] = "引导文件写入失败，未添加启动项。";
 constexpr char kBcdeditWriteFailedText[] = "无法写入程序目录中的 bcdedit.exe，未添加启动项，不会重启。";
 
+// The restart refused: what the boot entry that is in place will do at the next restart.
+constexpr char kReinstallArmedText[] = "电脑未能重新启动。重装已部署，下次重启电脑时将自动重装系统。";
+constexpr char kBackupArmedText[] = "电脑未能重新启动。系统备份已部署，下次重启电脑时将自动备份系统。";
+constexpr char kRestoreArmedText[] = "电脑未能重新启动。系统还原已部署，下次重启电脑时将自动还原系统。";
+
+// Both on the window thread only.
 bool deploy_running = false;
+// What the last boot entry this program added will run at the next restart.
+const char* armed_text = kReinstallArmedText;
 
 // Marks a deploy as running for as long as it lives.
 class RunningDeploy {
@@ -56,38 +64,43 @@ std::string UnreadableDriveText(const std::string& drive) {
 
 // Writes the boot chain and the command (both are tried), adds the boot entry and asks for the
 // restart. A failed write stops before the boot entry, a failed entry before the restart, each
-// with a message.
-void WriteAndRestart(const std::string& command) {
+// with a message. True when the boot entry is in place.
+bool WriteAndRestart(const std::string& command, const char* armed) {
   const bool boot_files_written = WriteBootFiles();
   if (!FileWriteBytes(SystemDriveRoot() + "ghostwj.bat", command) || !boot_files_written) {
     ShowMessageBox(Gbk(kWriteFailedText));
-    return;
+    return false;
   }
   if (!AddBootEntry()) {
     ShowMessageBox(Gbk(kBcdeditWriteFailedText));
-    return;
+    return false;
   }
+  armed_text = armed;
   RebootNow();
+  return true;
 }
 
 // The steps every deploy shares. input_refusal is the message that refuses the deploy's input,
 // or nothing. Every refusal is decided, and the command built, before anything is written or
 // any pending event is dispatched, so a refused deploy writes nothing.
-void RunDeploy(std::string_view input_refusal, const std::function<GhostCommand()>& build_command) {
-  if (deploy_running) return;
+// armed is the message that tells what the deploy will do at the next restart when the restart
+// does not come. True when the deploy put its boot entry in place.
+bool RunDeploy(std::string_view input_refusal, const std::function<GhostCommand()>& build_command,
+               const char* armed) {
+  if (deploy_running) return false;
   RunningDeploy running;
   std::string_view refusal = PcRefusal();
   if (refusal.empty()) refusal = input_refusal;
   if (!refusal.empty()) {
     ShowMessageBox(Gbk(refusal));
-    return;
+    return false;
   }
   const GhostCommand command = build_command();
   if (!command.unreadable_drive.empty()) {
     ShowMessageBox(UnreadableDriveText(command.unreadable_drive));
-    return;
+    return false;
   }
-  WriteAndRestart(command.text);
+  return WriteAndRestart(command.text, armed);
 }
 
 std::string_view RestorePathRefusal(const std::string& image_path) {
@@ -103,24 +116,38 @@ std::string_view RestorePathRefusal(const std::string& image_path) {
 
 }  // namespace
 
-void DeployAndReboot() {
+bool DeployAndReboot() {
   // Taken once: an event dispatched between the deploy's steps may change the program state.
   const std::string image_key = State().selected_key;
   const std::string data_dir = State().data_dir;
-  RunDeploy(IsPlainFileName(image_key) ? "" : kBadImageKeyText,
-            [&] { return BuildReinstallCommand(data_dir, image_key); });
+  return RunDeploy(
+      IsPlainFileName(image_key) ? "" : kBadImageKeyText,
+      [&] { return BuildReinstallCommand(data_dir, image_key); }, kReinstallArmedText);
 }
 
-void DeploySystemBackup() {
+bool DeploySystemBackup() {
   const std::string data_dir = State().data_dir;
-  RunDeploy("", [&] { return BuildSystemBackupCommand(data_dir); });
+  return RunDeploy(
+      "", [&] { return BuildSystemBackupCommand(data_dir); }, kBackupArmedText);
 }
 
-void DeploySystemRestore(const std::string& image_path) {
-  RunDeploy(RestorePathRefusal(image_path), [&image_path] { return BuildSystemRestoreCommand(image_path); });
+bool DeploySystemRestore(const std::string& image_path) {
+  return RunDeploy(
+      RestorePathRefusal(image_path), [&image_path] { return BuildSystemRestoreCommand(image_path); },
+      kRestoreArmedText);
+}
+
+bool DeployRunning() {
+  return deploy_running;
 }
 
 void RebootNow() {
   EnableShutdownPrivilege();
-  RequestRestart();
+  if (!RequestRestart()) ShowMessageBox(Gbk(armed_text));
+}
+
+void ReportRefusedRestart() {
+  if (!RestartUnderWay()) return;
+  RestartRefused();
+  ShowMessageBox(Gbk(armed_text));
 }

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/checks/check_pages.h"
+#include "app/navigation.h"
 #include "app/state/program_state.h"
 #include "app/tests/program_test_pc.h"
+#include "deploy/deploy_sequence.h"
 
 namespace {
 
@@ -172,5 +175,198 @@ TEST_F(ShutdownTest, TheTrayExitWithoutARunningEngineHostStillEnds) {
   EXPECT_EQ(headless::ExitCode(), 0);
   EXPECT_TRUE(sim::ProcessRunning(sim::ProgramProcessId()));
 }
+
+// The texts of the message boxes shown so far, as UTF-8.
+Names BoxTexts() {
+  Names texts;
+  for (const headless::ShownMessageBox& box : headless::MessageBoxes()) texts.push_back(GbkToUtf8(box.text));
+  return texts;
+}
+
+constexpr char kCloseQuestion[] = "是否关闭澜石一键重装系统！";
+constexpr char kReinstallArmed[] = "电脑未能重新启动。重装已部署，下次重启电脑时将自动重装系统。";
+
+// What happens, one step a second from the first second on.
+enum class Step { kRefuseRestarts, kDeployRestarts, kLogOff, kLogOffRefusedElsewhere };
+
+struct SessionEndCase {
+  const char* name;
+  std::vector<Step> steps;
+  std::vector<int> answers;
+  Names boxes;
+  bool ends;
+};
+
+std::ostream& operator<<(std::ostream& out, const SessionEndCase& c) {
+  return out << c.name;
+}
+
+void Take(Step step) {
+  switch (step) {
+    case Step::kRefuseRestarts: sim::RefuseRestarts(); break;
+    // The last step of every deploy.
+    case Step::kDeployRestarts: RebootNow(); break;
+    case Step::kLogOff: headless::EndSession(); break;
+    case Step::kLogOffRefusedElsewhere: headless::EndSessionRefusedElsewhere(); break;
+  }
+}
+
+class SessionEndTest : public ShutdownTest, public ::testing::WithParamInterface<SessionEndCase> {};
+
+// The restart a deploy asked for ends the program without the close question; every other end of
+// the session asks it, and a restart that does not come is told with what it leaves in place.
+TEST_P(SessionEndTest, AsksOnlyWhenTheProgramDidNotAskForTheRestart) {
+  const SessionEndCase& c = GetParam();
+  headless::AnswerMessageBoxes(c.answers);
+  for (std::size_t i = 0; i < c.steps.size(); ++i) {
+    At(1000 * static_cast<std::int64_t>(i + 1), [step = c.steps[i]] { Take(step); });
+  }
+  RunProgram();
+
+  EXPECT_EQ(BoxTexts(), c.boxes);
+  EXPECT_EQ(headless::ProgramEnded(), c.ends);
+  if (c.ends) {
+    EXPECT_EQ(headless::ExitCode(), 0);
+    EXPECT_EQ(fake_engine::TheCalls().names, (Names{"XL_ForceStopTask", "XL_UnInit"}));
+    EXPECT_FALSE(headless::TrayIconShown(kMainWindow));
+  } else {
+    EXPECT_TRUE(fake_engine::TheCalls().names.empty());
+    EXPECT_TRUE(IsWindowLoaded(kMainWindow));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, SessionEndTest,
+    ::testing::Values(
+        SessionEndCase{"OwnRestart", {Step::kDeployRestarts, Step::kLogOff}, {}, {}, true},
+        SessionEndCase{"OutsideLogOffCancelled", {Step::kLogOff}, {kAnswerCancel}, {kCloseQuestion}, false},
+        SessionEndCase{"OutsideLogOffAgreed", {Step::kLogOff}, {kAnswerOk}, {kCloseQuestion}, true},
+        SessionEndCase{"OwnRestartRefusedElsewhereThenOutsideLogOff",
+                       {Step::kDeployRestarts, Step::kLogOffRefusedElsewhere, Step::kLogOff},
+                       {kAnswerOk, kAnswerCancel},
+                       {kReinstallArmed, kCloseQuestion},
+                       false},
+        SessionEndCase{"RestartRefusedByWindowsThenOutsideLogOff",
+                       {Step::kRefuseRestarts, Step::kDeployRestarts, Step::kLogOff},
+                       {kAnswerOk, kAnswerCancel},
+                       {kReinstallArmed, kCloseQuestion},
+                       false},
+        SessionEndCase{"OutsideLogOffCancelledElsewhere",
+                       {Step::kLogOffRefusedElsewhere},
+                       {kAnswerCancel},
+                       {kCloseQuestion},
+                       false}),
+    [](const ::testing::TestParamInfo<SessionEndCase>& info) { return std::string(info.param.name); });
+
+struct WindDownCase {
+  const char* name;
+  std::function<void()> input;
+};
+
+std::ostream& operator<<(std::ostream& out, const WindDownCase& c) {
+  return out << c.name;
+}
+
+class WindDownInputTest : public ShutdownTest, public ::testing::WithParamInterface<WindDownCase> {};
+
+// From OK to the close question on, the window takes no input while the engine winds down: no
+// check starts, no page or window changes, and the question is not asked again.
+TEST_P(WindDownInputTest, TheWindowTakesNoInputAfterOk) {
+  At(1000, [] { headless::RequestClose(kMainWindow); });
+  At(1500, GetParam().input);
+  RunProgram();
+
+  EXPECT_EQ(BoxTexts(), (Names{kCloseQuestion}));
+  EXPECT_TRUE(headless::ProgramEnded());
+  EXPECT_EQ(headless::ExitCode(), 0);
+  EXPECT_LE(headless::Now(), 2000);
+  EXPECT_EQ(fake_engine::TheCalls().names, (Names{"XL_ForceStopTask", "XL_UnInit"}));
+  // A second close request lets the window close at once.
+  if (!IsWindowLoaded(kMainWindow)) return;
+  EXPECT_EQ(MainInt(kPageTab, Prop::kPage), kStartPage);
+  EXPECT_EQ(WindowInt(Prop::kVisible), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, WindDownInputTest,
+    ::testing::Values(WindDownCase{"StartButton", [] { headless::Click(kMainWindow, "图片按钮EX1"); }},
+                      WindDownCase{"ToolsBranchButton", [] { headless::Click(kMainWindow, "图片按钮EX4"); }},
+                      WindDownCase{"Minimise",
+                                   [] { headless::CaptionButton(kMainWindow, kCaptionMinimise); }},
+                      WindDownCase{"SecondCloseRequest", [] { headless::RequestClose(kMainWindow); }}),
+    [](const ::testing::TestParamInfo<WindDownCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ShutdownTest, TheDownloadPollStopsBeforeTheEngineIsShutDown) {
+  At(500, [] {
+    State().busy_state = kDownloading;
+    State().current_task = 5;
+    WriteControlProperty(kMainWindow, "时钟1", Prop::kTimerPeriod, std::int64_t{1000});
+  });
+  At(1700, [] { headless::RequestClose(kMainWindow); });
+  RunProgram();
+
+  EXPECT_TRUE(headless::ProgramEnded());
+  EXPECT_EQ(fake_engine::TheCalls().names, (Names{"XL_QueryTaskInfoEx", "XL_ForceStopTask", "XL_UnInit"}));
+}
+
+struct TrayCase {
+  const char* name;
+  bool refused_at_start;
+  std::vector<std::function<void()>> actions;  // one a tenth of a second from the first second on
+  std::int64_t visible, position;
+  bool icon;
+};
+
+std::ostream& operator<<(std::ostream& out, const TrayCase& c) {
+  return out << c.name;
+}
+
+void Minimise() {
+  headless::CaptionButton(kMainWindow, kCaptionMinimise);
+}
+
+void TrayLeftClick() {
+  headless::TrayEvent(kMainWindow, 1);
+}
+
+void TaskbarBack() {
+  headless::RefuseTrayIcons(false);
+  headless::RestartTaskbar();
+}
+
+class TrayIconTest : public ShutdownTest, public ::testing::WithParamInterface<TrayCase> {};
+
+// The window is hidden only while an icon can bring it back; the icon comes back with the taskbar.
+TEST_P(TrayIconTest, AHiddenWindowCanAlwaysBeBroughtBack) {
+  const TrayCase& c = GetParam();
+  headless::RefuseTrayIcons(c.refused_at_start);
+  for (std::size_t i = 0; i < c.actions.size(); ++i)
+    At(1000 + 100 * static_cast<std::int64_t>(i), c.actions[i]);
+  RunProgram();
+
+  EXPECT_EQ(WindowInt(Prop::kVisible), c.visible);
+  EXPECT_EQ(WindowInt(Prop::kPositionState), c.position);
+  EXPECT_EQ(headless::TrayIconShown(kMainWindow), c.icon);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taskbar, TrayIconTest,
+    ::testing::Values(
+        TrayCase{"IconRefusedMinimiseOnly", true, {Minimise}, 1, 2, false},
+        TrayCase{"TaskbarRecreatedWhileHidden", false, {Minimise, TaskbarBack, TrayLeftClick}, 1, 1, true},
+        TrayCase{"ExplorerGoneWhileHidden",
+                 false,
+                 {Minimise, [] { headless::RefuseTrayIcons(true); }, headless::RestartTaskbar},
+                 0,
+                 2,
+                 false},
+        TrayCase{"IconRefusedAtStartThenTaskbarRecreated", true, {TaskbarBack, Minimise}, 0, 2, true},
+        TrayCase{"IconRefusedThenTaskbarRecreatedBringsItBack",
+                 true,
+                 {TaskbarBack, Minimise, TrayLeftClick},
+                 1,
+                 1,
+                 true}),
+    [](const ::testing::TestParamInfo<TrayCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

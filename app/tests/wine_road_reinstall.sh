@@ -4,9 +4,9 @@
 # pre-install backup copies real files of My Documents, Favorites and the Desktop folder, the
 # image list shows the loopback site's catalogue, "安装此系统" downloads the demo image through
 # the real engine while the download page moves, "立即重装" in the countdown deploys, and the
-# restart request is answered by the close question. Then C:\ holds the boot files and the
-# exact ghostwj.bat, and the recording boot editor holds the six calls. Every page and window is
-# photographed into build/screenshots/road_*.png.
+# restart request ends the program without its close question. Then C:\ holds the boot files and
+# the exact ghostwj.bat, and the recording boot editor holds the six calls. Every page and window
+# is photographed into build/screenshots/road_*.png.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/wine.sh"

@@ -71,6 +71,10 @@ void RequestClose(std::string_view window);
 // window closes (its destroyed event runs once) and the program ends with exit code 0 (EndProgram,
 // so ProgramExit is thrown). Returns false when the close request refused.
 bool EndSession();
+// The user logs off and another program refuses the end of the session: the start window's close
+// request is asked; when it allows, the window gets Event::kSessionEndRefused and the program goes
+// on. Returns whether the close request allowed.
+bool EndSessionRefusedElsewhere();
 
 // The window thread is busy for ms (a long call that dispatches nothing): virtual time moves on
 // and the timer ticks that fell due meanwhile come as one at the next dispatch.
@@ -109,6 +113,11 @@ std::vector<std::string> PopupMenusShown();
 // Tray icon state (gone once the program has ended). Tray events reach the window only while
 // its icon is shown.
 bool TrayIconShown(std::string_view window);
+// The notification area refuses (true) or takes (false) the icons added from now on.
+void RefuseTrayIcons(bool refuse);
+// Explorer restarts: every icon leaves the notification area, then the taskbar is re-created and
+// the run time adds the icons the program still wants again (unless they are refused).
+void RestartTaskbar();
 std::string TrayTip(std::string_view window);  // GBK, at most 62 bytes
 
 struct ShownBalloon {

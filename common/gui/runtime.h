@@ -51,13 +51,15 @@ std::int64_t ReadIntProperty(std::string_view window, std::string_view control, 
 std::string ReadTextProperty(std::string_view window, std::string_view control, Prop prop);
 
 enum class Event {
-  kClicked,        // buttons, picture buttons, labels, menu items (control = the item's name)
-  kCreated,        // window created (control "")
-  kDestroyed,      // window will be destroyed (control "")
-  kTray,           // tray icon: code 1 left up, 2 left double click, 3 right up / context menu
-  kCellClicked,    // super list box: row and column, from 1
-  kTimerTick,      // timer control
-  kCaptionButton,  // skin frame: code = caption button number (kCaptionMinimise, kCaptionClose)
+  kClicked,            // buttons, picture buttons, labels, menu items (control = the item's name)
+  kCreated,            // window created (control "")
+  kDestroyed,          // window will be destroyed (control "")
+  kTray,               // tray icon: code 1 left up, 2 left double click, 3 right up / context menu
+  kCellClicked,        // super list box: row and column, from 1
+  kTimerTick,          // timer control
+  kCaptionButton,      // skin frame: code = caption button number (kCaptionMinimise, kCaptionClose)
+  kSessionEndRefused,  // start window (control ""): the end of the session that its close request
+                       // allowed was refused elsewhere; the session goes on
 };
 
 // Caption buttons of the skin frame. The close button also asks the window to close (its close
@@ -123,6 +125,9 @@ int ShowSkinMessageBox(const std::string& text, int flags, const std::string& ti
 // SetTrayIcon without icon bytes, takes it away.
 void SetTrayIcon(std::string_view window, std::string_view icon_bytes, const std::string& tip);
 void RemoveTrayIcon(std::string_view window);
+// True while the window's icon is in the notification area. The run time adds the icon again
+// when the taskbar is re-created (Explorer restarted), and tries again then when adding it failed.
+bool TrayIconPresent(std::string_view window);
 // Pops the menu's items up at the mouse position; the chosen item's kClicked handler runs.
 void PopupMenu(std::string_view window, std::string_view menu);
 

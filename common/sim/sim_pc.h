@@ -110,6 +110,7 @@ std::optional<Shortcut> ShortcutAt(const std::string& link_path);  // the .lnk p
 // Power.
 bool ShutdownPrivilegeEnabled();
 int RestartRequests();  // the restart requests that were accepted
+void RefuseRestarts();  // ExitWindowsEx refuses every restart from now on
 
 // Network: ping replies by host name, without regard to case (no entry: the name does not
 // resolve). A ping takes no virtual time.

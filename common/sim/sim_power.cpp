@@ -1,5 +1,6 @@
 // The shutdown privilege and restart requests on the simulated PC. ExitWindowsEx refuses a
-// restart while the process has not enabled its shutdown privilege.
+// restart while the process has not enabled its shutdown privilege, or when the test makes
+// Windows refuse it.
 #include "common/platform/power.h"
 #include "common/sim/sim_state.h"
 
@@ -12,9 +13,18 @@ bool EnableShutdownPrivilege() {
 
 bool RequestRestart() {
   LockedPc pc;
-  if (!pc->shutdown_privilege) return false;
+  if (!pc->shutdown_privilege || pc->restarts_refused) return false;
   ++pc->restart_requests;
+  pc->restart_under_way = true;
   return true;
+}
+
+bool RestartUnderWay() {
+  return LockedPc()->restart_under_way;
+}
+
+void RestartRefused() {
+  LockedPc()->restart_under_way = false;
 }
 
 namespace sim {
@@ -25,6 +35,10 @@ bool ShutdownPrivilegeEnabled() {
 
 int RestartRequests() {
   return LockedPc()->restart_requests;
+}
+
+void RefuseRestarts() {
+  LockedPc()->restarts_refused = true;
 }
 
 }  // namespace sim

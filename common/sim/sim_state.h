@@ -98,6 +98,8 @@ struct PcState {
 
   bool shutdown_privilege = false;
   int restart_requests = 0;
+  bool restart_under_way = false;
+  bool restarts_refused = false;
 
   std::map<std::string, int> ping_replies;  // by lower-case host name
   std::function<HttpResponse(const HttpRequestSeen&)> http_handler;

@@ -4,6 +4,13 @@
 
 #include "common/win32/scoped_handle.h"
 
+namespace {
+
+// Read and written on the window thread only.
+bool restart_under_way = false;
+
+}  // namespace
+
 bool EnableShutdownPrivilege() {
   HANDLE token = nullptr;
   if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return false;
@@ -20,5 +27,17 @@ bool EnableShutdownPrivilege() {
 }
 
 bool RequestRestart() {
-  return ExitWindowsEx(EWX_REBOOT, 0) != 0;
+  // Set before the request: Windows may ask whether the session may end before ExitWindowsEx
+  // returns.
+  restart_under_way = true;
+  restart_under_way = ExitWindowsEx(EWX_REBOOT, 0) != 0;
+  return restart_under_way;
+}
+
+bool RestartUnderWay() {
+  return restart_under_way;
+}
+
+void RestartRefused() {
+  restart_under_way = false;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ TEST_F(RestartCountdownWindowTest, ShowsItsTextsWhenOpened) {
   OpenUntil(600);
 }
 
-TEST_F(RestartCountdownWindowTest, CountsDownAndDeploysOnceAtZero) {
+TEST_F(RestartCountdownWindowTest, CountsDownDeploysOnceAtZeroAndStops) {
   for (std::int64_t at : {1500, 30500, 31500, 32500, 33500}) SeeAt(at);
   OpenUntil(34000);
 
@@ -72,14 +73,14 @@ TEST_F(RestartCountdownWindowTest, CountsDownAndDeploysOnceAtZero) {
   EXPECT_EQ(seen_[1].writes, 0u);
   EXPECT_EQ(seen_[2].caption, "立即重装0S");
   EXPECT_EQ(seen_[2].restarts, 1);
-  EXPECT_EQ(seen_[3].caption, "立即重装-1S");
-  EXPECT_EQ(seen_[4].caption, "立即重装-2S");
+  EXPECT_EQ(seen_[3].caption, "立即重装0S");
+  EXPECT_EQ(seen_[4].caption, "立即重装0S");
   EXPECT_EQ(seen_[4].restarts, 1);
   EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
             "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\win7.gho:1,dst=1:1 -fx -sure -rb");
 }
 
-TEST_F(RestartCountdownWindowTest, InstallNowDeploysAtOnceAndTheCountGoesOn) {
+TEST_F(RestartCountdownWindowTest, InstallNowDeploysAtOnceAndStopsTheCount) {
   headless::At(5200, [] { headless::Click(kRestartCountdownWindow, "按钮1"); });
   SeeAt(5300);
   SeeAt(6500);
@@ -89,7 +90,7 @@ TEST_F(RestartCountdownWindowTest, InstallNowDeploysAtOnceAndTheCountGoesOn) {
 
   ASSERT_EQ(seen_.size(), 3u);
   EXPECT_EQ(seen_[0].restarts, 1);
-  EXPECT_EQ(seen_[1].caption, "立即重装25S");
+  EXPECT_EQ(seen_[1].caption, "立即重装26S");
   EXPECT_EQ(seen_[2].restarts, 2);
 }
 
@@ -105,14 +106,113 @@ TEST_F(RestartCountdownWindowTest, CancelBeforeZeroWritesNothingAndShowsTheStart
   EXPECT_EQ(ReadIntProperty("MainWindow", "选择夹EX1", Prop::kPage), 1);
 }
 
-TEST_F(RestartCountdownWindowTest, ClosingOtherwiseWritesNothingAndKeepsThePage) {
-  headless::At(10500, [] { headless::RequestClose(kRestartCountdownWindow); });
-  LoadWindow(kRestartCountdownWindow, true);
-  headless::RunFor(30000);
+// When the user cancels, and how.
+enum class Moment { kCounting, kDuringTheDeploy, kAfterTheDeploy, kAfterADeployThatWroteNothing };
+enum class Way { kCancelButton, kQueuedCancelClick, kFrameClose };
 
-  EXPECT_TRUE(NothingDeployed());
-  EXPECT_EQ(ReadIntProperty("MainWindow", "选择夹EX1", Prop::kPage), 5);
+struct CancelCase {
+  const char* name;
+  Moment moment;
+  Way way;
+  bool cancelled;  // the window closed and MainWindow shows its start page
+  std::size_t editor_runs;
+  int restarts;
+  std::vector<std::string> messages;
+};
+
+std::ostream& operator<<(std::ostream& out, const CancelCase& c) {
+  return out << c.name;
 }
+
+void Cancel(Way way) {
+  switch (way) {
+    case Way::kCancelButton: headless::Click(kRestartCountdownWindow, "按钮2"); break;
+    // A click that was queued before the button was disabled reaches the handler.
+    case Way::kQueuedCancelClick: OnCancelReinstallClicked(); break;
+    case Way::kFrameClose: headless::RequestClose(kRestartCountdownWindow); break;
+  }
+}
+
+class CountdownCancelTest : public RestartCountdownWindowTest,
+                            public ::testing::WithParamInterface<CancelCase> {};
+
+// 取消 and the frame's close either cancel before anything is written, or are refused from the
+// moment the deploy begins: never the start page and a restart both.
+TEST_P(CountdownCancelTest, CancelsOnlyWhileNothingIsInPlace) {
+  const CancelCase& c = GetParam();
+  const Way way = c.way;
+  if (c.moment == Moment::kAfterADeployThatWroteNothing) State().selected_key = "..\\x";
+  if (c.moment == Moment::kCounting) {
+    headless::At(10500, [way] { Cancel(way); });
+  } else {
+    headless::At(5200, [] { headless::Click(kRestartCountdownWindow, "按钮1"); });
+  }
+  if (c.moment == Moment::kDuringTheDeploy) {
+    // While the boot editor runs its first command.
+    sim::OnProgramRun([way, acted = false](const sim::ProgramRun&) mutable {
+      if (!acted) Cancel(way);
+      acted = true;
+    });
+  }
+  if (c.moment == Moment::kAfterTheDeploy || c.moment == Moment::kAfterADeployThatWroteNothing) {
+    headless::At(6000, [way] { Cancel(way); });
+  }
+  headless::At(40000, [] {
+    if (IsWindowLoaded(kRestartCountdownWindow)) UnloadWindow(kRestartCountdownWindow);
+  });
+  headless::At(39000, [&c] {
+    EXPECT_EQ(IsWindowLoaded(kRestartCountdownWindow), !c.cancelled);
+    if (!c.cancelled) {
+      EXPECT_EQ(ReadIntProperty(kRestartCountdownWindow, "按钮2", Prop::kDisabled),
+                c.editor_runs > 0 ? 1 : 0);
+    }
+  });
+  LoadWindow(kRestartCountdownWindow, true);
+
+  EXPECT_EQ(ReadIntProperty("MainWindow", "选择夹EX1", Prop::kPage), c.cancelled ? 1 : 5);
+  EXPECT_EQ(sim::ProgramRuns().size(), c.editor_runs);
+  EXPECT_EQ(sim::RestartRequests(), c.restarts);
+  EXPECT_EQ(MessageBoxTexts(), c.messages);
+  if (c.cancelled && c.moment == Moment::kCounting) {
+    EXPECT_TRUE(NothingDeployed());
+  }
+}
+
+constexpr char kBadKey[] = "系统镜像名称无效，已取消本次操作。";
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, CountdownCancelTest,
+    ::testing::Values(
+        CancelCase{"CancelWhileCounting", Moment::kCounting, Way::kCancelButton, true, 0, 0, {}},
+        CancelCase{"FrameCloseWhileCounting", Moment::kCounting, Way::kFrameClose, true, 0, 0, {}},
+        CancelCase{"CancelDuringTheDeploy", Moment::kDuringTheDeploy, Way::kCancelButton, false, 6, 1, {}},
+        CancelCase{"QueuedCancelDuringTheDeploy",
+                   Moment::kDuringTheDeploy,
+                   Way::kQueuedCancelClick,
+                   false,
+                   6,
+                   1,
+                   {}},
+        CancelCase{"FrameCloseDuringTheDeploy", Moment::kDuringTheDeploy, Way::kFrameClose, false, 6, 1, {}},
+        CancelCase{"CancelAfterTheDeploy", Moment::kAfterTheDeploy, Way::kCancelButton, false, 6, 1, {}},
+        CancelCase{
+            "QueuedCancelAfterTheDeploy", Moment::kAfterTheDeploy, Way::kQueuedCancelClick, false, 6, 1, {}},
+        CancelCase{"FrameCloseAfterTheDeploy", Moment::kAfterTheDeploy, Way::kFrameClose, false, 6, 1, {}},
+        CancelCase{"CancelAfterADeployThatWroteNothing",
+                   Moment::kAfterADeployThatWroteNothing,
+                   Way::kCancelButton,
+                   true,
+                   0,
+                   0,
+                   {kBadKey}},
+        CancelCase{"FrameCloseAfterADeployThatWroteNothing",
+                   Moment::kAfterADeployThatWroteNothing,
+                   Way::kFrameClose,
+                   true,
+                   0,
+                   0,
+                   {kBadKey}}),
+    [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RestartCountdownWindowTest, EveryOpeningStartsAgainAtThirty) {
   OpenUntil(10500);

@@ -404,19 +404,35 @@ road_drive_download() {
   check "the downloaded image is the site's" road_image_complete "$key"
 }
 
-# road_drive_deploy: "立即重装" in the countdown, the restart request answered by OK to the close
-# question, and the program ending.
+# road_no_close_question_until_the_end SECONDS: the program ends within that time, and no close
+# question ("提示") shows meanwhile; the screen is photographed when one does.
+road_no_close_question_until_the_end() {
+  local _
+  for _ in $(seq 1 $(($1 * 2))); do
+    if [ -n "$(timeout 10 xdotool search --name '^提示$' 2>/dev/null | head -n 1)" ]; then
+      wine_photograph_screen road_close_question_shown
+      return 1
+    fi
+    if ! kill -0 "$ROAD_PROGRAM_PID" 2>/dev/null; then
+      road_program_ends 1
+      return
+    fi
+    sleep 0.5
+  done
+  return 1
+}
+
+# road_drive_deploy: "立即重装" in the countdown, and the restart request ending the program
+# without its close question.
 road_drive_deploy() {
-  local question
   sleep 2.5
   wine_photograph "$ROAD_COUNTDOWN" road_restart_countdown_window
   wine_click "$ROAD_COUNTDOWN" "${ROAD_INSTALL_NOW_BUTTON[@]}"
-  question=$(wine_find_window 提示 60)
-  road_step "the restart request asks the close question" test -n "$question" || return 1
   sleep 0.5
-  wine_photograph "$question" road_close_question
-  xdotool key --window "$question" Return 2>/dev/null
-  road_step "OK to the close question ends the program" road_program_ends 60
+  wine_photograph_screen road_restart_requested
+  road_step "the restart request ends the program without the close question" \
+    road_no_close_question_until_the_end 60 || return 1
+  check "the program ends with exit code 0 (got $ROAD_PROGRAM_CODE)" test "$ROAD_PROGRAM_CODE" -eq 0
 }
 
 # road_drive_reinstall [ROW]: the whole road with the row's image (default 1), ending with the

@@ -21,9 +21,11 @@
 #include "common/gui/headless/window_model.h"
 #include "common/gui/runtime.h"
 
+// An icon the program asked for; shown while the notification area holds it.
 struct TrayIcon {
   std::string icon;
   std::string tip;
+  bool shown = false;
 };
 
 // A worker thread started with StartThread. Workers run on the virtual clock: one thread at a
@@ -57,6 +59,7 @@ struct RuntimeData {
   std::map<std::tuple<std::string, std::string, Event>, EventHandler> handlers;
   std::map<std::string, std::function<bool()>, std::less<>> close_handlers;
   std::map<std::string, TrayIcon, std::less<>> trays;
+  bool tray_icons_refused = false;  // the notification area refuses to add icons
 
   std::deque<TimedAnswer<int>> box_answers;
   std::vector<headless::ShownMessageBox> boxes;

@@ -107,7 +107,10 @@ std::vector<std::string> PopupMenusShown() {
 }
 
 bool TrayIconShown(std::string_view window) {
-  return Locked([window](RuntimeData& data) { return !data.ended && data.trays.count(window) != 0; });
+  return Locked([window](RuntimeData& data) {
+    auto found = data.trays.find(window);
+    return !data.ended && found != data.trays.end() && found->second.shown;
+  });
 }
 
 std::string TrayTip(std::string_view window) {

@@ -1,6 +1,7 @@
 // The notification-area icon of the headless run time.
 #include <mutex>
 
+#include "common/gui/headless.h"
 #include "common/gui/headless/runtime_state.h"
 #include "common/gui/runtime.h"
 #include "common/gui/tray_tip.h"
@@ -13,7 +14,9 @@ void SetTrayIcon(std::string_view window, std::string_view icon_bytes, const std
   KnownWindow(window);
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);
-  runtime.data.trays[std::string(window)] = TrayIcon{std::string(icon_bytes), CutTrayTip(tip)};
+  TrayIcon& icon = runtime.data.trays[std::string(window)];
+  const bool shown = icon.shown || !runtime.data.tray_icons_refused;
+  icon = TrayIcon{std::string(icon_bytes), CutTrayTip(tip), shown};
 }
 
 void RemoveTrayIcon(std::string_view window) {
@@ -22,3 +25,25 @@ void RemoveTrayIcon(std::string_view window) {
   std::lock_guard<std::mutex> lock(runtime.lock);
   runtime.data.trays.erase(std::string(window));
 }
+
+bool TrayIconPresent(std::string_view window) {
+  KnownWindow(window);
+  return headless::TrayIconShown(window);
+}
+
+namespace headless {
+
+void RefuseTrayIcons(bool refuse) {
+  RuntimeState& runtime = Runtime();
+  std::lock_guard<std::mutex> lock(runtime.lock);
+  runtime.data.tray_icons_refused = refuse;
+}
+
+void RestartTaskbar() {
+  RequireWindowThread("RestartTaskbar");
+  RuntimeState& runtime = Runtime();
+  std::lock_guard<std::mutex> lock(runtime.lock);
+  for (auto& [window, icon] : runtime.data.trays) icon.shown = !runtime.data.tray_icons_refused;
+}
+
+}  // namespace headless

@@ -50,6 +50,12 @@ const ControlLayout& SkinFrame(std::string_view window) {
   HeadlessFault("window " + std::string(window) + " has no skin frame");
 }
 
+std::string StartWindowName() {
+  RuntimeState& runtime = Runtime();
+  std::lock_guard<std::mutex> lock(runtime.lock);
+  return runtime.data.start_window;
+}
+
 }  // namespace
 
 namespace headless {
@@ -97,12 +103,7 @@ void ClickCell(std::string_view window, std::string_view control, int row, int c
 void TrayEvent(std::string_view window, int code) {
   RequireWindowThread("TrayEvent");
   KnownWindow(window);
-  {
-    RuntimeState& runtime = Runtime();
-    std::lock_guard<std::mutex> lock(runtime.lock);
-    if (runtime.data.trays.count(window) == 0) return;
-  }
-  if (WindowLive(window)) DispatchEvent(window, "", Event::kTray, EventArgs{code});
+  if (TrayIconShown(window) && WindowLive(window)) DispatchEvent(window, "", Event::kTray, EventArgs{code});
 }
 
 void CaptionButton(std::string_view window, int button) {
@@ -130,16 +131,19 @@ void RequestClose(std::string_view window) {
 
 bool EndSession() {
   RequireWindowThread("EndSession");
-  std::string start;
-  {
-    RuntimeState& runtime = Runtime();
-    std::lock_guard<std::mutex> lock(runtime.lock);
-    start = runtime.data.start_window;
-  }
+  const std::string start = StartWindowName();
   if (!WindowLive(start)) return true;
   if (!AskClose(start)) return false;
   CloseWindow(start);
   EndProgram(0);
+}
+
+bool EndSessionRefusedElsewhere() {
+  RequireWindowThread("EndSessionRefusedElsewhere");
+  const std::string start = StartWindowName();
+  if (!WindowLive(start) || !AskClose(start)) return false;
+  DispatchEvent(start, "", Event::kSessionEndRefused, EventArgs{});
+  return true;
 }
 
 }  // namespace headless

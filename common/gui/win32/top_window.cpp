@@ -13,6 +13,9 @@
 
 namespace {
 
+// Posted to the start window when the end of the session was refused.
+constexpr UINT kSessionGoesOnMessage = WM_APP + 0x42;
+
 constexpr DWORD kSkinnedStyle = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
@@ -185,11 +188,15 @@ void TopWindow::Close() {
 }
 
 // The session ends: only the start window is asked; when it ends, its destroyed steps run once
-// and the program ends.
+// and the program ends. When it goes on after all, the start window hears of it once Windows has
+// its answer (a message box shown inside the end-session message would hold Windows up).
 LRESULT TopWindow::EndSession(UINT message, WPARAM wparam) {
   if (!IsStartWindow()) return TRUE;
   if (message == WM_QUERYENDSESSION) return closing_ || AskCloseRequest(layout_.name) ? TRUE : FALSE;
-  if (wparam == FALSE) return 0;
+  if (wparam == FALSE) {
+    PostMessageA(hwnd_, kSessionGoesOnMessage, 0, 0);
+    return 0;
+  }
   Close();
   EndProgram(0);
 }
@@ -222,6 +229,7 @@ LRESULT TopWindow::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
     case WM_CLOSE: RequestClose(); return 0;
     case WM_QUERYENDSESSION:
     case WM_ENDSESSION: return EndSession(message, wparam);
+    case kSessionGoesOnMessage: FireEvent(layout_.name, "", Event::kSessionEndRefused, {}); return 0;
     case kTrayCallbackMessage:
       if (const int code = TrayEventCode(lparam); code != 0)
         FireEvent(layout_.name, "", Event::kTray, {code, 0, 0});
@@ -232,6 +240,11 @@ LRESULT TopWindow::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
       PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
       RetireTopWindow(*this);
       return 0;
-    default: return DefWindowProcA(hwnd, message, wparam, lparam);
+    default:
+      if (message == TaskbarCreatedMessage()) {
+        tray_.AddAgain();
+        return 0;
+      }
+      return DefWindowProcA(hwnd, message, wparam, lparam);
   }
 }

@@ -11,6 +11,10 @@
 // The message the icon sends its window.
 inline constexpr UINT kTrayCallbackMessage = WM_APP + 0x41;
 
+// The message Explorer broadcasts when it has re-created the taskbar (after a restart): every
+// icon has to be added again.
+UINT TaskbarCreatedMessage();
+
 // The tray event code of a notification: 1 left button up, 2 left double click, 3 right button
 // up or context menu; 0 for every other notification.
 int TrayEventCode(LPARAM notification);
@@ -25,10 +29,17 @@ class TrayIcon {
   // Shows the icon (from icon file bytes) with the tip, or replaces the one shown.
   void Show(HWND window, std::string_view icon_bytes, const std::string& tip);
   void Remove();
+  // The taskbar was re-created: adds the icon again when one is wanted.
+  void AddAgain();
   bool Shown() const { return shown_; }
 
  private:
+  // NIM_ADD or NIM_MODIFY with the icon, tip and callback; true when the shell took it.
+  bool Notify(DWORD command) const;
+
   HWND window_ = nullptr;
   HICON icon_ = nullptr;
+  std::string tip_;
+  bool wanted_ = false;
   bool shown_ = false;
 };

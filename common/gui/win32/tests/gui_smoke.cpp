@@ -5,6 +5,8 @@
 // of failures. An argument holds the window open that many ms before it is closed, after printing where the
 // animated picture box lies on the screen and "holding" (for a pair of screenshots that must differ there).
 #include <windows.h>
+// after windows.h
+#include <shellapi.h>
 
 #include <atomic>
 #include <cstdio>
@@ -189,6 +191,48 @@ void CheckTrayCodes() {
   Check(raised == std::vector<int>({1, 2, 3, 3}), "tray notifications become codes 1, 2, 3");
 }
 
+// The record that names the run time's icon of the window.
+NOTIFYICONDATAA IconRecord(HWND window) {
+  NOTIFYICONDATAA data = {};
+  data.cbSize = NOTIFYICONDATAA_V2_SIZE;
+  data.hWnd = window;
+  data.uID = 1;
+  return data;
+}
+
+// Whether the notification area holds the window's icon: only an icon that is there can be
+// modified.
+bool IconInNotificationArea(HWND window) {
+  NOTIFYICONDATAA data = IconRecord(window);
+  return Shell_NotifyIconA(NIM_MODIFY, &data) != FALSE;
+}
+
+// Explorer restarted: its new taskbar holds no icon until the window adds its own again.
+void CheckTaskbarCreatedAddsTheIconAgain() {
+  HWND window = FindTopWindow(kWindow)->Handle();
+  SetTrayIcon(kWindow, EmbeddedFile("pictures/tray.ico"), Gbk("澜石一键重装系统"));
+  Check(TrayIconPresent(kWindow) && IconInNotificationArea(window), "tray icon added");
+  NOTIFYICONDATAA data = IconRecord(window);
+  Shell_NotifyIconA(NIM_DELETE, &data);
+  SendMessageA(window, TaskbarCreatedMessage(), 0, 0);
+  Check(TrayIconPresent(kWindow) && IconInNotificationArea(window),
+        "the re-created taskbar gets the icon again");
+  RemoveTrayIcon(kWindow);
+  SendMessageA(window, TaskbarCreatedMessage(), 0, 0);
+  Check(!TrayIconPresent(kWindow) && !IconInNotificationArea(window), "a removed icon is not added again");
+}
+
+// The session goes on after all: the start window hears of it after Windows has its answer.
+void CheckSessionEndRefusedElsewhere() {
+  int raised = 0;
+  BindEvent(kWindow, "", Event::kSessionEndRefused, [&](const EventArgs&) { ++raised; });
+  HWND window = FindTopWindow(kWindow)->Handle();
+  SendMessageA(window, WM_ENDSESSION, FALSE, 0);
+  Check(raised == 0, "the refused session end is not told inside the end-session message");
+  PumpMessagesFor(100 * 10000);
+  Check(raised == 1 && IsWindowLoaded(kWindow), "the refused session end is told once; the window stays");
+}
+
 void CheckTipCut() {
   const std::string name = Gbk("澜石一键重装系统");
   std::string long_tip;
@@ -342,6 +386,8 @@ int main(int argc, char** argv) {
   CheckWorkerWritesAreCarriedOver();
   CheckClicks();
   CheckTrayCodes();
+  CheckTaskbarCreatedAddsTheIconAgain();
+  CheckSessionEndRefusedElsewhere();
   CheckTipCut();
   CheckSkinMessageBox();
   CheckMessageBoxes();
