@@ -95,11 +95,13 @@ void Send(InetHandle request, const WorkerRequest& worker_request, std::string h
   }
 }
 
-// The body up to its end, or nothing once it runs past kMaxBodyBytes (reading stops there).
-std::optional<std::string> ReadBody(InetHandle request) {
+// The body up to its end, or nothing once it runs past kMaxBodyBytes (reading stops there) or
+// the caller has given up and closed the handles.
+std::optional<std::string> ReadBody(InetHandle request, WorkerInetHandles& handles) {
   std::string body;
   std::vector<char> chunk(kChunkSize, '\0');
   while (true) {
+    if (handles.Closed()) return std::nullopt;
     std::uint32_t read = 0;
     InetReadFile(request, chunk.data(), kChunkSize, read);
     if (read == 0) return body;
@@ -120,9 +122,9 @@ std::optional<std::uint64_t> AnnouncedLength(InetHandle request) {
 // The body when it came whole: within the cap and, where the server announced its length, of
 // that length; empty otherwise, as when nothing came (a connection that closed early ends the
 // read as the end of the body does).
-std::string WholeBody(InetHandle request) {
-  const std::optional<std::string> body = ReadBody(request);
-  if (!body) return std::string();
+std::string WholeBody(InetHandle request, WorkerInetHandles& handles) {
+  const std::optional<std::string> body = ReadBody(request, handles);
+  if (!body || handles.Closed()) return std::string();
   const std::optional<std::uint64_t> announced = AnnouncedLength(request);
   return announced && *announced != body->size() ? std::string() : *body;
 }
@@ -196,8 +198,8 @@ WorkerAnswer Perform(const WorkerRequest& request, WorkerInetHandles& handles) {
                                                          "HTTP/1.1", "", RequestFlags(request, secure)));
     if (http == 0) return answer;
     Send(http, request, WithDefaultHeaders(request.headers, request.address));
-    answer.body = WholeBody(http);
-    answer.raw_headers = RawHeaders(http);
+    answer.body = WholeBody(http, handles);
+    if (!handles.Closed()) answer.raw_headers = RawHeaders(http);
   }
   answer.received_cookies = StoreReceivedCookies(answer.raw_headers, host);
   return answer;

@@ -17,3 +17,8 @@ void WorkerInetHandles::CloseAll() {
   for (auto handle = open_.rbegin(); handle != open_.rend(); ++handle) InetCloseHandle(*handle);
   open_.clear();
 }
+
+bool WorkerInetHandles::Closed() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return closed_;
+}

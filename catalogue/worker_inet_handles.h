@@ -20,6 +20,9 @@ class WorkerInetHandles {
   // Closes the kept handles, the last opened first; each handle is closed once, whichever side
   // comes first.
   void CloseAll();
+  // True once the handles have been closed: a kept handle's value may then already stand for
+  // another request's handle, so the worker makes no further call with it.
+  bool Closed();
 
  private:
   std::mutex lock_;
