@@ -88,8 +88,12 @@ std::string HttpRequest(std::string& address, int method, const std::string& pro
     const ThreadHandleCloser closer(thread);
     ended = WaitForWorker(thread, timeout_ms);
   }
-  // A late worker keeps its own share of the exchange; this side never reads it again.
-  if (!ended) return HttpTimeOutText();
+  // A late worker keeps its own share of the exchange; this side never reads it again, and
+  // closing the worker's handles ends what it is still waiting for or reading.
+  if (!ended) {
+    exchange->handles.CloseAll();
+    return HttpTimeOutText();
+  }
   const HttpRequestSlots answer = ReadSlots(*exchange);
   if (response_headers != nullptr) *response_headers = SlotText(answer[5]);
   if (received_cookies != nullptr) *received_cookies = SlotText(answer[1]);

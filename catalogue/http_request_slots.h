@@ -7,16 +7,19 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/worker_inet_handles.h"
+
 // Request: 0 address, 1 method text, 2 proxy, 3 extra headers, 4 post data, 5 cookies to send,
 // 6 the redirect switch ("真" or "假" in GBK). Answer: 0 body, 1 received cookies, 5 raw
 // response headers; the others as they came.
 using HttpRequestSlots = std::array<std::string, 7>;
 
-// The in-memory file both sides read and write from offset 0. Each side holds it through a
-// shared pointer, so a worker that answers after its caller has gone still writes into live
-// memory.
+// The in-memory file both sides read and write from offset 0, and the worker's internet
+// handles. Each side holds it through a shared pointer, so a worker that answers after its
+// caller has gone still writes into live memory.
 struct HttpExchange {
   std::string bytes;
+  WorkerInetHandles handles;
 };
 
 // Writes the seven records at offset 0 over what is there, without truncating.

@@ -1,6 +1,8 @@
 #include "catalogue/http_worker.h"
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ constexpr char kSetCookie[] = "Set-Cookie: ";
 constexpr int kSetCookieLength = 12;
 constexpr std::uint32_t kChunkSize = 2048;
 constexpr std::uint32_t kHeaderBufferSize = 2048;
+constexpr std::uint32_t kLengthBufferSize = 32;
 
 bool Contains(std::string_view text, std::string_view marker) {
   return FindText(text, marker, 1, true) != -1;
@@ -54,7 +57,8 @@ std::uint32_t RequestFlags(const WorkerRequest& request, bool secure) {
   std::uint32_t flags = kFlagReload | kFlagNeedFile;
   if (!TrimText(request.cookies).empty()) flags |= kFlagNoCookies;
   if (!request.redirects_allowed) flags |= kFlagNoAutoRedirect;
-  if (secure) return kFlagSecure;
+  // A secure request reloads from the server too: a refresh never gets WinINet's cached copy.
+  if (secure) return kFlagSecure | kFlagReload;
   return flags | kFlagIgnoreRedirectToHttps;
 }
 
@@ -91,15 +95,38 @@ void Send(InetHandle request, const WorkerRequest& worker_request, std::string h
   }
 }
 
-std::string ReadBody(InetHandle request) {
+// The body up to its end, or nothing once it runs past kMaxBodyBytes (reading stops there) or
+// the caller has given up and closed the handles.
+std::optional<std::string> ReadBody(InetHandle request, WorkerInetHandles& handles) {
   std::string body;
+  std::vector<char> chunk(kChunkSize, '\0');
   while (true) {
-    std::vector<char> chunk(kChunkSize, '\0');
+    if (handles.Closed()) return std::nullopt;
     std::uint32_t read = 0;
     InetReadFile(request, chunk.data(), kChunkSize, read);
     if (read == 0) return body;
+    if (read > kMaxBodyBytes - body.size()) return std::nullopt;
     body.append(chunk.data(), read);
   }
+}
+
+// The length the server announced (Content-Length), when it announced one.
+std::optional<std::uint64_t> AnnouncedLength(InetHandle request) {
+  std::string text;
+  if (!InetQueryInfo(request, kHttpQueryContentLength, kLengthBufferSize, text)) return std::nullopt;
+  text = TrimText(SlotText(text));
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  return std::strtoull(text.c_str(), nullptr, 10);
+}
+
+// The body when it came whole: within the cap and, where the server announced its length, of
+// that length; empty otherwise, as when nothing came (a connection that closed early ends the
+// read as the end of the body does).
+std::string WholeBody(InetHandle request, WorkerInetHandles& handles) {
+  const std::optional<std::string> body = ReadBody(request, handles);
+  if (!body || handles.Closed()) return std::string();
+  const std::optional<std::uint64_t> announced = AnnouncedLength(request);
+  return announced && *announced != body->size() ? std::string() : *body;
 }
 
 std::string RawHeaders(InetHandle request) {
@@ -141,27 +168,24 @@ struct WorkerAnswer {
   std::string body, received_cookies, raw_headers;
 };
 
-// Opens session, connection and request; each handle opened is closed again, in reverse order.
-class InetHandles {
+// Closes the worker's handles when it leaves, the last opened first.
+class HandlesCloser {
  public:
-  ~InetHandles() {
-    for (auto handle = opened_.rbegin(); handle != opened_.rend(); ++handle) InetCloseHandle(*handle);
-  }
-  InetHandle Keep(InetHandle handle) {
-    if (handle != 0) opened_.push_back(handle);
-    return handle;
-  }
+  explicit HandlesCloser(WorkerInetHandles& handles) : handles_(handles) {}
+  ~HandlesCloser() { handles_.CloseAll(); }
+  HandlesCloser(const HandlesCloser&) = delete;
+  HandlesCloser& operator=(const HandlesCloser&) = delete;
 
  private:
-  std::vector<InetHandle> opened_;
+  WorkerInetHandles& handles_;
 };
 
-WorkerAnswer Perform(const WorkerRequest& request) {
+WorkerAnswer Perform(const WorkerRequest& request, WorkerInetHandles& handles) {
   const bool secure = Contains(ToLowerCase(request.address), "https://");
   const std::string host = UrlHost(request.address);
   WorkerAnswer answer;
   {
-    InetHandles handles;
+    const HandlesCloser closer(handles);
     const std::string agent = UserAgent(request.headers);
     const InetHandle session = handles.Keep(
         request.proxy.empty() ? InetOpen(agent, kInetOpenTypeDirect, "", "", 0)
@@ -174,8 +198,8 @@ WorkerAnswer Perform(const WorkerRequest& request) {
                                                          "HTTP/1.1", "", RequestFlags(request, secure)));
     if (http == 0) return answer;
     Send(http, request, WithDefaultHeaders(request.headers, request.address));
-    answer.body = ReadBody(http);
-    answer.raw_headers = RawHeaders(http);
+    answer.body = WholeBody(http, handles);
+    if (!handles.Closed()) answer.raw_headers = RawHeaders(http);
   }
   answer.received_cookies = StoreReceivedCookies(answer.raw_headers, host);
   return answer;
@@ -191,7 +215,7 @@ void HttpThreadEntry(void* parameter) {
 
 void HttpWorker(HttpExchange& exchange) {
   HttpRequestSlots slots = ReadSlots(exchange);
-  WorkerAnswer answer = Perform(RequestFrom(slots));
+  WorkerAnswer answer = Perform(RequestFrom(slots), exchange.handles);
   slots[0] = std::move(answer.body);
   slots[1] = std::move(answer.received_cookies);
   slots[5] = std::move(answer.raw_headers);

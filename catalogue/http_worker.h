@@ -2,6 +2,7 @@
 // exchange, makes it, and writes the answer back into the exchange.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "catalogue/http_request_slots.h"
@@ -13,6 +14,10 @@ inline constexpr std::uint32_t kFlagNoCookies = 0x00080000;
 inline constexpr std::uint32_t kFlagNoAutoRedirect = 0x00200000;
 inline constexpr std::uint32_t kFlagSecure = 0x00800000;
 inline constexpr std::uint32_t kFlagIgnoreRedirectToHttps = 0x00004000;
+
+// The most body bytes a request keeps: the texts fetched are kilobytes. A body that runs past
+// it is not read further and comes back empty, as a failed request does.
+inline constexpr std::size_t kMaxBodyBytes = 16 * 1024 * 1024;
 
 // The thread routine: parameter is a heap-held std::shared_ptr<HttpExchange>, which the routine
 // takes over and releases when it is done.

@@ -1,7 +1,7 @@
 #include "catalogue/image_catalogue.h"
 
+#include <algorithm>
 #include <mutex>
-#include <optional>
 
 #include "app/main_window.h"
 #include "app/state/program_state.h"
@@ -56,14 +56,22 @@ LoadTurn& Turn() {
   return turn;
 }
 
-std::string ListValue(const std::string& file) {
-  return ReadIniValue(file, "list", "list", "");
+// The keys of a catalogue file's list that pass the key filter; a list without one is no list.
+std::vector<std::string> KeptKeys(const std::string& file) {
+  return PlainImageKeys(SplitText(ReadIniValue(file, "list", "list", ""), "|"));
 }
 
-// -1 when the file cannot be read.
-std::int64_t FileLength(const std::string& path) {
-  const std::optional<std::string> bytes = FileReadBytes(path);
-  return bytes ? static_cast<std::int64_t>(bytes->size()) : -1;
+bool HasDownloadAddress(const std::string& file, const std::string& key) {
+  return !ReadIniValue(file, key, "http", "").empty();
+}
+
+// An answer is taken as the catalogue only when it lists a key and every key it keeps has its
+// section with a download address: an answer cut short lists keys whose sections never came.
+bool IsWholeCatalogue(const std::string& file) {
+  const std::vector<std::string> keys = KeptKeys(file);
+  return !keys.empty() && std::all_of(keys.begin(), keys.end(), [&file](const std::string& key) {
+    return HasDownloadAddress(file, key);
+  });
 }
 
 void FetchCatalogue(const std::string& backup_file) {
@@ -71,15 +79,15 @@ void FetchCatalogue(const std::string& backup_file) {
   FileWriteBytes(backup_file, HttpRequest(address));
 }
 
-// The catalogue file to show: configbak.ini promoted to config.ini when it holds a list, else
-// config.ini when that does; nothing when neither has one.
-bool ChooseCatalogue(const std::string& backup_file, const std::string& catalogue_file) {
-  if (FileLength(backup_file) != 0 && !ListValue(backup_file).empty()) {
+// The keys of the catalogue to show: configbak.ini is promoted to config.ini when it holds a
+// whole catalogue, else config.ini is shown as it is; no keys when it lists none either. (A file
+// with a list is never empty, so its length need not be taken.)
+std::vector<std::string> ChooseCatalogue(const std::string& backup_file, const std::string& catalogue_file) {
+  if (IsWholeCatalogue(backup_file)) {
     FileDelete(catalogue_file);
     FileCopy(backup_file, catalogue_file);
-    return true;
   }
-  return !ListValue(catalogue_file).empty();
+  return KeptKeys(catalogue_file);
 }
 
 // The error line and the scroll hint share the line under the list: the error takes the hint's
@@ -96,11 +104,11 @@ void LoadOnce() {
   const std::string catalogue_file = data_dir + "\\config.ini";
   if (IsNetworkUp()) FetchCatalogue(backup_file);
   ProcessPendingEvents();
-  if (!ChooseCatalogue(backup_file, catalogue_file)) {
+  const std::vector<std::string> keys = ChooseCatalogue(backup_file, catalogue_file);
+  if (keys.empty()) {
     ShowErrorLine();
     return;
   }
-  const std::vector<std::string> keys = PlainImageKeys(SplitText(ListValue(catalogue_file), "|"));
   // The old rows go before the keys change, so no row is ever without its key.
   ListDeleteAllRows(kMainWindow, kImageList);
   ReplaceImageKeys(keys);

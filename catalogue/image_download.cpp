@@ -1,5 +1,7 @@
 #include "catalogue/image_download.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "app/main_window.h"
@@ -66,6 +68,11 @@ bool WaitForPollToStop() {
   }
 }
 
+// The engine's percent held to 0 to 100; a value that is no number shows as 0.
+double ShownPercent(double percent) {
+  return std::isnan(percent) ? 0.0 : std::clamp(percent, 0.0, 100.0);
+}
+
 // Opens the countdown once the image file has passed its check.
 void HandOverToCountdown(const std::string& key, const std::string& path) {
   if (!ImageFileMatchesCatalogue(key, path)) return;
@@ -108,8 +115,9 @@ void OnDownloadPollTimer() {
   SetCaption("标签EX21", info.total_text);
   SetCaption("标签EX22", info.speed_text);
   SetCaption("标签EX24", info.downloaded_text);
-  SetCaption("标签EX26", FormatNumber(info.percent, 2) + "%");
-  WriteControlProperty(kMainWindow, kProgressBar, Prop::kProgress, static_cast<std::int64_t>(info.percent));
+  const double percent = ShownPercent(info.percent);
+  SetCaption("标签EX26", FormatNumber(percent, 2) + "%");
+  WriteControlProperty(kMainWindow, kProgressBar, Prop::kProgress, static_cast<std::int64_t>(percent));
   if (CompareText(info.status_text, Gbk("完成")) == 0) {
     WriteControlProperty(kMainWindow, kPollTimer, Prop::kTimerPeriod, std::int64_t{0});
   }

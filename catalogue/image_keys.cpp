@@ -1,6 +1,7 @@
 #include "catalogue/image_keys.h"
 
 #include "app/state/program_state.h"
+#include "common/text/device_names.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool IsPlainImageKey(std::string_view key) {
   for (char c : key) {
     if (!IsKeyCharacter(c)) return false;
   }
-  return true;
+  return !IsDeviceName(key);
 }
 
 std::vector<std::string> PlainImageKeys(const std::vector<std::string>& keys) {

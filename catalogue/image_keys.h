@@ -8,7 +8,8 @@
 #include <vector>
 
 // Image keys become file names, engine file names and part of the imaging command: only plain
-// file names pass (letters, digits, "-", "_" and "."; not "." or ".."; 1 to 64 bytes).
+// file names pass (letters, digits, "-", "_" and "."; not "." or ".."; 1 to 64 bytes; no device
+// name such as CON or nul.txt).
 bool IsPlainImageKey(std::string_view key);
 
 // The keys that pass, in their order.

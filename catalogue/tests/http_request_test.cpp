@@ -109,11 +109,13 @@ TEST_F(HttpRequestTest, LateWorkerAnswersAfterTheCallerReturned) {
   EXPECT_TRUE(dispatched);
   EXPECT_EQ(headers, "old");
   EXPECT_EQ(cookies, "old");
-  EXPECT_GT(sim::OpenInetHandles(), 0);
+  // The caller closed the worker's handles as it gave up: the held send fails at once, and the
+  // answer that comes later is never read.
+  EXPECT_EQ(sim::OpenInetHandles(), 0);
   headless::RunFor(20000);
   headless::WaitForWorkers();
   EXPECT_EQ(sim::OpenInetHandles(), 0);
-  EXPECT_EQ(sim::CookiesSet().size(), 1u);
+  EXPECT_TRUE(sim::CookiesSet().empty());
 }
 
 TEST_F(HttpRequestTest, ShortTimeOuts) {

@@ -66,9 +66,9 @@ TEST_F(HttpWorkerTest, RequestFlagsAndPortForEveryCase) {
       {"http://h.example/x", "   ", true, 0x80004010, 80},
       {"http://h.example/x", "", false, 0x80204010, 80},
       {"http://h.example/x", "a=1", false, 0x80284010, 80},
-      {"https://h.example:8443/x", "", true, 0x00800000, 443},
-      {"https://h.example:8443/x", "a=1", false, 0x00800000, 443},
-      {"http://h.example:8080/x?u=https://other/", "", true, 0x00800000, 443},
+      {"https://h.example:8443/x", "", true, 0x80800000, 443},
+      {"https://h.example:8443/x", "a=1", false, 0x80800000, 443},
+      {"http://h.example:8080/x?u=https://other/", "", true, 0x80800000, 443},
       {"http://h.example:8080/a?c=1", "", true, 0x80004010, 8080},
   };
   for (const FlagCase& c : cases) {
@@ -216,6 +216,47 @@ TEST_F(HttpWorkerTest, FailuresWriteEmptySlotsAndCloseEverything) {
   EXPECT_EQ(answer[5], "");
   EXPECT_EQ(sim::OpenInetHandles(), 0);
 }
+
+struct BodyCase {
+  const char* row;
+  std::string raw_headers;
+  std::string body;
+  bool kept;  // the body comes back; otherwise it comes back empty
+};
+
+class HttpWorkerBodyTest : public HttpWorkerTest, public ::testing::WithParamInterface<BodyCase> {};
+
+// Only a whole body within the cap is an answer: a body that ran past the cap, or that ended
+// before (or went beyond) the length its server announced, comes back empty, as a failed read.
+TEST_P(HttpWorkerBodyTest, KeepsOnlyWholeBodiesWithinTheCap) {
+  response_.raw_headers = GetParam().raw_headers;
+  response_.body = GetParam().body;
+  const HttpRequestSlots answer = Run(Request{});
+  EXPECT_EQ(answer[0], GetParam().kept ? GetParam().body : "");
+  EXPECT_EQ(answer[5], GetParam().raw_headers);
+  EXPECT_EQ(sim::OpenInetHandles(), 0);
+}
+
+const std::string kNoLength = "HTTP/1.1 200 OK\r\n\r\n";
+
+std::string WithLength(std::size_t length) {
+  return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, HttpWorkerBodyTest,
+    ::testing::Values(BodyCase{"length_matches", WithLength(5), "whole", true},
+                      BodyCase{"no_length", kNoLength, "whole", true},
+                      BodyCase{"empty_with_length_zero", WithLength(0), "", true},
+                      BodyCase{"length_in_lower_case", "HTTP/1.1 200 OK\r\ncontent-length: 5\r\n\r\n",
+                               "whole", true},
+                      BodyCase{"cut_short", WithLength(10000), std::string(30, 'c'), false},
+                      BodyCase{"longer_than_announced", WithLength(3), "whole", false},
+                      BodyCase{"at_the_cap", kNoLength, std::string(kMaxBodyBytes, 'x'), true},
+                      BodyCase{"over_the_cap", kNoLength, std::string(kMaxBodyBytes + 1, 'x'), false},
+                      BodyCase{"over_the_cap_with_length", WithLength(kMaxBodyBytes + 1),
+                               std::string(kMaxBodyBytes + 1, 'x'), false}),
+    [](const ::testing::TestParamInfo<BodyCase>& info) { return std::string(info.param.row); });
 
 TEST_F(HttpWorkerTest, OtherMethodTextsSendNothing) {
   Request request;

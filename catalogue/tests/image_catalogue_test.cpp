@@ -23,11 +23,12 @@ const std::string kFailure = "获取系统列表失败！刷新或者重启软�
 const std::string kCatalogueAB =
     Gbk("[list]\r\nlist=a|b\r\n"
         "[a]\r\nname=Windows 7 旗舰版\r\nReference=纯净安装\r\nDate=2026-01-02\r\nVolume=3.9 GB\r\n"
+        "http=http://dl.example/a.gho\r\n"
         "[b]\r\nname=Windows XP\r\nReference=经典\r\nDate=2025-12-01\r\nVolume=700 "
         "MB\r\nhttp=http://dl.example/b.gho\r\n");
 const Strings kRowsAB = {"1|Windows 7 旗舰版|纯净安装|2026-01-02|3.9 GB|安装此系统",
                          "1|Windows XP|经典|2025-12-01|700 MB|安装此系统"};
-const std::string kOtherCatalogue = "[list]\r\nlist=c\r\n[c]\r\nname=C\r\n";
+const std::string kOtherCatalogue = "[list]\r\nlist=c\r\n[c]\r\nname=C\r\nhttp=http://dl.example/c.gho\r\n";
 
 using CatalogueLoadTest = CatalogueTest;
 
@@ -152,8 +153,10 @@ TEST_F(CatalogueLoadTest, EmptyPiecesAndUnsafeKeysGetNoRow) {
   SetProbeReply(20);
   const std::string long_key(65, 'k');
   const std::string sixty_four(64, 'k');
+  const std::string address = "http=http://dl.example/image.gho\r\n";
   ServeCatalogue("[list]\r\nlist=a||../evil|..|.|b c|c:d|x\\y|" + long_key + "|" + sixty_four +
-                 "|win-7_x64.v2|" + Gbk("系统") + "|\r\n[a]\r\nname=A\r\n");
+                 "|win-7_x64.v2|" + Gbk("系统") + "|nul.txt|COM1|\r\n[a]\r\nname=A\r\n" + address + "[" +
+                 sixty_four + "]\r\n" + address + "[win-7_x64.v2]\r\n" + address);
   LoadCatalogue();
   EXPECT_EQ(ImageKeys(), (Strings{"a", sixty_four, "win-7_x64.v2"}));
   ASSERT_EQ(ListRows().size(), 3u);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -234,6 +235,13 @@ TEST_F(ImageDownloadTest, ImageDigestIsCheckedBeforeTheCountdown) {
       {"existing, mismatch", true, "sha256=" + bad + "\r\n", false},
       {"downloaded, matching", false, "sha256=" + good + "\r\n", true},
       {"downloaded, mismatch", false, "sha256=" + bad + "\r\n", false},
+      // Values that are no digest are not checked against: the image stays.
+      {"existing, placeholder text", true, "sha256=TODO\r\n", true},
+      {"existing, dash", true, "sha256=-\r\n", true},
+      {"downloaded, zero", false, "sha256=0\r\n", true},
+      {"existing, 63 digits", true, "sha256=" + good.substr(1) + "\r\n", true},
+      {"existing, 65 digits", true, "sha256=" + good + "0\r\n", true},
+      {"existing, 64 letters beyond f", true, "sha256=" + std::string(64, 'g') + "\r\n", true},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -253,6 +261,73 @@ TEST_F(ImageDownloadTest, ImageDigestIsCheckedBeforeTheCountdown) {
     TearDown();
   }
 }
+
+// What a worker saw when it had its turn: at the window thread's first dispatch.
+struct HashWatch {
+  int busy = -1;
+  std::string caption;  // UTF-8
+  bool countdown = true;
+};
+
+HashWatch& Watch() {
+  static HashWatch watch;
+  return watch;
+}
+
+void WatchTheCheck() {
+  Watch() = {State().busy_state.load(), GbkToUtf8(ReadTextProperty(kMainWindow, "标签EX26", Prop::kCaption)),
+             IsWindowLoaded(kRestartCountdownWindow)};
+}
+
+// The image is hashed in pieces with the window's messages dispatched between them: a worker
+// waiting for a dispatch has its turn while the check runs, sees the page say so, and sees the
+// branch buttons held off by the busy state.
+TEST_F(ImageDownloadTest, HashingDispatchesMessagesAndShowsTheCheck) {
+  const std::string image(3 * 1024 * 1024 + 5, 'g');
+  UseCatalogue("http=http://dl.example/b.gho\r\nsha256=" + Sha256Hex(Sha256(image)) + "\r\n");
+  sim::PutFile(kImagePath, image);
+  Watch() = {};
+  StartThread(WatchTheCheck);
+  SeeAt(100);
+  ClickRowTwo(200);
+  EXPECT_EQ(Watch().busy, kChecking);
+  EXPECT_EQ(Watch().caption, "正在校验…");
+  EXPECT_FALSE(Watch().countdown);
+  ASSERT_EQ(seen_.size(), 1u);
+  EXPECT_TRUE(seen_[0].countdown);
+  EXPECT_EQ(State().busy_state, kIdle);
+  EXPECT_EQ(sim::GetFile(kImagePath), image);
+}
+
+struct ProgressCase {
+  const char* row;
+  float progress;  // as the engine reports it, 0 to 1
+  const char* percent;
+  std::int64_t bar;
+};
+
+class ProgressShownTest : public ImageDownloadTest, public ::testing::WithParamInterface<ProgressCase> {};
+
+// Whatever the engine reports, the page shows a percentage from 0 to 100 and the bar follows it.
+TEST_P(ProgressShownTest, HoldsThePercentToTheBarsRange) {
+  UseCatalogue("http=http://dl.example/b.gho\r\n");
+  Script() = {{kStatusDownloading, GetParam().progress, 100, 50, 10}, {kStatusComplete, 1.0f, 100, 100, 0}};
+  SeeAt(1500);
+  ClickRowTwo(2500);
+  ASSERT_EQ(seen_.size(), 1u);
+  EXPECT_EQ(seen_[0].percent, GetParam().percent);
+  EXPECT_EQ(seen_[0].bar, GetParam().bar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, ProgressShownTest,
+                         ::testing::Values(ProgressCase{"half", 0.5f, "50.00%", 50},
+                                           ProgressCase{"not_a_number", NAN, "0.00%", 0},
+                                           ProgressCase{"huge", 1e30f, "100.00%", 100},
+                                           ProgressCase{"infinite", INFINITY, "100.00%", 100},
+                                           ProgressCase{"negative", -0.5f, "0.00%", 0}),
+                         [](const ::testing::TestParamInfo<ProgressCase>& info) {
+                           return std::string(info.param.row);
+                         });
 
 // Closing MainWindow while the download runs ends the program inside the wait: no busy-state
 // change and no countdown afterwards.

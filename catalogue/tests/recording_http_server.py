@@ -4,6 +4,9 @@ body) to RECORD_FILE, one after another, and answers by path:
   /catalogue  200 with two Set-Cookie lines and a fixed body
   /redirect   302 to /catalogue
   /stall      reads the request and never answers
+  /cut        promises 10000 bytes, sends 30 and closes
+  /endless    sends up to 300 MB without a length, as fast as the client reads; the bytes it
+              got out before the client closed land in RECORD_FILE.sent
 Usage: recording_http_server.py PORT_FILE RECORD_FILE  (writes the chosen port to PORT_FILE)."""
 import socket
 import sys
@@ -11,6 +14,7 @@ import threading
 import time
 
 BODY = b"[list]\r\nlist=a\r\n"
+ENDLESS_LIMIT = 300 << 20
 
 
 def read_request(conn):
@@ -30,12 +34,32 @@ def read_request(conn):
     return data
 
 
+def send_endless(conn, sent_file):
+    conn.sendall(b"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n")
+    chunk = b"y" * (1 << 20)
+    sent = 0
+    try:
+        while sent < ENDLESS_LIMIT:
+            conn.sendall(chunk)
+            sent += len(chunk)
+    except OSError:
+        pass
+    with open(sent_file, "w") as out:
+        out.write(str(sent))
+
+
 def answer(conn, request, record_file):
     with open(record_file, "ab") as record:
         record.write(request + b"\n=====\n")
     path = request.split(b" ", 2)[1] if request.count(b" ") >= 2 else b"/"
     if path == b"/stall":
         time.sleep(30)
+        return
+    if path == b"/cut":
+        conn.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: 10000\r\nConnection: close\r\n\r\n" + b"x" * 30)
+        return
+    if path == b"/endless":
+        send_endless(conn, record_file + ".sent")
         return
     if path == b"/redirect":
         conn.sendall(b"HTTP/1.1 302 Found\r\nLocation: /catalogue\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")

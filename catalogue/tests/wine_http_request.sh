@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The HTTP request routine over Wine's WinINet against a loopback server of ours that records
 # each raw request: the default headers in their order, the Referer, the Cookie line, the
-# received cookies, no redirect when forbidden, and the time-out text from a stalled server.
+# received cookies, no redirect when forbidden, the time-out text from a stalled server, and
+# nothing from an answer cut short of its length or one that never ends.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/wine.sh"
@@ -66,5 +67,17 @@ check "a redirect is followed when allowed" cmp -s "$c/out/body.bin" <(printf '[
 request "$site/stall" --timeout 3
 check "a stalled server gives the time-out text" test "$(wc -c <"$c/out/body.bin")" -eq 94
 check "the stalled request reached the server" has_line "GET /stall HTTP/1.1"
+
+request "$site/cut"
+check "an answer cut short of its length gives nothing" test "$(wc -c <"$c/out/body.bin")" -eq 0
+check "its headers still come back" grep -q '^Content-Length: 10000' "$c/out/headers.txt"
+
+rm -f "$record.sent"
+request "$site/endless"
+check "an answer past the cap gives nothing" test "$(wc -c <"$c/out/body.bin")" -eq 0
+for _ in $(seq 1 50); do [ -s "$record.sent" ] && break; sleep 0.1; done
+# The program stops reading at 16 MiB and closes the connection; the socket buffers hold a few
+# MiB more.
+check "reading stops soon after the cap" test "$(cat "$record.sent" 2>/dev/null || echo 999999999)" -lt $((64 << 20))
 
 finish

@@ -16,6 +16,7 @@ inline constexpr std::uint32_t kInetOpenTypeDirect = 1;
 inline constexpr std::uint32_t kInetOpenTypeProxy = 3;
 inline constexpr std::uint32_t kInetServiceHttp = 3;
 inline constexpr std::uint32_t kHttpQueryRawHeadersCrlf = 22;
+inline constexpr std::uint32_t kHttpQueryContentLength = 5;
 
 // InternetOpenA(agent, access type, proxy, bypass, flags).
 InetHandle InetOpen(const std::string& agent, std::uint32_t access_type, const std::string& proxy,

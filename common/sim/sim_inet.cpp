@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "common/platform/network.h"
 #include "common/sim/sim_state.h"
@@ -67,6 +69,20 @@ bool WaitForExchange(LockedPc& pc, InetHandle request, std::uint64_t generation,
   }
   TellClockWait(-1);
   return false;
+}
+
+// The value of the first header line of that name (lower case), as WinINet gives one header.
+std::optional<std::string> HeaderValue(std::string_view raw_headers, std::string_view name) {
+  while (!raw_headers.empty()) {
+    const std::size_t end = std::min(raw_headers.find("\r\n"), raw_headers.size());
+    const std::string_view line = raw_headers.substr(0, end);
+    const std::size_t colon = line.find(':');
+    if (colon != std::string_view::npos && ToLowerCase(line.substr(0, colon)) == name) {
+      return TrimText(line.substr(colon + 1));
+    }
+    raw_headers.remove_prefix(std::min(end + 2, raw_headers.size()));
+  }
+  return std::nullopt;
 }
 
 // Closing a handle closes the handles opened under it.
@@ -169,10 +185,13 @@ bool InetReadFile(InetHandle request, char* buffer, std::uint32_t buffer_size, s
 bool InetQueryInfo(InetHandle request, std::uint32_t level, std::uint32_t buffer_size, std::string& text) {
   LockedPc pc;
   const InetObject* object = FindObject(*pc, request, InetKind::kRequest);
-  if (object == nullptr || !object->response || level != kHttpQueryRawHeadersCrlf) return false;
+  if (object == nullptr || !object->response) return false;
+  std::optional<std::string> answer;
+  if (level == kHttpQueryRawHeadersCrlf) answer = object->response->raw_headers;
+  if (level == kHttpQueryContentLength) answer = HeaderValue(object->response->raw_headers, "content-length");
   // The text and its terminating NUL must fit.
-  if (object->response->raw_headers.size() >= buffer_size) return false;
-  text = object->response->raw_headers;
+  if (!answer || answer->size() >= buffer_size) return false;
+  text = *answer;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "common/platform/system.h"
 #include "common/sim/sim_entries.h"
 #include "common/sim/sim_paths.h"
+#include "common/sim/sim_profile_cache.h"
 #include "common/sim/sim_profile_text.h"
 #include "common/sim/sim_state.h"
 
@@ -32,10 +33,11 @@ std::string ReadIniValue(const std::string& file, const std::string& section, co
                          const std::string& fallback) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, ProfilePath(*pc, file));
-  std::string text;
   std::optional<std::string> value;
-  if (entry && sim::internal::IsFile(*pc, *entry) && sim::internal::LoadFile(*entry, text)) {
-    value = sim::internal::ProfileValue(text, sim::internal::AsCText(section), sim::internal::AsCText(key));
+  if (entry && sim::internal::IsFile(*pc, *entry)) {
+    if (const auto profile = sim::internal::LoadProfile(*entry)) {
+      value = profile->Value(sim::internal::AsCText(section), sim::internal::AsCText(key));
+    }
   }
   std::string result = value ? *value : WithoutTrailingBlanks(std::string(sim::internal::AsCText(fallback)));
   if (result.size() >= kIniValueBuffer) result.resize(kIniValueBuffer - 1);

@@ -88,14 +88,25 @@ std::string Joined(const std::vector<std::string_view>& lines) {
 
 }  // namespace
 
+ParsedProfile::ParsedProfile(std::string text) : text_(std::move(text)), lines_(Lines(text_)) {
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (const auto name = SectionOf(lines_[i])) section_headers_.try_emplace(ToLowerCase(*name), i);
+  }
+}
+
+std::optional<std::string> ParsedProfile::Value(std::string_view section, std::string_view key) const {
+  const auto header = section_headers_.find(ToLowerCase(section));
+  if (header == section_headers_.end()) return std::nullopt;
+  SectionSpan span{header->second, header->second + 1};
+  while (span.end < lines_.size() && !SectionOf(lines_[span.end])) ++span.end;
+  const auto line = FindKey(lines_, span, key);
+  if (!line) return std::nullopt;
+  return std::string(ValueOf(lines_[*line]));
+}
+
 std::optional<std::string> ProfileValue(std::string_view text, std::string_view section,
                                         std::string_view key) {
-  const std::vector<std::string_view> lines = Lines(text);
-  const auto span = FindSection(lines, section);
-  if (!span) return std::nullopt;
-  const auto line = FindKey(lines, *span, key);
-  if (!line) return std::nullopt;
-  return std::string(ValueOf(lines[*line]));
+  return ParsedProfile(std::string(text)).Value(section, key);
 }
 
 std::string WithProfileValue(std::string_view text, std::string_view section, std::string_view key,

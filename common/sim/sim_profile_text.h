@@ -5,11 +5,29 @@
 // marks loses them.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sim::internal {
+
+// The text taken apart once, for many reads: its lines and where each section begins.
+class ParsedProfile {
+ public:
+  explicit ParsedProfile(std::string text);
+  ParsedProfile(const ParsedProfile&) = delete;
+  ParsedProfile& operator=(const ParsedProfile&) = delete;
+
+  // The value of the key in the (first) section of that name, or nothing when there is none.
+  std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+
+ private:
+  std::string text_;
+  std::vector<std::string_view> lines_;
+  std::map<std::string, std::size_t> section_headers_;  // by lower-case name: its first header line
+};
 
 // The value of the key in the section, or nothing when there is none.
 std::optional<std::string> ProfileValue(std::string_view text, std::string_view section,

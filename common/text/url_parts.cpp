@@ -1,8 +1,12 @@
 #include "common/text/url_parts.h"
 
+#include <algorithm>
+
 #include "common/text/gbk_text.h"
 
 namespace {
+
+constexpr double kHighestPort = 65535;
 
 // The text before the first marker, or the whole text when it holds none.
 std::string CutBefore(std::string_view text, std::string_view marker) {
@@ -40,5 +44,8 @@ int UrlPort(std::string_view address) {
   const int colon = FindText(host, ":");
   const std::string port_text =
       colon == -1 ? std::string("80") : host.substr(static_cast<std::size_t>(colon));
-  return static_cast<int>(ToNumber(port_text));
+  // A number outside the port range is held to it, so that it always fits the port's type.
+  const double number = ToNumber(port_text);
+  if (!(number > 0)) return 0;
+  return static_cast<int>(std::min(number, kHighestPort));
 }

@@ -10,5 +10,6 @@ std::string UrlHost(std::string_view address);
 // From the first "/" at or after the host (searched from the start of the address, ignoring
 // case) to the end, query included; "/" when there is none.
 std::string UrlPath(std::string_view address);
-// The number after the first ":" of the host part; 80 when there is no ":".
+// The number after the first ":" of the host part, cut toward zero and held to 0 to 65535; 80
+// when there is no ":".
 int UrlPort(std::string_view address);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "common/platform/files.h"
 #include "common/platform/ini.h"
 #include "common/sim/sim_pc.h"
@@ -114,6 +117,22 @@ TEST_F(SimIni, AFileNameWithoutFolderIsInTheWindowsFolder) {
   ASSERT_TRUE(WriteIniValue("win.ini", "s", "k", "v"));
   EXPECT_EQ(sim::GetFile("C:\\Windows\\win.ini"), "[s]\r\nk=v\r\n");
   EXPECT_EQ(ReadIniValue("win.ini", "s", "k"), "v");
+}
+
+// A file is kept parsed once its last change lies two seconds back; a change after that, even
+// one of the same size, is read again, as are a write through the profile call and a deletion.
+// Sections that repeat read from the first.
+TEST_F(SimIni, AKeptFileIsReadAgainOnceItChanges) {
+  sim::PutFile("C:\\kept.ini", "[a]\r\nv=1\r\n[A]\r\nv=9\r\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  EXPECT_EQ(ReadIniValue("C:\\kept.ini", "a", "v"), "1");
+  EXPECT_EQ(ReadIniValue("C:\\kept.ini", "a", "v"), "1");
+  sim::PutFile("C:\\kept.ini", "[a]\r\nv=2\r\n[A]\r\nv=9\r\n");
+  EXPECT_EQ(ReadIniValue("C:\\kept.ini", "a", "v"), "2");
+  ASSERT_TRUE(WriteIniValue("C:\\kept.ini", "a", "v", "3"));
+  EXPECT_EQ(ReadIniValue("C:\\kept.ini", "a", "v"), "3");
+  ASSERT_TRUE(FileDelete("C:\\kept.ini"));
+  EXPECT_EQ(ReadIniValue("C:\\kept.ini", "a", "v", "gone"), "gone");
 }
 
 }  // namespace

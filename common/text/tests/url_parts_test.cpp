@@ -26,6 +26,10 @@ constexpr UrlCase kUrlCases[] = {
     {"", "", "/", 80},
     {"http://host.example:\xA3\xB8\xA3\xB1/p", "host.example", "/p", 81},  // full-width 81 in GBK
     {"http://host.example:abc/p", "host.example", "/p", 0},
+    {"http://host.example:99999999999/p", "host.example", "/p", 65535},
+    {"http://host.example:65536/p", "host.example", "/p", 65535},
+    {"http://host.example:-8080/p", "host.example", "/p", 0},
+    {"http://host.example:1e400/p", "host.example", "/p", 65535},
     {"http://a.example/?u=https://b.example/", "a.example", "/?u=https://b.example/", 80},
 };
 
