@@ -1,11 +1,12 @@
-# lanshi_delay_import_libraries(out_dir dll...): for each system library named (comctl32, say),
-# an import library libNAME.a in out_dir that loads NAME.dll at the first call of one of its
-# functions rather than when the program starts. Linked through out_dir ahead of the
-# toolchain's own import libraries, it makes the program load that library only after main has
-# restricted the library search to the System folder. Made at configure time from the
-# toolchain's import library of the same name.
-function(lanshi_delay_import_libraries out_dir)
+# lanshi_delay_imports(target name...): target imports each system library named (comctl32, say)
+# through an import library that loads NAME.dll at the first call of one of its functions rather
+# than when the program starts, so that it is loaded only after the program has restricted the
+# library search to the System folder. Each is made at configure time from the toolchain's
+# import library of the same name, as libNAME.a in a folder searched ahead of the toolchain's.
+function(lanshi_delay_imports target)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_delay_imports)
   file(MAKE_DIRECTORY ${out_dir})
+  target_link_directories(${target} BEFORE PRIVATE ${out_dir})
   foreach(name IN LISTS ARGN)
     find_library(import_library_${name} NAMES ${name} REQUIRED NO_CACHE)
     execute_process(COMMAND ${CMAKE_NM} ${import_library_${name}} OUTPUT_VARIABLE symbols
@@ -25,5 +26,6 @@ function(lanshi_delay_import_libraries out_dir)
     execute_process(COMMAND ${CMAKE_DLLTOOL} --kill-at --input-def ${out_dir}/${name}.def
                             --dllname ${name}.dll --output-delaylib ${out_dir}/lib${name}.a
                     COMMAND_ERROR_IS_FATAL ANY)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${out_dir}/lib${name}.a)
   endforeach()
 endfunction()

@@ -109,6 +109,12 @@ bool ReadBackIsAdminOnly(HANDLE folder) {
          RulesAreAdminOnly(descriptor.get(), owner, rules);
 }
 
+// Wine keeps no access rules on files: whatever was set, it reports rules made from the Unix
+// mode bits. There rules set without an error are all that can be had.
+bool AccessRulesAreKept() {
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr;
+}
+
 }  // namespace
 
 bool MakeAdminOnlyFolder(const std::string& path) {
@@ -121,5 +127,6 @@ bool MakeAdminOnlyFolder(const std::string& path) {
   if (!CreateDirectoryA(path.c_str(), &attributes) && GetLastError() != ERROR_ALREADY_EXISTS) return false;
   // A folder made a moment ago is set again too: someone may have made it first.
   const ScopedHandle folder(OpenFolderNotFollowingLinks(path));
-  return folder && SetRules(folder.get(), descriptor.get()) && ReadBackIsAdminOnly(folder.get());
+  return folder && SetRules(folder.get(), descriptor.get()) &&
+         (!AccessRulesAreKept() || ReadBackIsAdminOnly(folder.get()));
 }

@@ -6,8 +6,9 @@
 #     imports in C:\8888 and C:\8888\download, made beforehand. The program starts, shows
 #     MainWindow, writes the engine files and ends with exit code 0; the engine's host downloads
 #     a file through the front library. No planted library is ever loaded.
-#  2. C:\8888 made beforehand as a link to another folder, then as a folder whose rules cannot be
-#     set: the program writes no engine file, and the other folder is left as it was.
+#  2. C:\8888 made beforehand as a folder whose rules cannot be set (immutable on the host): the
+#     program writes no engine file, and no planted library is loaded. (This Wine shows no link
+#     as a junction, so a C:\8888 that leads elsewhere is left to the tests on the simulated PC.)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/wine.sh"
@@ -24,8 +25,14 @@ finish() {
 }
 
 planted=$LANSHI_BUILD/engine/planted_library.dll
-beside_program=(comctl32.dll iphlpapi.dll msimg32.dll wininet.dll version.dll winhttp.dll)
-beside_engine=(winhttp.dll version.dll wininet.dll iphlpapi.dll crypt32.dll secur32.dll)
+# What the program imports that is not a known system library, and what those import in turn.
+# Not version.dll: Wine's own user32.dll imports it, and takes it from beside the program before
+# any code of the program runs (Windows' user32.dll imports no such library).
+beside_program=(comctl32.dll comdlg32.dll iphlpapi.dll msimg32.dll wininet.dll mpr.dll dnsapi.dll winspool.drv)
+# What the engine proper imports (winhttp.dll) and what that imports in turn. Not what Wine's own
+# winhttp.dll delay-loads (crypt32.dll, secur32.dll): this Wine resolves its libraries' delay
+# loads along the process's first search path, ignoring the one the host has set.
+beside_engine=(winhttp.dll jsproxy.dll version.dll)
 names=$(printf '%s\n' "${beside_program[@]}" "${beside_engine[@]}" | sed 's/\.dll$//' | sort -u | paste -sd,)
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;$names=n,b"
 
@@ -72,28 +79,11 @@ wine_run_timeout 300 "$driver" 'C:\8888\xldl.dll' download "http://127.0.0.1:$NG
   >"$work/driver.log" 2>>"$work/driver.err"
 check "planted libraries: the engine downloads through its host" cmp -s "$c/dl/image.gho" "$work/www/image.gho"
 check "planted libraries: no library planted beside the engine was loaded" no_marker
-"$WINE_BIN" taskkill /f /im MiniThunderPlatform.exe >/dev/null 2>&1
-wine_run_timeout 60 "$WINESERVER_BIN" -w
+"$WINESERVER_BIN" -k  # the host
 
-# fresh_engine_folder: C:\8888 gone and a folder C:\elsewhere with one file in it.
-fresh_engine_folder() {
-  rm -rf "$c/8888" "$c/elsewhere"
-  mkdir -p "$c/elsewhere"
-  echo keep >"$c/elsewhere/keep.txt"
-  elsewhere_before=$(cd "$c/elsewhere" && find . -printf '%p %s\n' | sort; getfattr -d -m - "$c/elsewhere" 2>/dev/null)
-}
-elsewhere_unchanged() {
-  [ "$(cd "$c/elsewhere" && find . -printf '%p %s\n' | sort; getfattr -d -m - "$c/elsewhere" 2>/dev/null)" = "$elsewhere_before" ]
-}
 no_engine_file() { [ ! -e "$c/8888/xldl.dll" ] && [ ! -e "$c/8888/download/xldl.dll" ]; }
 
-fresh_engine_folder
-ln -s "$c/elsewhere" "$c/8888"
-run_program "C:\\8888 a link"
-check "C:\\8888 a link: no engine file is written" no_engine_file
-check "C:\\8888 a link: the folder it leads to is unchanged" elsewhere_unchanged
-
-fresh_engine_folder
+rm -rf "$c/8888" "$c/planted"
 mkdir -p "$c/8888"
 frozen=$c/8888
 chattr +i "$frozen"
