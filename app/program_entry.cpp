@@ -4,6 +4,7 @@
 #include "app/program_handlers.h"
 #include "app/state/program_state.h"
 #include "common/gui/runtime.h"
+#include "common/platform/dylib.h"
 
 void StartupRoutineBody() {}
 
@@ -13,6 +14,8 @@ int StartupRoutine() {
 }
 
 int ProgramEntry() {
+  // First of all: the program runs elevated, often from a download folder others may write to.
+  LoadLibrariesFromSystemFolderOnly();
   InitializeRuntime();
   InitGlobals();
   RegisterExitRoutine(FreeGlobals);

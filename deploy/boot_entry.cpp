@@ -9,9 +9,9 @@
 #include "common/platform/ini.h"
 #include "common/platform/processes.h"
 #include "common/platform/system.h"
+#include "deploy/bcdedit_forwarder.h"
 #include "deploy/drive_numbers.h"
 #include "deploy/os_version_code.h"
-#include "deploy/outside_files.h"
 
 namespace {
 
@@ -25,9 +25,10 @@ std::string Quoted(const std::string& text) {
 
 bool AddBcdBootEntry() {
   const std::string folder = ProgramDirectory();
-  const bool written = FileWriteBytes(folder + "\\bcdedit.exe", OutsideFile("bcdedit.exe"));
+  // Held unchangeable until the last command has ended.
+  const BcdeditForwarder forwarder(folder);
   ProcessPendingEvents();
-  if (!written) return false;
+  if (!forwarder.Held()) return false;
   // Named by its full path: a cmd.exe in the program's folder (a download folder, say) would
   // come first in the search order.
   const std::string command_interpreter = GetSpecialFolder(kFolderSystem) + "cmd.exe";
@@ -41,6 +42,8 @@ bool AddBcdBootEntry() {
       "cmd /c bcdedit /timeout 5",
   };
   for (std::size_t i = 0; i < std::size(commands); ++i) {
+    // Before each command: a bcdedit.com put there meanwhile would run in its place.
+    if (BcdeditIsShadowed()) return false;
     RunProgramHidden(command_interpreter, commands[i], folder);
     // The last command is followed by the restart request at once.
     if (i + 1 < std::size(commands)) ProcessPendingEvents();

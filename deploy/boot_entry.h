@@ -3,8 +3,10 @@
 
 // The Boot Configuration Data route: writes bcdedit.exe beside the program and runs the six
 // "cmd /c bcdedit" commands in the program's folder, each with the System folder's cmd.exe as
-// the program started. False, with nothing run, when bcdedit.exe could not be written: another
-// file of that name (locked, or put there by someone else) would run instead.
+// the program started, holding bcdedit.exe unchangeable until the last one has ended. False,
+// with nothing run, when bcdedit.exe could not be written and held: another file of that name
+// (locked, or put there by someone else) would run instead. False, with the later commands not
+// run, when a bcdedit.com has appeared before one of them.
 bool AddBcdBootEntry();
 
 // True when "bcdedit" in the program's folder would start another file before the bcdedit.exe

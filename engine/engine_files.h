@@ -27,10 +27,16 @@ inline constexpr std::array<EngineFile, 12> kEngineFiles = {{
     {"C:\\8888\\download\\", "zlib1.dll"},
 }};
 
-// Creates C:\8888 and C:\8888\download and writes the twelve files in order, each one whole,
-// replacing what was there. Nothing is checked: a file that cannot be written keeps what it held
-// and the others are still written.
+// Creates C:\8888 and C:\8888\download as folders only administrators may change and writes
+// the twelve files in order, each one whole, replacing what was there. A file that cannot be
+// written keeps what it held and the others are still written. When either folder is not ours
+// (a junction, or a folder whose rules cannot be made admin-only) nothing is written and the
+// engine counts as missing.
 void ReleaseEngineFiles();
+
+// True when the last ReleaseEngineFiles made both folders admin-only; until then, and after one
+// that could not, the engine must not be used. Safe from any thread.
+bool EngineFolderIsOurs();
 
 // The worker thread's routine: ReleaseEngineFiles.
 void ReleaseEngineFilesThread();

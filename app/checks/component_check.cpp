@@ -24,7 +24,8 @@ void RunComponentCheck() {
   for (int n = 1; n <= count; ++n) {
     const EngineFile& file = kEngineFiles[n - 1];
     const std::string name(file.name);
-    if (!FileExists(std::string(file.folder) + name)) {
+    // Files in a folder that is not ours count as missing.
+    if (!EngineFolderIsOurs() || !FileExists(std::string(file.folder) + name)) {
       ShowFailure(line, Gbk(kComponentMissingPrefix) + name + Gbk(kComponentMissingSuffix));
       State().busy_state = kIdle;
       return;

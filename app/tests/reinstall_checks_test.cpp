@@ -148,6 +148,19 @@ const FailureCase kFailures[] = {
      },
      kComponent,
      {"缺少组件xldl.dll,请重启软件！", kRed, 0, S::kFailed}},
+    {"engine folder made beforehand by another user, its rules unsettable",
+     [] { sim::RefuseFolderRules("C:\\8888"); },
+     kComponent,
+     {"缺少组件xldl.dll,请重启软件！", kRed, 0, S::kFailed}},
+    {"engine folder a junction to a folder holding the engine",
+     [] {
+       sim::PutFolder("C:\\elsewhere");
+       FileCopy("C:\\8888\\xldl.dll", "C:\\elsewhere\\xldl.dll");
+       DeleteDirectoryTree("C:\\8888");
+       sim::PutJunction("C:\\8888", "C:\\elsewhere");
+     },
+     kComponent,
+     {"缺少组件xldl.dll,请重启软件！", kRed, 0, S::kFailed}},
     {"engine initialisation failing",
      [] { fake_engine::TheCalls().result = 0; },
      kNetwork,

@@ -50,6 +50,14 @@ TEST_F(StartupTest, FreshStartShowsTheStartPageWithItsFrame) {
   EXPECT_EQ(headless::TrayTip(kMainWindow), Gbk("澜石一键重装系统"));
 }
 
+// The program runs elevated from a folder others may write to: no library it loads may come
+// from there, from the very start.
+TEST_F(StartupTest, LibrariesComeFromTheSystemFolderOnlyOnceTheProgramStarts) {
+  EXPECT_FALSE(sim::LibrariesComeFromSystemFolderOnly());
+  EXPECT_EQ(ProgramEntry(), 0);
+  EXPECT_TRUE(sim::LibrariesComeFromSystemFolderOnly());
+}
+
 TEST_F(StartupTest, ImageListHasFourEmptyColumns) {
   ProgramEntry();
 

@@ -30,6 +30,12 @@ std::optional<std::size_t> RegisteredAt(const PcState& pc, const std::string& ke
 
 }  // namespace
 
+bool LoadLibrariesFromSystemFolderOnly() {
+  LockedPc pc;
+  pc->libraries_from_system_folder_only = true;
+  return true;
+}
+
 LibraryHandle LoadLibraryAt(const std::string& absolute_path) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, absolute_path);
@@ -67,6 +73,11 @@ int LibraryLoads(const std::string& windows_path) {
   const auto entry = internal::Resolve(*pc, windows_path);
   const auto index = entry ? RegisteredAt(*pc, entry->key) : std::nullopt;
   return index ? pc->libraries[*index].loads : 0;
+}
+
+bool LibrariesComeFromSystemFolderOnly() {
+  LockedPc pc;
+  return pc->libraries_from_system_folder_only;
 }
 
 int LibraryLoadsWhileHeld(const std::string& windows_path) {

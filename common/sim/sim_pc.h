@@ -67,6 +67,9 @@ void SetFileOpenWithoutSharing(const std::string& windows_path, bool open);
 void SetFolderUnreadable(const std::string& windows_path, bool unreadable);
 // True when MakeAdminOnlyFolder gave the folder its rules.
 bool IsAdminOnlyFolder(const std::string& windows_path);
+// A folder whose rules cannot be set (made by another user, denying the administrators), as if
+// it were there; the folder is not created.
+void RefuseFolderRules(const std::string& windows_path);
 // Test shortcuts for the file system (no platform semantics; a path on a missing drive throws
 // std::invalid_argument).
 void PutFile(const std::string& windows_path, const std::string& bytes);  // creates folders
@@ -154,6 +157,8 @@ int OpenInetHandles();
 // loads only while a file exists at that path.
 void RegisterLibrary(const std::string& windows_path, std::map<std::string, void*> exports);
 int LibraryLoads(const std::string& windows_path);
+// True once the program has made Windows take libraries from the System folder only.
+bool LibrariesComeFromSystemFolderOnly();
 // The loads made while the file was held unchangeable (HoldFile).
 int LibraryLoadsWhileHeld(const std::string& windows_path);
 

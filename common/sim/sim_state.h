@@ -77,11 +77,11 @@ struct PcState {
   // Files, by identity key: attribute bits other than the directory bit, and locked files.
   std::map<std::string, std::uint32_t> attributes;
   std::set<std::string> locked;
-  std::set<std::string> unshared;   // open elsewhere without read sharing: no access at all
-  std::multiset<std::string> held;  // open for reading, writing and deletion denied (HoldFile)
-  std::set<std::string> admin_only_folders;
-  std::set<std::string> unreadable_folders;  // their entries cannot be listed (access denied)  // given rules
-                                             // that let only administrators change them
+  std::set<std::string> unshared;                  // open elsewhere without read sharing: no access at all
+  std::multiset<std::string> held;                 // open for reading, writing and deletion denied (HoldFile)
+  std::set<std::string> admin_only_folders;        // given rules that let only administrators change them
+  std::set<std::string> unsettable_rules_folders;  // whose rules MakeAdminOnlyFolder cannot set
+  std::set<std::string> unreadable_folders;        // their entries cannot be listed (access denied)
   std::vector<std::string> file_writes;
   std::map<std::uintptr_t, SearchState> searches;
   std::uintptr_t next_search = 1;
@@ -110,6 +110,7 @@ struct PcState {
   InetCall failing_inet_call = InetCall::kNone;
 
   std::vector<LibraryState> libraries;
+  bool libraries_from_system_folder_only = false;  // LoadLibrariesFromSystemFolderOnly ran
 
   std::int64_t now_ms = 0;
   std::uint64_t generation = 0;  // counts resets, so that waits across a reset end

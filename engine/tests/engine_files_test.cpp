@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ TEST_F(EngineFiles, FirstStartCreatesBothFoldersAndWritesTwelveFilesInOrder) {
 TEST_F(EngineFiles, FolderIsGivenAdminOnlyRulesOnEveryStart) {
   ReleaseEngineFiles();
   EXPECT_TRUE(sim::IsAdminOnlyFolder("C:\\8888"));
+  EXPECT_TRUE(sim::IsAdminOnlyFolder("C:\\8888\\download"));
+  EXPECT_TRUE(EngineFolderIsOurs());
   sim::ResetPc();
   sim::PutFile("C:\\8888\\xldl.dll", "made earlier by anyone");
   ReleaseEngineFiles();
@@ -96,5 +99,52 @@ TEST_F(EngineFiles, FileInUseKeepsItsContentAndTheOthersAreStillWritten) {
   EXPECT_EQ(sim::GetFile("C:\\8888\\download\\download_engine.dll"), "running");
   EXPECT_EQ(sim::GetFile("C:\\8888\\download\\zlib1.dll"), CarriedCopy("C:\\8888\\download\\zlib1.dll"));
 }
+
+// A C:\8888 or C:\8888\download that another user made beforehand and that the release cannot
+// make admin-only: the engine counts as missing, nothing is written, and the folder a junction
+// leads to keeps its rules.
+struct ForeignFolderCase {
+  const char* name;
+  std::function<void()> arrange;
+};
+
+class EngineFilesInForeignFolder : public EngineFiles,
+                                   public ::testing::WithParamInterface<ForeignFolderCase> {};
+
+TEST_P(EngineFilesInForeignFolder, EngineCountsAsMissingAndNothingIsWritten) {
+  sim::PutFolder("C:\\elsewhere");
+  ReleaseEngineFiles();  // a start on a sound PC first: the folder was ours once
+  ASSERT_TRUE(EngineFolderIsOurs());
+  sim::ResetPc();
+  sim::PutFolder("C:\\elsewhere");
+  GetParam().arrange();
+  ReleaseEngineFiles();
+  EXPECT_FALSE(EngineFolderIsOurs());
+  EXPECT_TRUE(sim::FileWrites().empty());
+  EXPECT_FALSE(sim::IsAdminOnlyFolder("C:\\elsewhere"));
+  EXPECT_FALSE(sim::GetFile("C:\\elsewhere\\xldl.dll").has_value());
+}
+
+const ForeignFolderCase kForeignFolders[] = {
+    {"EngineFolderIsAJunction", [] { sim::PutJunction("C:\\8888", "C:\\elsewhere"); }},
+    {"DownloadFolderIsAJunction",
+     [] {
+       sim::PutFolder("C:\\8888");
+       sim::PutJunction("C:\\8888\\download", "C:\\elsewhere");
+     }},
+    {"EngineFolderRulesCannotBeSet",
+     [] {
+       sim::PutFolder("C:\\8888");
+       sim::RefuseFolderRules("C:\\8888");
+     }},
+    {"DownloadFolderRulesCannotBeSet",
+     [] {
+       sim::PutFolder("C:\\8888\\download");
+       sim::RefuseFolderRules("C:\\8888\\download");
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EngineFilesInForeignFolder, ::testing::ValuesIn(kForeignFolders),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -273,6 +273,29 @@ wine_grab_client() {
     convert "$2" -crop "+$WINE_CLIENT_X+$WINE_CLIENT_Y" +repage "$2" 2>/dev/null
 }
 
+# wine_check_ends_with_zero WHAT PID: checks that the program PID ends within 20 seconds with
+# exit code 0; a program still running then is killed.
+wine_check_ends_with_zero() {
+  local code
+  if wine_process_ends "$2" 20; then
+    wait "$2"
+    code=$?
+    check "$1 ends with exit code 0 (got $code)" test "$code" -eq 0
+  else
+    check "$1 ends" false
+    kill "$2" 2>/dev/null
+  fi
+}
+
+# wine_engine_files_written: true when the twelve engine files are in the prefix's C:\8888.
+wine_engine_files_written() {
+  local file
+  for file in xldl.dll download/{atl71.dll,dl_peer_id.dll,download_engine.dll,id.dat,MiniThunderPlatform.exe} \
+    download/{minizip.dll,msvcp71.dll,msvcr71.dll,XLBugHandler.dll,XLBugReport.exe,zlib1.dll}; do
+    [ -s "$(wine_c)/8888/$file" ] || return 1
+  done
+}
+
 wine_teardown() {
   [ -n "${WINEPREFIX:-}" ] && "$WINESERVER_BIN" -k >/dev/null 2>&1 || true
   if [ -n "${LANSHI_XVFB_PID:-}" ]; then kill "$LANSHI_XVFB_PID" 2>/dev/null || true; unset LANSHI_XVFB_PID; fi

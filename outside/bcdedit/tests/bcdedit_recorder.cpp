@@ -3,6 +3,9 @@
 // beside itself, and ends with the number of lines the file then holds. The record is opened
 // for appending without sharing, and waited for while another process holds it, so two
 // recorders can never write over each other's line.
+// With a file bcdedit_swap.txt beside it, it first tries, as another program of the user would,
+// to move the bcdedit.exe in its current folder (the forwarder that started it) aside and put
+// itself in its place, and appends "swapped" or "refused" to bcdedit_swaps.txt beside itself.
 #include <windows.h>
 
 #include <string>
@@ -22,11 +25,15 @@ std::string Utf8(const wchar_t* text) {
   return bytes;
 }
 
-std::wstring RecordPath() {
+std::wstring OwnPath() {
   wchar_t path[MAX_PATH];
   const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, length);
-  return folder.substr(0, folder.find_last_of(L'\\') + 1) + L"bcdedit_calls.txt";
+  return std::wstring(path, length);
+}
+
+std::wstring BesideMe(const wchar_t* name) {
+  const std::wstring own = OwnPath();
+  return own.substr(0, own.find_last_of(L'\\') + 1) + name;
 }
 
 HANDLE OpenRecordAlone(const std::wstring& record) {
@@ -51,10 +58,29 @@ int CountLines(HANDLE file) {
   return lines;
 }
 
+// True when the forwarder could be moved aside, and another file then put in its place: a
+// running program may be renamed, so only a hold that denies deletion keeps it where it is.
+bool SwapForwarder() {
+  if (!MoveFileExW(L"bcdedit.exe", L"bcdedit.old", MOVEFILE_REPLACE_EXISTING)) return false;
+  CopyFileW(OwnPath().c_str(), L"bcdedit.exe", FALSE);
+  return true;
+}
+
+void AppendLine(const std::wstring& record, const std::string& line) {
+  const HANDLE file = OpenRecordAlone(record);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
 }  // namespace
 
 int wmain() {
-  HANDLE file = OpenRecordAlone(RecordPath());
+  if (GetFileAttributesW(BesideMe(L"bcdedit_swap.txt").c_str()) != INVALID_FILE_ATTRIBUTES) {
+    AppendLine(BesideMe(L"bcdedit_swaps.txt"), SwapForwarder() ? "swapped\n" : "refused\n");
+  }
+  HANDLE file = OpenRecordAlone(BesideMe(L"bcdedit_calls.txt"));
   if (file == INVALID_HANDLE_VALUE) return -1;
   const std::string line = Utf8(ArgumentsAfterProgramName(GetCommandLineW())) + "\n";
   DWORD written = 0;

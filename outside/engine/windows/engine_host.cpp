@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "common/platform/dylib.h"
 #include "engine_core_digest.h"
 #include "outside/engine/service/engine_wire.h"
 #include "outside/engine/windows/engine_core_exports.h"
@@ -15,7 +16,8 @@ namespace engine_host {
 namespace {
 
 // The engine proper, download_engine.dll beside this program, loaded by its full path once it is
-// the one this program was built with. It stays held open, unchangeable, while the host runs.
+// the one this program was built with, the libraries it imports taken from the System folder.
+// It stays held open, unchangeable, while the host runs.
 EngineAnswerFunction LoadEngineCore() {
   std::wstring path(MAX_PATH, L'\0');
   const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -23,7 +25,7 @@ EngineAnswerFunction LoadEngineCore() {
   path.resize(length);
   path = path.substr(0, path.find_last_of(L'\\') + 1) + L"download_engine.dll";
   if (engine_files::OpenVerified(path, kEngineCoreDigest) == INVALID_HANDLE_VALUE) return nullptr;
-  const HMODULE core = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  const HMODULE core = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
   if (core == nullptr) return nullptr;
   return reinterpret_cast<EngineAnswerFunction>(
       reinterpret_cast<void*>(GetProcAddress(core, kEngineAnswerName)));
@@ -52,6 +54,8 @@ void AcceptClient(HANDLE pipe, EngineAnswerFunction answer) {
 }  // namespace
 
 int RunHost() {
+  // This folder may hold libraries nobody checked (a winhttp.dll, say).
+  if (!LoadLibrariesFromSystemFolderOnly()) return 1;
   const std::wstring name = engine_pipe::PipeName();
   const EngineAnswerFunction answer = LoadEngineCore();
   if (name.empty() || answer == nullptr) return 1;

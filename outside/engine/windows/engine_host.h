@@ -5,8 +5,9 @@
 
 namespace engine_host {
 
-// Serves until the process is ended. Returns 1 at once when another host already serves the
-// pipe, or the pipe or the engine proper cannot be had.
+// Serves until the process is ended. Returns 1 at once when Windows cannot be made to take
+// libraries from the System folder only, another host already serves the pipe, or the pipe or
+// the engine proper cannot be had.
 int RunHost();
 
 }  // namespace engine_host
