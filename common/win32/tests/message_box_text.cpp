@@ -7,8 +7,9 @@
 // static control 0xFFFF that message boxes carry) in UTF-8 and ends with 0; ends with 1 when no
 // such window appears.
 
-#include <shellapi.h>
 #include <windows.h>
+// after windows.h
+#include <shellapi.h>
 
 #include <cstdio>
 #include <string>
