@@ -33,7 +33,8 @@ struct EditorRun {
 
 // True when the command started and ended with exit code 0.
 bool RunEditorCommand(const EditorRun& run, const std::string& command) {
-  const std::optional<std::uint32_t> exit_code = RunProgramHidden(run.command_interpreter, command, run.folder);
+  const std::optional<std::uint32_t> exit_code =
+      RunProgramHidden(run.command_interpreter, command, run.folder);
   return exit_code == 0u;
 }
 

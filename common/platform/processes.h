@@ -28,4 +28,4 @@ std::uint32_t CurrentProcessId();
 // tell it), or nothing when it could not be started.
 inline constexpr std::uint32_t kExitCodeUnknown = 0xFFFFFFFF;
 std::optional<std::uint32_t> RunProgramHidden(const std::string& application, const std::string& command_line,
-                      const std::string& current_folder);
+                                              const std::string& current_folder);

@@ -83,7 +83,8 @@ TEST_F(SimProcesses, RunProgramHiddenStartsOnlyTheNamedFileInAnExistingFolder) {
       {"C:\\Windows\\system32\\cmd.exe", "C:\\no such folder", false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(RunProgramHidden(c.application, "cmd /c dir", c.folder).has_value(), c.started) << c.application;
+    EXPECT_EQ(RunProgramHidden(c.application, "cmd /c dir", c.folder).has_value(), c.started)
+        << c.application;
   EXPECT_EQ(sim::ProgramRuns().size(), 3u);
 }
 

@@ -238,7 +238,8 @@ void CheckProcesses(const std::string& work) {
   const std::string command_interpreter = GetSpecialFolder(kFolderSystem) + "cmd.exe";
   Check("a hidden command runs in the given folder and is waited for",
         RunProgramHidden(command_interpreter, "cmd /c echo done> ran.txt", work) == 0u && FileExists(marker));
-  Check("a hidden command's exit code comes back", RunProgramHidden(command_interpreter, "cmd /c exit 7", work) == 7u);
+  Check("a hidden command's exit code comes back",
+        RunProgramHidden(command_interpreter, "cmd /c exit 7", work) == 7u);
   Check("a missing program does not start",
         !RunProgramHidden(work + "\\no_such_program_here.exe", "no_such_program_here.exe", work));
 }
