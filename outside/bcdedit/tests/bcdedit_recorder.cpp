@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -61,7 +62,7 @@ bool AppendInTurn(const std::wstring& record, const std::string& line) {
 
 // The exit code bcdedit_fails.txt gives a call with these arguments: 0 when no line matches.
 int ExitCodeFor(const std::string& arguments) {
-  std::ifstream rules(BesideProgram(L"bcdedit_fails.txt"));
+  std::ifstream rules(std::filesystem::path(BesideProgram(L"bcdedit_fails.txt")));
   std::string rule;
   while (std::getline(rules, rule)) {
     const std::size_t blank = rule.find(' ');
