@@ -205,6 +205,26 @@ refused() {
   check "$1: no restart is asked for: the program runs on" runs_on 3
 }
 
+# put_kept_image: one image in the data folder with a kept catalogue naming it (no digest), so
+# that "安装此系统" opens the countdown at once.
+put_kept_image() {
+  mkdir -p "$data_dir"
+  printf 'image' >"$data_dir/demo.gho"
+  printf '[list]\r\nlist=demo\r\n[demo]\r\nname=Demo\r\nDate=2026-01-01\r\nVolume=5 B\r\nhttp=http://127.0.0.1/demo.gho\r\n' \
+    >"$data_dir/config.ini"
+}
+
+# open_countdown_for_kept_image FACE: through to the image list and "安装此系统" on the kept
+# image's row; sets $countdown to the countdown window, false when it did not open.
+open_countdown_for_kept_image() {
+  drive_to_image_list "$1"
+  sleep 3
+  click "${first_row_button[@]}"
+  countdown=$(wine_find_window 系统即将重新启动 30)
+  check "$1: the countdown opens for the image in the data folder" test -n "$countdown"
+  [ -n "$countdown" ]
+}
+
 # The plain build, with a catalogue of one image whose file is in the data folder already, so
 # the countdown opens at once.
 face_no_boot_files() {
@@ -212,12 +232,7 @@ face_no_boot_files() {
   start_program no_boot_files "$LANSHI_BUILD" || return
   put_kept_image
   c_before=$(c_drive_state)
-  drive_to_image_list "no boot files"
-  sleep 3
-  click "${first_row_button[@]}"
-  countdown=$(wine_find_window 系统即将重新启动 30)
-  check "no boot files: the countdown opens for the image in the data folder" test -n "$countdown"
-  [ -n "$countdown" ] || { end_program; return; }
+  open_countdown_for_kept_image "no boot files" || { end_program; return; }
   wine_click "$countdown" "${ROAD_INSTALL_NOW_BUTTON[@]}"
   refused "no boot files, reinstall" reinstall_refused_without_boot_files
   wine_click "$countdown" "${cancel_countdown_button[@]}"
@@ -291,15 +306,6 @@ no_close_question() { ! wine_find_window 提示 5 >/dev/null; }
 part_size() { stat -c %s "$(first_image).part" 2>/dev/null || echo 0; }
 downloading() { [ "$(part_size)" -gt 0 ]; }
 
-# put_kept_image: one image in the data folder with a kept catalogue naming it (no digest), so
-# that "安装此系统" opens the countdown at once.
-put_kept_image() {
-  mkdir -p "$data_dir"
-  printf 'image' >"$data_dir/demo.gho"
-  printf '[list]\r\nlist=demo\r\n[demo]\r\nname=Demo\r\nDate=2026-01-01\r\nVolume=5 B\r\nhttp=http://127.0.0.1/demo.gho\r\n' \
-    >"$data_dir/config.ini"
-}
-
 # The five editor calls up to the failing "/bootsequence", then the deletion of the entry.
 expected_calls_after_failure() {
   road_editor_expected_calls | head -n 5
@@ -311,12 +317,7 @@ face_editor_fails() {
   start_program editor_fails "$LANSHI_BUILD_DEMO" || return
   road_editor_fail /bootsequence
   put_kept_image
-  drive_to_image_list "editor fails"
-  sleep 3
-  click "${first_row_button[@]}"
-  countdown=$(wine_find_window 系统即将重新启动 30)
-  check "editor fails: the countdown opens for the image in the data folder" test -n "$countdown"
-  [ -n "$countdown" ] || { end_program; return; }
+  open_countdown_for_kept_image "editor fails" || { end_program; return; }
   wine_click "$countdown" "${ROAD_INSTALL_NOW_BUTTON[@]}"
   message=$(wine_find_window 信息： 60)
   check "editor fails: the failed command ends in a message" test -n "$message"
