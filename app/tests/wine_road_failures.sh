@@ -275,8 +275,20 @@ drive_to_served_list() {
 first_image() { echo "$data_dir/${ROAD_IMAGE_KEYS[0]}.gho"; }
 no_image_file() { ! compgen -G "$(first_image)*" >/dev/null; }
 
+# skinned_box_closed FACE WHAT SECONDS PHOTO: WHAT ends in the skinned box within SECONDS; it is
+# photographed as PHOTO and closed with its "确定". False when no box came.
+skinned_box_closed() {
+  local box
+  box=$(wine_find_window '告警 :' "$3")
+  check "$1: $2 shows the skinned box" test -n "$box"
+  [ -n "$box" ] || return 1
+  wine_photograph_screen "$4"
+  wine_click "$box" "${skinned_box_ok_button[@]}"
+  check "$1: 确定 closes the box" wine_window_gone '告警 :' 10
+}
+
 face_download_start_fails() {
-  local hosts=() box busy
+  local hosts=() busy
   start_program download_start_fails "$LANSHI_BUILD_DEMO" || return
   drive_to_served_list "download start"
   mapfile -t hosts < <(engine_hosts)
@@ -285,12 +297,7 @@ face_download_start_fails() {
   [ "${#hosts[@]}" -gt 0 ] && kill -KILL "${hosts[@]}"
   check "download start: the engine's host is gone" road_wait_for 10 no_engine_host
   click "${first_row_button[@]}"
-  box=$(wine_find_window '告警 :' 30)
-  check "download start: the failed start shows the skinned box" test -n "$box"
-  [ -n "$box" ] || { end_program; return; }
-  wine_photograph_screen download_start_failed_box
-  wine_click "$box" "${skinned_box_ok_button[@]}"
-  check "download start: 确定 closes the box" wine_window_gone '告警 :' 10
+  skinned_box_closed "download start" "the failed start" 30 download_start_failed_box || { end_program; return; }
   check "download start: no image file is made" no_image_file
   click "${reinstall_nav_button[@]}"
   busy=$(wine_find_window 信息： 10)
@@ -336,18 +343,13 @@ face_editor_fails() {
 part_over() { [ "$(part_size)" -gt "$1" ]; }
 
 face_download_dies() {
-  local box countdown
+  local countdown
   start_program download_dies "$LANSHI_BUILD_DEMO" || return
   drive_to_served_list "download dies"
   click "${first_row_button[@]}"
   check "download dies: the download runs" road_wait_for 60 part_over $((1 << 20))
   road_site_stop
-  box=$(wine_find_window '告警 :' 180)
-  check "download dies: the dead download ends in the skinned box" test -n "$box"
-  [ -n "$box" ] || { end_program; return; }
-  wine_photograph_screen download_died_box
-  wine_click "$box" "${skinned_box_ok_button[@]}"
-  check "download dies: 确定 closes the box" wine_window_gone '告警 :' 10
+  skinned_box_closed "download dies" "the dead download" 180 download_died_box || { end_program; return; }
   check "download dies: the image is not complete" test ! -e "$(first_image)"
   check "download dies: what was fetched is kept" part_over $((1 << 20))
   check "download dies: the site serves again" road_site_serve "$LANSHI_WINE_WORK/site"
