@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/state/program_state.h"
+#include "catalogue/download_watch.h"
 #include "catalogue/image_check.h"
 #include "catalogue/image_keys.h"
 #include "common/gui/runtime.h"
@@ -20,10 +21,16 @@
 namespace {
 
 constexpr int kButtonColumn = 4;
+constexpr int kImageListPage = 4;
 constexpr int kDownloadPage = 5;
 constexpr std::int64_t kPollPeriodMs = 1000;
 constexpr char kPollTimer[] = "时钟1";
 constexpr char kProgressBar[] = "进度条EX5";
+
+// The poll's view of the running download and how it ended; window thread only.
+DownloadWatch poll_watch;
+DownloadEnd poll_end = DownloadEnd::kNone;
+std::string poll_error_text;
 
 void SetCaption(const char* label, const std::string& text) {
   WriteControlProperty(kMainWindow, label, Prop::kCaption, text);
@@ -42,6 +49,12 @@ void ShowBalloon() {
   ShowBalloonTip(kMainWindow, "气球提示框4", "", text, static_cast<int>(x), static_cast<int>(y));
 }
 
+// The download is off: the branch buttons answer again and the list offers the images.
+void ReturnToImageList() {
+  State().busy_state = kIdle;
+  WriteControlProperty(kMainWindow, "选择夹EX1", Prop::kPage, std::int64_t{kImageListPage});
+}
+
 // Starts the engine's task; false (after telling the user) when there is nothing to download
 // or the engine refuses.
 bool StartTask(const std::string& key) {
@@ -54,9 +67,34 @@ bool StartTask(const std::string& key) {
   state.current_task = state.engine->CreateTask(address, key + ".gho", state.data_dir, "", "", 1, 1, 0);
   if (state.engine->StartTask(state.current_task) == 0) {
     ShowSkinMessageBox(Gbk("失败。请关闭安全卫士重试"), 0, Gbk("告警 :"));
+    ReturnToImageList();
     return false;
   }
   return true;
+}
+
+// Starts the poll afresh.
+void StartPoll() {
+  poll_watch = DownloadWatch();
+  poll_end = DownloadEnd::kNone;
+  poll_error_text.clear();
+  WriteControlProperty(kMainWindow, kPollTimer, Prop::kTimerPeriod, kPollPeriodMs);
+}
+
+// A download that ended without the image: a stalled task is stopped, the user is told what
+// happened, and the same image can be chosen again; the engine goes on from what it has.
+void ReportDownloadEnd() {
+  if (poll_end == DownloadEnd::kStalled) State().engine->StopTask(State().current_task);
+  ShowSkinMessageBox(DownloadEndText(poll_end, poll_error_text), 0, Gbk("告警 :"));
+  ReturnToImageList();
+}
+
+// Stops the poll when the answer shows the download's end, keeping what ended it.
+void StopPollAtTheEnd(const TaskInfoOutputs& info) {
+  poll_end = poll_watch.Look(info);
+  if (poll_end == DownloadEnd::kNone) return;
+  poll_error_text = info.error_text;
+  WriteControlProperty(kMainWindow, kPollTimer, Prop::kTimerPeriod, std::int64_t{0});
 }
 
 // Waits while the poll runs; false when MainWindow has gone meanwhile (the program ends).
@@ -103,8 +141,14 @@ void StartImageDownload() {
   }
   State().busy_state = kDownloading;
   if (!StartTask(key)) return;
-  WriteControlProperty(kMainWindow, kPollTimer, Prop::kTimerPeriod, kPollPeriodMs);
+  StartPoll();
   if (!WaitForPollToStop()) return;
+  // Stopped from outside the poll: the program is winding down.
+  if (poll_end == DownloadEnd::kNone) return;
+  if (poll_end != DownloadEnd::kComplete) {
+    ReportDownloadEnd();
+    return;
+  }
   State().busy_state = kIdle;
   HandOverToCountdown(key, path);
 }
@@ -118,7 +162,5 @@ void OnDownloadPollTimer() {
   const double percent = ShownPercent(info.percent);
   SetCaption("标签EX26", FormatNumber(percent, 2) + "%");
   WriteControlProperty(kMainWindow, kProgressBar, Prop::kProgress, static_cast<std::int64_t>(percent));
-  if (CompareText(info.status_text, Gbk("完成")) == 0) {
-    WriteControlProperty(kMainWindow, kPollTimer, Prop::kTimerPeriod, std::int64_t{0});
-  }
+  StopPollAtTheEnd(info);
 }

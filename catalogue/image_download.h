@@ -7,5 +7,7 @@ void OnImageListButtonClicked(int row, int column);
 // Balloon tip, page texts, the existing-file shortcut, the task and the wait for its end, the
 // image check, then the countdown window (returns after it has closed).
 void StartImageDownload();
-// 时钟1 of MainWindow: shows the task's progress; stops itself when the task is complete.
+// 时钟1 of MainWindow: shows the task's progress; stops itself when the task is complete, has
+// failed or stopped, or has made no progress for five minutes. StartImageDownload then tells
+// the user, sets the busy state back to idle and shows the image list again.
 void OnDownloadPollTimer();

@@ -1,6 +1,8 @@
 #include "deploy/boot_entry.h"
 
-#include <iterator>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "app/state/program_state.h"
@@ -21,17 +23,76 @@ std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
 }
 
+// How the editor commands are started: the System folder's cmd.exe by its full path (a cmd.exe
+// in the program's folder, a download folder say, would come first in the search order), in
+// the program's folder, where "bcdedit" is the copy written there.
+struct EditorRun {
+  std::string command_interpreter;
+  std::string folder;
+};
+
+// True when the command started and ended with exit code 0. A command is not run at all when a
+// bcdedit.com has appeared beside the forwarder: the command interpreter would run it instead.
+bool RunEditorCommand(const EditorRun& run, const std::string& command) {
+  if (BcdeditIsShadowed()) return false;
+  const std::optional<std::uint32_t> exit_code =
+      RunProgramHidden(run.command_interpreter, command, run.folder);
+  return exit_code == 0u;
+}
+
+// Takes the entry out of the boot configuration again, display order included.
+void DeleteEntry(const EditorRun& run) {
+  RunEditorCommand(run, std::string("cmd /c bcdedit /delete ") + kEntryId);
+}
+
+// Runs the commands in order, the first being "/create". Its failure is allowed: the entry may
+// be there from an earlier deploy, and the commands after it set that one. The first failure
+// of any later command stops the run and deletes the entry when this run created it.
+bool RunEditorCommands(const EditorRun& run, std::span<const std::string> commands) {
+  const bool created = RunEditorCommand(run, commands[0]);
+  ProcessPendingEvents();
+  for (std::size_t i = 1; i < commands.size(); ++i) {
+    if (!RunEditorCommand(run, commands[i])) {
+      if (created) DeleteEntry(run);
+      return false;
+    }
+    // The last command is followed by the restart request at once.
+    if (i + 1 < commands.size()) ProcessPendingEvents();
+  }
+  return true;
+}
+
+// True when boot.ini lists the loader: an earlier deploy has edited it.
+bool NamesLoader(const std::string& boot_ini, const std::string& loader) {
+  return !ReadIniValue(boot_ini, "operating systems", loader).empty();
+}
+
+// Keeps the boot.ini as it is now as boot.bak, which the DOS system puts back after the
+// restart. False when boot.ini is there and no copy of it from before any edit is kept.
+bool BackUpBootIni(const std::string& boot_ini, const std::string& backup, const std::string& loader) {
+  if (!FileExists(boot_ini)) return true;
+  if (NamesLoader(boot_ini, loader) && FileExists(backup)) return true;
+  return FileCopy(boot_ini, backup, false);
+}
+
+// The three writes that make grldr the default entry, default last: a failure before it
+// leaves the Windows entry the one that starts.
+bool WriteLoaderEntry(const std::string& boot_ini, const std::string& loader) {
+  if (!WriteIniValue(boot_ini, "boot loader", "timeout", "5")) return false;
+  ProcessPendingEvents();
+  if (!WriteIniValue(boot_ini, "operating systems", loader, Quoted(State().product_name))) return false;
+  ProcessPendingEvents();
+  return WriteIniValue(boot_ini, "boot loader", "default", loader);
+}
+
 }  // namespace
 
-bool AddBcdBootEntry() {
-  const std::string folder = ProgramDirectory();
+BootEntryFault AddBcdBootEntry() {
+  const EditorRun run{GetSpecialFolder(kFolderSystem) + "cmd.exe", ProgramDirectory()};
   // Held unchangeable until the last command has ended.
-  const BcdeditForwarder forwarder(folder);
+  const BcdeditForwarder forwarder(run.folder);
   ProcessPendingEvents();
-  if (!forwarder.Held()) return false;
-  // Named by its full path: a cmd.exe in the program's folder (a download folder, say) would
-  // come first in the search order.
-  const std::string command_interpreter = GetSpecialFolder(kFolderSystem) + "cmd.exe";
+  if (!forwarder.Held()) return BootEntryFault::kEditorNotWritten;
   const std::string id = kEntryId;
   const std::string commands[] = {
       "cmd /c bcdedit /create  " + id + " /d " + Quoted(State().product_name) + " /application BOOTSECTOR",
@@ -41,39 +102,25 @@ bool AddBcdBootEntry() {
       "cmd /c bcdedit /bootsequence " + id,
       "cmd /c bcdedit /timeout 5",
   };
-  for (std::size_t i = 0; i < std::size(commands); ++i) {
-    // Before each command: a bcdedit.com put there meanwhile would run in its place.
-    if (BcdeditIsShadowed()) return false;
-    RunProgramHidden(command_interpreter, commands[i], folder);
-    // The last command is followed by the restart request at once.
-    if (i + 1 < std::size(commands)) ProcessPendingEvents();
-  }
-  return true;
+  return RunEditorCommands(run, commands) ? BootEntryFault::kNone : BootEntryFault::kEditorCommandFailed;
 }
 
 bool BcdeditIsShadowed() {
   return FileExists(ProgramDirectory() + "\\bcdedit.com");
 }
 
-void AddBootIniEntry() {
+BootEntryFault AddBootIniEntry() {
   const std::string root = SystemDriveRoot();
   const std::string boot_ini = root + "boot.ini";
   const std::string loader = root + "grldr";
   FileSetAttributes(boot_ini, kAttrArchive);
   ProcessPendingEvents();
-  // Only when there is none: a boot.bak left by an earlier deploy is the copy from before
-  // boot.ini named grldr, which the DOS system puts back.
-  FileCopy(boot_ini, root + "boot.bak", true);
+  const bool backed_up = BackUpBootIni(boot_ini, root + "boot.bak", loader);
   ProcessPendingEvents();
-  WriteIniValue(boot_ini, "boot loader", "timeout", "5");
-  ProcessPendingEvents();
-  WriteIniValue(boot_ini, "operating systems", loader, Quoted(State().product_name));
-  ProcessPendingEvents();
-  WriteIniValue(boot_ini, "boot loader", "default", loader);
+  if (!backed_up) return BootEntryFault::kBootIniNotBackedUp;
+  return WriteLoaderEntry(boot_ini, loader) ? BootEntryFault::kNone : BootEntryFault::kBootIniNotWritten;
 }
 
-bool AddBootEntry() {
-  if (UsesBootConfigurationData(OsVersionCode())) return AddBcdBootEntry();
-  AddBootIniEntry();
-  return true;
+BootEntryFault AddBootEntry() {
+  return UsesBootConfigurationData(OsVersionCode()) ? AddBcdBootEntry() : AddBootIniEntry();
 }

@@ -28,8 +28,16 @@ constexpr char kPathNotOnADriveText[] =
     "镜像路径须是本机磁盘上的完整路径（如 D:\\dmrv\\8888.gho），已取消本次操作。";
 constexpr char kPathBlankText[] = "镜像路径中不能有空格，已取消本次操作。";
 constexpr char kPathPercentText[] = "镜像路径中不能有 % 号，已取消本次操作。";
+constexpr char kPathCommaText[] = "镜像路径中不能有逗号，已取消本次操作。";
+constexpr char kPathNotAsciiText[] = "镜像路径中不能有中文或其他全角字符，已取消本次操作。";
+constexpr char kImageOnSystemDriveText[] = "镜像文件在要被还原覆盖的系统盘上，无法还原，已取消本次操作。";
+constexpr char kNoSuchImageText[] = "找不到镜像文件，请检查路径，已取消本次操作。";
+constexpr char kImageIsAFolderText[] = "镜像路径是一个文件夹，请选择 .gho 镜像文件，已取消本次操作。";
 constexpr char kWriteFailedText[] = "引导文件写入失败，未添加启动项。";
 constexpr char kBcdeditWriteFailedText[] = "无法写入程序目录中的 bcdedit.exe，未添加启动项，不会重启。";
+constexpr char kBcdeditFailedText[] = "bcdedit 命令执行失败，未添加启动项，不会重启。";
+constexpr char kBootIniNotBackedUpText[] = "无法备份 boot.ini，未修改启动项，不会重启。";
+constexpr char kBootIniNotWrittenText[] = "无法修改 boot.ini，未添加启动项，不会重启。";
 
 // The restart refused: what the boot entry that is in place will do at the next restart.
 constexpr char kReinstallArmedText[] = "电脑未能重新启动。重装已部署，下次重启电脑时将自动重装系统。";
@@ -62,6 +70,18 @@ std::string UnreadableDriveText(const std::string& drive) {
   return Gbk("无法识别") + drive + Gbk("盘所在的磁盘和分区，已取消本次操作。");
 }
 
+// The message for a boot entry that was not added, or nothing.
+std::string_view BootEntryFaultText(BootEntryFault fault) {
+  switch (fault) {
+    case BootEntryFault::kNone: return "";
+    case BootEntryFault::kEditorNotWritten: return kBcdeditWriteFailedText;
+    case BootEntryFault::kEditorCommandFailed: return kBcdeditFailedText;
+    case BootEntryFault::kBootIniNotBackedUp: return kBootIniNotBackedUpText;
+    case BootEntryFault::kBootIniNotWritten: return kBootIniNotWrittenText;
+  }
+  return "";
+}
+
 // Writes the boot chain and the command (both are tried), adds the boot entry and asks for the
 // restart. A failed write stops before the boot entry, a failed entry before the restart, each
 // with a message. True when the boot entry is in place.
@@ -71,8 +91,9 @@ bool WriteAndRestart(const std::string& command, const char* armed) {
     ShowMessageBox(Gbk(kWriteFailedText));
     return false;
   }
-  if (!AddBootEntry()) {
-    ShowMessageBox(Gbk(kBcdeditWriteFailedText));
+  const std::string_view entry_refusal = BootEntryFaultText(AddBootEntry());
+  if (!entry_refusal.empty()) {
+    ShowMessageBox(Gbk(entry_refusal));
     return false;
   }
   armed_text = armed;
@@ -103,15 +124,25 @@ bool RunDeploy(std::string_view input_refusal, const std::function<GhostCommand(
   return WriteAndRestart(command.text, armed);
 }
 
-std::string_view RestorePathRefusal(const std::string& image_path) {
-  switch (FindRestorePathFault(image_path)) {
+std::string_view RestorePathFaultText(RestorePathFault fault) {
+  switch (fault) {
     case RestorePathFault::kNone: return "";
     case RestorePathFault::kCommandCharacter: return kPathCommandCharacterText;
     case RestorePathFault::kNotOnADrive: return kPathNotOnADriveText;
     case RestorePathFault::kBlank: return kPathBlankText;
     case RestorePathFault::kPercent: return kPathPercentText;
+    case RestorePathFault::kComma: return kPathCommaText;
+    case RestorePathFault::kNotAscii: return kPathNotAsciiText;
+    case RestorePathFault::kOnSystemDrive: return kImageOnSystemDriveText;
+    case RestorePathFault::kNoSuchFile: return kNoSuchImageText;
+    case RestorePathFault::kFolder: return kImageIsAFolderText;
   }
   return "";
+}
+
+std::string_view RestorePathRefusal(const std::string& image_path) {
+  const RestorePathFault fault = FindRestorePathFault(image_path);
+  return RestorePathFaultText(fault == RestorePathFault::kNone ? FindRestoreImageFault(image_path) : fault);
 }
 
 }  // namespace

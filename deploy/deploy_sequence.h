@@ -5,9 +5,11 @@
 // System folders are on different drives, a bcdedit.com beside the program would run in place
 // of the bcdedit.exe the deploy writes there, its input is refused or a disk or partition number
 // its command needs cannot be read; it adds no boot entry and asks for no restart when a file
-// of the chain or bcdedit.exe could not be written. Each of these is told in a message box.
-// Each returns true when its boot entry is in place: the PC then runs the deploy at its next
-// start, and nothing the program does can undo that.
+// of the chain or bcdedit.exe could not be written, and asks for no restart when a boot
+// editor command failed (the entry it created is deleted again) or boot.ini could not be
+// backed up or edited. Each of these is told in a message box. Each returns true when its boot
+// entry is in place: the PC then runs the deploy at its next start, and nothing the program
+// does can undo that.
 #pragma once
 
 #include <string>

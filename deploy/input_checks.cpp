@@ -1,6 +1,10 @@
 #include "deploy/input_checks.h"
 
 #include <algorithm>
+#include <cctype>
+
+#include "common/platform/files.h"
+#include "deploy/drive_numbers.h"
 
 namespace {
 
@@ -21,6 +25,14 @@ bool Holds(std::string_view path, std::string_view characters) {
   return path.find_first_of(characters) != std::string_view::npos;
 }
 
+bool IsAscii(char c) {
+  return static_cast<unsigned char>(c) < 0x80;
+}
+
+bool SameDriveLetter(char a, char b) {
+  return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+}
+
 }  // namespace
 
 bool IsPlainFileName(std::string_view name) {
@@ -33,5 +45,15 @@ RestorePathFault FindRestorePathFault(std::string_view path) {
   if (!IsFullPathOnADrive(path)) return RestorePathFault::kNotOnADrive;
   if (Holds(path, " \t")) return RestorePathFault::kBlank;
   if (Holds(path, "%")) return RestorePathFault::kPercent;
+  if (Holds(path, ",")) return RestorePathFault::kComma;
+  if (!std::all_of(path.begin(), path.end(), IsAscii)) return RestorePathFault::kNotAscii;
+  return RestorePathFault::kNone;
+}
+
+RestorePathFault FindRestoreImageFault(const std::string& path) {
+  if (SameDriveLetter(path[0], SystemDriveRoot()[0])) return RestorePathFault::kOnSystemDrive;
+  const std::uint32_t attributes = FileGetAttributes(path);
+  if (attributes == kInvalidAttributes) return RestorePathFault::kNoSuchFile;
+  if (attributes & kAttrDirectory) return RestorePathFault::kFolder;
   return RestorePathFault::kNone;
 }

@@ -1,7 +1,8 @@
 // Checks on the texts that end up in ghostwj.bat, a command line that runs with full rights
-// after the restart.
+// after the restart, and on the image file a restore names.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // True for a plain file name: only ASCII letters, digits, "-", "_" and ".", not empty, not
@@ -22,6 +23,22 @@ enum class RestorePathFault {
   kBlank,
   // A "%", which the DOS command interpreter expands.
   kPercent,
+  // A ",", at which the imaging tool splits its option into its parts.
+  kComma,
+  // A byte outside ASCII, such as a Chinese character: the DOS imaging tool reads short names
+  // only.
+  kNotAscii,
+  // The image lies on the system drive, the partition the restore overwrites.
+  kOnSystemDrive,
+  // Nothing of that name is there.
+  kNoSuchFile,
+  // The path names a folder.
+  kFolder,
 };
 
+// The checks of the path's text.
 RestorePathFault FindRestorePathFault(std::string_view path);
+
+// The checks of what the path names on this PC, for a path that has passed
+// FindRestorePathFault.
+RestorePathFault FindRestoreImageFault(const std::string& path);

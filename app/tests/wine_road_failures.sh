@@ -11,9 +11,15 @@
 #    system backup window are refused with a message, and C:\ and the program's folder keep what
 #    they held: no boot files, no ghostwj.bat, no call of the boot editor
 #    (reinstall_refused_without_boot_files, system_backup_refused_without_boot_files);
+#  - a boot editor command that fails (the recording editor ends "/bootsequence" with exit code
+#    1): "立即重装" ends in a message, the entry the deploy created is deleted again and no
+#    restart is asked for (editor_command_failed_message);
 #  - the download engine's host ended (as a security tool would) before "安装此系统": the start
-#    of the download fails with the skinned box, and the branch buttons then refuse because a
-#    download counts as running (download_start_failed_box);
+#    of the download fails with the skinned box, and the branch buttons answer again
+#    (download_start_failed_box);
+#  - a download that dies mid-way (the site stops): the skinned box names the engine's error,
+#    and once the site is back "安装此系统" on the same row goes on from what was fetched and
+#    opens the countdown (download_died_box);
 #  - the close question during a download: OK ends the program with exit code 0 and nothing
 #    runs after it: no countdown, no deploy file, the download stops
 #    (close_question_during_download).
@@ -199,22 +205,34 @@ refused() {
   check "$1: no restart is asked for: the program runs on" runs_on 3
 }
 
+# put_kept_image: one image in the data folder with a kept catalogue naming it (no digest), so
+# that "安装此系统" opens the countdown at once.
+put_kept_image() {
+  mkdir -p "$data_dir"
+  printf 'image' >"$data_dir/demo.gho"
+  printf '[list]\r\nlist=demo\r\n[demo]\r\nname=Demo\r\nDate=2026-01-01\r\nVolume=5 B\r\nhttp=http://127.0.0.1/demo.gho\r\n' \
+    >"$data_dir/config.ini"
+}
+
+# open_countdown_for_kept_image FACE: through to the image list and "安装此系统" on the kept
+# image's row; sets $countdown to the countdown window, false when it did not open.
+open_countdown_for_kept_image() {
+  drive_to_image_list "$1"
+  sleep 3
+  click "${first_row_button[@]}"
+  countdown=$(wine_find_window 系统即将重新启动 30)
+  check "$1: the countdown opens for the image in the data folder" test -n "$countdown"
+  [ -n "$countdown" ]
+}
+
 # The plain build, with a catalogue of one image whose file is in the data folder already, so
 # the countdown opens at once.
 face_no_boot_files() {
   local countdown backup
   start_program no_boot_files "$LANSHI_BUILD" || return
-  mkdir -p "$data_dir"
-  printf 'image' >"$data_dir/demo.gho"
-  printf '[list]\r\nlist=demo\r\n[demo]\r\nname=Demo\r\nDate=2026-01-01\r\nVolume=5 B\r\nhttp=http://127.0.0.1/demo.gho\r\n' \
-    >"$data_dir/config.ini"
+  put_kept_image
   c_before=$(c_drive_state)
-  drive_to_image_list "no boot files"
-  sleep 3
-  click "${first_row_button[@]}"
-  countdown=$(wine_find_window 系统即将重新启动 30)
-  check "no boot files: the countdown opens for the image in the data folder" test -n "$countdown"
-  [ -n "$countdown" ] || { end_program; return; }
+  open_countdown_for_kept_image "no boot files" || { end_program; return; }
   wine_click "$countdown" "${ROAD_INSTALL_NOW_BUTTON[@]}"
   refused "no boot files, reinstall" reinstall_refused_without_boot_files
   wine_click "$countdown" "${cancel_countdown_button[@]}"
@@ -257,8 +275,20 @@ drive_to_served_list() {
 first_image() { echo "$data_dir/${ROAD_IMAGE_KEYS[0]}.gho"; }
 no_image_file() { ! compgen -G "$(first_image)*" >/dev/null; }
 
+# skinned_box_closed FACE WHAT SECONDS PHOTO: WHAT ends in the skinned box within SECONDS; it is
+# photographed as PHOTO and closed with its "确定". False when no box came.
+skinned_box_closed() {
+  local box
+  box=$(wine_find_window '告警 :' "$3")
+  check "$1: $2 shows the skinned box" test -n "$box"
+  [ -n "$box" ] || return 1
+  wine_photograph_screen "$4"
+  wine_click "$box" "${skinned_box_ok_button[@]}"
+  check "$1: 确定 closes the box" wine_window_gone '告警 :' 10
+}
+
 face_download_start_fails() {
-  local hosts=() box busy
+  local hosts=() busy
   start_program download_start_fails "$LANSHI_BUILD_DEMO" || return
   drive_to_served_list "download start"
   mapfile -t hosts < <(engine_hosts)
@@ -267,25 +297,70 @@ face_download_start_fails() {
   [ "${#hosts[@]}" -gt 0 ] && kill -KILL "${hosts[@]}"
   check "download start: the engine's host is gone" road_wait_for 10 no_engine_host
   click "${first_row_button[@]}"
-  box=$(wine_find_window '告警 :' 30)
-  check "download start: the failed start shows the skinned box" test -n "$box"
-  [ -n "$box" ] || { end_program; return; }
-  wine_photograph_screen download_start_failed_box
-  wine_click "$box" "${skinned_box_ok_button[@]}"
-  check "download start: 确定 closes the box" wine_window_gone '告警 :' 10
+  skinned_box_closed "download start" "the failed start" 30 download_start_failed_box || { end_program; return; }
   check "download start: no image file is made" no_image_file
   click "${reinstall_nav_button[@]}"
   busy=$(wine_find_window 信息： 10)
-  check "download start: a download counts as running: the branch button refuses" test -n "$busy"
+  check "download start: the download is off: the branch button answers" test -z "$busy"
   [ -n "$busy" ] && xdotool key --window "$busy" Return 2>/dev/null
   end_program
 }
 
 no_countdown() { ! wine_find_window 系统即将重新启动 3 >/dev/null; }
+no_close_question() { ! wine_find_window 提示 5 >/dev/null; }
 
 # part_size: the size of the first image's partial file.
 part_size() { stat -c %s "$(first_image).part" 2>/dev/null || echo 0; }
 downloading() { [ "$(part_size)" -gt 0 ]; }
+
+# The five editor calls up to the failing "/bootsequence", then the deletion of the entry.
+expected_calls_after_failure() {
+  road_editor_expected_calls | head -n 5
+  printf ' /delete %s\n' "$ROAD_EDITOR_ID"
+}
+
+face_editor_fails() {
+  local countdown message
+  start_program editor_fails "$LANSHI_BUILD_DEMO" || return
+  road_editor_fail /bootsequence
+  put_kept_image
+  open_countdown_for_kept_image "editor fails" || { end_program; return; }
+  wine_click "$countdown" "${ROAD_INSTALL_NOW_BUTTON[@]}"
+  message=$(wine_find_window 信息： 60)
+  check "editor fails: the failed command ends in a message" test -n "$message"
+  [ -n "$message" ] || { end_program; return; }
+  wine_photograph_screen editor_command_failed_message
+  xdotool key --window "$message" Return 2>/dev/null
+  check "editor fails: no restart is asked for: no close question" no_close_question
+  check "editor fails: the program runs on" runs_on 3
+  expected_calls_after_failure >"$work/expected_bcdedit_calls.txt"
+  check "editor fails: the editor ran up to the failure, then deleted the entry" \
+    cmp -s "$work/expected_bcdedit_calls.txt" "$c_drive/windows/system32/bcdedit_calls.txt"
+  end_program
+}
+
+# part_over BYTES: the first image's partial file holds more than that.
+part_over() { [ "$(part_size)" -gt "$1" ]; }
+
+face_download_dies() {
+  local countdown
+  start_program download_dies "$LANSHI_BUILD_DEMO" || return
+  drive_to_served_list "download dies"
+  click "${first_row_button[@]}"
+  check "download dies: the download runs" road_wait_for 60 part_over $((1 << 20))
+  road_site_stop
+  skinned_box_closed "download dies" "the dead download" 180 download_died_box || { end_program; return; }
+  check "download dies: the image is not complete" test ! -e "$(first_image)"
+  check "download dies: what was fetched is kept" part_over $((1 << 20))
+  check "download dies: the site serves again" road_site_serve "$LANSHI_WINE_WORK/site"
+  click "${first_row_button[@]}"
+  countdown=$(wine_find_window 系统即将重新启动 120)
+  check "download dies: 安装此系统 again completes the image and opens the countdown" test -n "$countdown"
+  check "download dies: the image is the site's" cmp -s "$ROAD_IMAGE" "$(first_image)"
+  check "download dies: the retry fetched only the rest" grep -q '" 206 ' "$LANSHI_WINE_WORK/site/nginx/access.log"
+  [ -n "$countdown" ] && wine_click "$countdown" "${cancel_countdown_button[@]}"
+  end_program
+}
 
 face_close_during_download() {
   local question size
@@ -321,7 +396,9 @@ face_close_during_download() {
 face_offline_first_run
 face_engine_file_missing
 face_no_boot_files
+face_editor_fails
 road_site_start "$LANSHI_WINE_WORK/site" || { failed=$((failed + 1)); finish; }
 face_download_start_fails
+face_download_dies
 face_close_during_download
 finish

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/state/program_state.h"
+#include "catalogue/download_watch.h"
 #include "catalogue/image_catalogue.h"
 #include "catalogue/image_list_rows.h"
 #include "catalogue/tests/catalogue_test_pc.h"
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr std::int32_t kStatusError = 1;
+constexpr std::int32_t kStatusStopped = 2;
 constexpr std::int32_t kStatusDownloading = 3;
 constexpr std::int32_t kStatusComplete = 4;
 
@@ -38,6 +40,7 @@ struct Poll {
   std::int64_t total = 0;
   std::int64_t downloaded = 0;
   std::int32_t speed = 0;
+  std::int32_t error = 0;
 };
 
 std::deque<Poll>& Script() {
@@ -58,6 +61,7 @@ std::int32_t LANSHI_ENGINE_CALL ScriptedQuery(std::int32_t /*handle*/, TaskInfo*
   info->total_size = poll.total;
   info->downloaded = poll.downloaded;
   info->speed = poll.speed;
+  info->error_code = poll.error;
   if (poll.status == kStatusComplete) sim::PutFile(kImagePath, kImageBytes);
   return 1;
 }
@@ -134,8 +138,8 @@ class ImageDownloadTest : public CatalogueTest {
 TEST_F(ImageDownloadTest, DownloadsWithProgressThenOpensTheCountdown) {
   UseCatalogue("http=http://dl.example/b.gho\r\n");
   Script() = {{kStatusDownloading, 0.375f, 4000000000, 1500000000, 2 * 1024 * 1024},
-              {kStatusError, 0.99996f, 4000000000, 3999840000, 0},
-              {kStatusError, 0.99996f, 4000000000, 3999840000, 0},
+              {kStatusDownloading, 0.99996f, 4000000000, 3999840000, 0},
+              {kStatusDownloading, 0.99996f, 4000000000, 3999840000, 0},
               {kStatusComplete, 1.0f, 4000000000, 4000000000, 0}};
   for (std::int64_t at : {500, 1500, 2500, 3500, 4050, 4200}) SeeAt(at);
   After(500, [] {
@@ -158,7 +162,7 @@ TEST_F(ImageDownloadTest, DownloadsWithProgressThenOpensTheCountdown) {
   EXPECT_EQ(seen_[1].bar, 37);
   EXPECT_EQ(seen_[2].percent, "100.00%");
   EXPECT_EQ(seen_[2].bar, 99);
-  EXPECT_EQ(seen_[2].period, 1000);  // "错误" keeps polling
+  EXPECT_EQ(seen_[2].period, 1000);
   EXPECT_EQ(seen_[3].period, 1000);
   EXPECT_FALSE(seen_[3].countdown);
   EXPECT_EQ(seen_[4].period, 0);  // "完成" at 4000 stops the poll
@@ -215,7 +219,8 @@ TEST_F(ImageDownloadTest, EngineRefusalShowsTheSkinnedBox) {
   EXPECT_TRUE(headless::MessageBoxes()[0].skinned);
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].text), "失败。请关闭安全卫士重试");
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].caption), "告警 :");
-  EXPECT_EQ(State().busy_state, kDownloading);
+  EXPECT_EQ(State().busy_state, kIdle);
+  EXPECT_EQ(ReadIntProperty(kMainWindow, "选择夹EX1", Prop::kPage), 4);
   EXPECT_EQ(ReadIntProperty(kMainWindow, "时钟1", Prop::kTimerPeriod), 0);
 }
 
@@ -340,6 +345,103 @@ TEST_F(ImageDownloadTest, ClosingTheWindowDuringTheWaitEndsTheProgram) {
   EXPECT_FALSE(IsWindowLoaded(kMainWindow));
   EXPECT_EQ(State().busy_state, kDownloading);
   EXPECT_FALSE(IsWindowLoaded(kRestartCountdownWindow));
+}
+
+constexpr char kRetryText[] = "请检查网络后重新点击“安装此系统”，下载会从中断处继续。";
+
+// A download that ends without the image, as the engine stand-in plays it.
+struct EndCase {
+  const char* name;
+  std::vector<Poll> script;  // the last answer repeats; none: every query fails
+  std::int64_t run_ms;       // how long the test lets the download run
+  std::string message;
+  int stops;  // XL_StopTask calls
+};
+
+class DownloadEndTest : public ImageDownloadTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(DownloadEndTest, TellsTheUserAndLetsTheImageBeChosenAgain) {
+  const EndCase& c = GetParam();
+  UseCatalogue("http=http://dl.example/b.gho\r\n");
+  Script() = std::deque<Poll>(c.script.begin(), c.script.end());
+  SeeAt(500);  // before the first poll
+  ClickRowTwo(c.run_ms);
+  ASSERT_EQ(seen_.size(), 1u);
+  EXPECT_EQ(seen_[0].busy, kDownloading);
+  EXPECT_EQ(seen_[0].period, 1000);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
+  EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].caption), "告警 :");
+  EXPECT_EQ(State().busy_state, kIdle);
+  EXPECT_EQ(ReadIntProperty(kMainWindow, "选择夹EX1", Prop::kPage), 4);
+  EXPECT_EQ(ReadIntProperty(kMainWindow, "时钟1", Prop::kTimerPeriod), 0);
+  EXPECT_FALSE(IsWindowLoaded(kRestartCountdownWindow));
+  EXPECT_EQ(EngineCalls("XL_StopTask"), c.stops);
+  // The poll has stopped: no more queries.
+  const int queries = EngineCalls("XL_QueryTaskInfoEx");
+  headless::RunFor(5000);
+  EXPECT_EQ(EngineCalls("XL_QueryTaskInfoEx"), queries);
+}
+
+const Poll kQuarter = {kStatusDownloading, 0.25f, 1000, 250, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DownloadEndTest,
+    ::testing::Values(EndCase{"EngineReportsAnError",
+                              {kQuarter, {kStatusError, 0.25f, 1000, 250, 0, 40}},
+                              4000,
+                              std::string("系统下载失败（任务超时）！") + kRetryText,
+                              0},
+                      EndCase{"ErrorWithoutAName",
+                              {{kStatusError, 0, 0, 0, 0, 99}},
+                              3000,
+                              std::string("系统下载失败（未知错误）！") + kRetryText,
+                              0},
+                      EndCase{"TaskStopped",
+                              {kQuarter, {kStatusStopped, 0.25f, 1000, 250, 0}},
+                              4000,
+                              std::string("系统下载已停止！") + kRetryText,
+                              0},
+                      EndCase{"NoProgressForFiveMinutes",
+                              {kQuarter},
+                              (kStallPolls + 3) * 1000,
+                              std::string("系统下载已有5分钟没有进展，已停止下载！") + kRetryText,
+                              1},
+                      EndCase{"EngineNoLongerAnswers",
+                              {},
+                              (kStallPolls + 3) * 1000,
+                              std::string("系统下载已有5分钟没有进展，已停止下载！") + kRetryText,
+                              1}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ImageDownloadTest, SlowProgressIsNoStall) {
+  UseCatalogue("http=http://dl.example/b.gho\r\n");
+  std::deque<Poll> script;
+  for (int i = 1; i <= 2 * kStallPolls; ++i)
+    script.push_back({kStatusDownloading, i * 1e-6f, 4000000000, i * 4000, 2});
+  script.push_back({kStatusComplete, 1.0f, 4000000000, 4000000000, 0});
+  Script() = script;
+  SeeAt((2 * kStallPolls + 3) * 1000);
+  ClickRowTwo((2 * kStallPolls + 4) * 1000);
+  ASSERT_EQ(seen_.size(), 1u);
+  EXPECT_TRUE(seen_[0].countdown);
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  EXPECT_EQ(EngineCalls("XL_StopTask"), 0);
+}
+
+TEST_F(ImageDownloadTest, TheSameImageCanBeChosenAgainAfterAFailure) {
+  UseCatalogue("http=http://dl.example/b.gho\r\n");
+  Script() = {kQuarter, {kStatusError, 0.25f, 1000, 250, 0, 40}};
+  ClickRowTwo(4000);
+  ASSERT_EQ(State().busy_state, kIdle);
+  Script() = {{kStatusDownloading, 0.5f, 1000, 500, 0}, {kStatusComplete, 1.0f, 1000, 1000, 0}};
+  SeeAt(3500);
+  ClickRowTwo(4000);
+  ASSERT_EQ(seen_.size(), 1u);
+  EXPECT_TRUE(seen_[0].countdown);
+  EXPECT_EQ(seen_[0].busy, kIdle);
+  EXPECT_EQ(EngineCalls("XL_CreateTask"), 2);
+  EXPECT_EQ(EngineCalls("XL_StartTask"), 2);
+  EXPECT_EQ(MessageTexts().size(), 1u);
 }
 
 }  // namespace

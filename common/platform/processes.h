@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ std::uint32_t CurrentProcessId();
 // CreateProcessA with a hidden window: starts the executable at application, a full path that
 // is never looked for along a search path, with the whole command line (whose first word names
 // the program, as programs expect) in the given current folder, then waits for the process to
-// end, without a time-out. False when it could not be started.
-bool RunProgramHidden(const std::string& application, const std::string& command_line,
-                      const std::string& current_folder);
+// end, without a time-out. Gives the process's exit code (kExitCodeUnknown when Windows would not
+// tell it), or nothing when it could not be started.
+inline constexpr std::uint32_t kExitCodeUnknown = 0xFFFFFFFF;
+std::optional<std::uint32_t> RunProgramHidden(const std::string& application, const std::string& command_line,
+                                              const std::string& current_folder);

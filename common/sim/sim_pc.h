@@ -94,12 +94,17 @@ struct ProgramRun {
   std::string command_line;
   std::string folder;
   std::int64_t at_ms = 0;
+  std::uint32_t process_id = 0;
 };
 std::vector<ProgramRun> ProgramRuns();
 // Called for each run (before it is recorded as finished), on the calling thread and without
 // the PC's lock; lets a test act as the program. While it runs, the program is in the process
-// snapshot under its executable's file name.
+// snapshot under its executable's file name; it ends with exit code 0 unless the behaviour ends
+// it otherwise (OpenAndTerminateProcess(run.process_id, code)).
 void OnProgramRun(std::function<void(const ProgramRun&)> behaviour);
+// Asked before each start that would succeed (process_id and at_ms not yet set); false makes
+// the start fail as CreateProcess does, with nothing run or recorded.
+void OnProgramStart(std::function<bool(const ProgramRun&)> allows);
 
 // Shell.
 std::vector<std::string> OpenedUrls();

@@ -19,21 +19,30 @@ std::string FileNamePart(const std::string& path) {
   return path.substr(path.find_last_of("\\/:") + 1);
 }
 
+// What CreateProcess needs: the folder and the executable file.
+bool CanStart(const PcState& pc, const sim::ProgramRun& run) {
+  const std::string folder = run.folder.empty() ? pc.system.program_directory : run.folder;
+  const auto folder_entry = sim::internal::Resolve(pc, folder);
+  return folder_entry && sim::internal::IsFolder(pc, *folder_entry) && IsExistingFile(pc, run.application);
+}
+
 }  // namespace
 
-bool RunProgramHidden(const std::string& application, const std::string& command_line,
-                      const std::string& current_folder) {
-  sim::ProgramRun run{application, command_line, current_folder, 0};
+std::optional<std::uint32_t> RunProgramHidden(const std::string& application, const std::string& command_line,
+                                              const std::string& current_folder) {
+  sim::ProgramRun run{application, command_line, current_folder, 0, 0};
+  std::function<bool(const sim::ProgramRun&)> start_check;
+  {
+    LockedPc pc;
+    if (!CanStart(*pc, run)) return std::nullopt;
+    start_check = pc->start_check;
+  }
+  if (start_check && !start_check(run)) return std::nullopt;
   std::function<void(const sim::ProgramRun&)> behaviour;
-  std::uint32_t process_id = 0;
   std::uint64_t generation = 0;
   {
     LockedPc pc;
-    const std::string folder = current_folder.empty() ? pc->system.program_directory : current_folder;
-    const auto folder_entry = sim::internal::Resolve(*pc, folder);
-    if (!folder_entry || !sim::internal::IsFolder(*pc, *folder_entry)) return false;
-    if (!IsExistingFile(*pc, application)) return false;
-    process_id = sim::internal::AddProcessTo(*pc, FileNamePart(application));
+    run.process_id = sim::internal::AddProcessTo(*pc, FileNamePart(application));
     run.at_ms = pc->now_ms;
     pc->runs.push_back(run);
     behaviour = pc->run_behaviour;
@@ -41,11 +50,13 @@ bool RunProgramHidden(const std::string& application, const std::string& command
   }
   if (behaviour) behaviour(run);
   LockedPc pc;
-  if (pc->generation != generation) return true;  // the PC was reset meanwhile
+  if (pc->generation != generation) return 0;  // the PC was reset meanwhile
   for (sim::internal::ProcessState& process : pc->processes) {
-    if (process.id == process_id && !process.exit_code) process.exit_code = 0;
+    if (process.id != run.process_id) continue;
+    if (!process.exit_code) process.exit_code = 0;
+    return process.exit_code;
   }
-  return true;
+  return 0;
 }
 
 namespace sim {
@@ -56,6 +67,10 @@ std::vector<ProgramRun> ProgramRuns() {
 
 void OnProgramRun(std::function<void(const ProgramRun&)> behaviour) {
   LockedPc()->run_behaviour = std::move(behaviour);
+}
+
+void OnProgramStart(std::function<bool(const ProgramRun&)> allows) {
+  LockedPc()->start_check = std::move(allows);
 }
 
 }  // namespace sim

@@ -92,6 +92,7 @@ struct PcState {
   bool snapshot_fails = false;
   std::vector<ProgramRun> runs;
   std::function<void(const ProgramRun&)> run_behaviour;
+  std::function<bool(const ProgramRun&)> start_check;
 
   std::vector<std::string> opened_urls;
   std::vector<std::string> opened_folders;

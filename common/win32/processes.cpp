@@ -30,8 +30,8 @@ std::uint32_t CurrentProcessId() {
   return GetCurrentProcessId();
 }
 
-bool RunProgramHidden(const std::string& application, const std::string& command_line,
-                      const std::string& current_folder) {
+std::optional<std::uint32_t> RunProgramHidden(const std::string& application, const std::string& command_line,
+                                              const std::string& current_folder) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESHOWWINDOW;
@@ -40,10 +40,14 @@ bool RunProgramHidden(const std::string& application, const std::string& command
   std::string writable_command = command_line;  // CreateProcessA may write into it
   if (!CreateProcessA(application.c_str(), writable_command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       current_folder.empty() ? nullptr : current_folder.c_str(), &startup, &started)) {
-    return false;
+    return std::nullopt;
   }
   ScopedHandle process(started.hProcess);
   ScopedHandle thread(started.hThread);
-  WaitForSingleObject(process.get(), INFINITE);
-  return true;
+  DWORD exit_code = kExitCodeUnknown;
+  if (WaitForSingleObject(process.get(), INFINITE) != WAIT_OBJECT_0 ||
+      !GetExitCodeProcess(process.get(), &exit_code)) {
+    return kExitCodeUnknown;
+  }
+  return exit_code;
 }

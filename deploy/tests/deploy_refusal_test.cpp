@@ -55,6 +55,7 @@ TEST_F(DeployRefusalTest, RestorePathMustNotChainACommand) {
     TearDown();
   }
   // Other characters are the user's own choice.
+  sim::PutFile("D:\\my_images\\(old)8888#1.gho", "image");
   DeploySystemRestore("D:\\my_images\\(old)8888#1.gho");
   EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
             "ghost.exe -clone,mode=pload,src=1:2\\my_images\\(old)8888#1.gho:1,dst=1:1 -fx -sure -rb");

@@ -26,6 +26,9 @@ void Reinstall() {
 void Backup() {
   DeploySystemBackup();
 }
+void PutBackupImage() {
+  sim::PutFile("D:\\dmrv\\8888.gho", "image");
+}
 void RestoreBackupImage() {
   DeploySystemRestore("D:\\dmrv\\8888.gho");
 }
@@ -36,11 +39,11 @@ TEST_F(GhostCommandTest, EachDeployWritesItsFormExactly) {
   const CommandCase cases[] = {
       {"reinstall", Nothing, Reinstall,
        "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\win7.gho:1,dst=1:1 -fx -sure -rb"},
-      {"restore", Nothing, RestoreBackupImage,
+      {"restore", PutBackupImage, RestoreBackupImage,
        "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure -rb"},
       {"backup", Nothing, Backup,
        "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho -sure -fro -rb -z"},
-      {"restore, any drive letter case", Nothing, [] { DeploySystemRestore("d:\\dmrv\\8888.gho"); },
+      {"restore, any drive letter case", PutBackupImage, [] { DeploySystemRestore("d:\\dmrv\\8888.gho"); },
        "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure -rb"},
   };
   for (const CommandCase& c : cases) {
@@ -67,6 +70,7 @@ TEST_F(GhostCommandTest, OnlyTheReinstallNamesDiskOneAsItsDestination) {
   DeploySystemBackup();
   EXPECT_EQ(FileOnPc("E:\\ghostwj.bat"),
             "ghost.exe -nousb -clone,mode=pdump,src=2:3,dst=3:1\\dmrv\\8888.gho -sure -fro -rb -z");
+  PutBackupImage();
   DeploySystemRestore("D:\\dmrv\\8888.gho");
   EXPECT_EQ(FileOnPc("E:\\ghostwj.bat"),
             "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=2:3 -fx -sure -rb");

@@ -148,8 +148,18 @@ TEST_F(UnworkableDeployTest, EachCaseWritesAddsAndRestartsOnlyWhatCanWork) {
        },
        Reinstall, Refused("无法识别E盘所在的磁盘和分区，已取消本次操作。")},
       {"restore from a drive that is not there", [] {}, [] { Restore("Q:\\images\\old.gho"); },
-       Refused("无法识别Q盘所在的磁盘和分区，已取消本次操作。")},
-      {"restore onto an unreadable system drive", [] { sim::SetVolumeUnqueryable('C', true); },
+       Refused("找不到镜像文件，请检查路径，已取消本次操作。")},
+      {"restore from an unreadable data drive",
+       [] {
+         sim::PutFile("D:\\dmrv\\8888.gho", "image");
+         sim::SetVolumeUnqueryable('D', true);
+       },
+       [] { Restore("D:\\dmrv\\8888.gho"); }, Refused(kUnreadableD)},
+      {"restore onto an unreadable system drive",
+       [] {
+         sim::PutFile("D:\\dmrv\\8888.gho", "image");
+         sim::SetVolumeUnqueryable('C', true);
+       },
        [] { Restore("D:\\dmrv\\8888.gho"); }, Refused("无法识别C盘所在的磁盘和分区，已取消本次操作。")},
       {"restore from a network path", [] {}, [] { Restore("\\\\server\\share\\x.gho"); },
        Refused("镜像路径须是本机磁盘上的完整路径（如 D:\\dmrv\\8888.gho），已取消本次操作。")},

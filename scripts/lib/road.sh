@@ -138,10 +138,15 @@ road_port_lock() {
 # road_site_start WORK: writes WORK/www (road_site_write) and serves it on 127.0.0.1:18080.
 # Sets ROAD_NGINX_PID.
 road_site_start() {
-  local work=$1 _
   road_port_lock || return 1
+  road_site_write "$1/www"
+  road_site_serve "$1"
+}
+# road_site_serve WORK: serves WORK/www as it stands on 127.0.0.1:18080, again after
+# road_site_stop. Sets ROAD_NGINX_PID.
+road_site_serve() {
+  local work=$1 _
   mkdir -p "$work/nginx/tmp"
-  road_site_write "$work/www"
   road_nginx_config "$work"
   /usr/sbin/nginx -c "$work/nginx/nginx.conf" -p "$work/nginx" -g 'daemon off;' 2>>"$work/nginx/start.log" &
   ROAD_NGINX_PID=$!
@@ -186,6 +191,12 @@ road_editor_install() {
   ROAD_EDITOR_RECORD="$c_drive/windows/system32/bcdedit_calls.txt"
   cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/system32/bcdedit.exe" &&
     cp "${LANSHI_BUILD:-$LANSHI_BUILD_WIN64}/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/syswow64/bcdedit.exe"
+}
+
+# road_editor_fail TEXT: the recording editor ends every call whose arguments hold TEXT with
+# exit code 1 (after recording it).
+road_editor_fail() {
+  printf '1 %s\n' "$1" >>"$(wine_c)/windows/system32/bcdedit_fails.txt"
 }
 
 # road_editor_expected_calls: the six editor calls of a deploy, as the record holds them.

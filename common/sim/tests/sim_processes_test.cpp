@@ -83,8 +83,23 @@ TEST_F(SimProcesses, RunProgramHiddenStartsOnlyTheNamedFileInAnExistingFolder) {
       {"C:\\Windows\\system32\\cmd.exe", "C:\\no such folder", false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(RunProgramHidden(c.application, "cmd /c dir", c.folder), c.started) << c.application;
+    EXPECT_EQ(RunProgramHidden(c.application, "cmd /c dir", c.folder).has_value(), c.started)
+        << c.application;
   EXPECT_EQ(sim::ProgramRuns().size(), 3u);
+}
+
+TEST_F(SimProcesses, RunProgramHiddenGivesTheExitCodeOrNothingForARefusedStart) {
+  sim::OnProgramStart([](const sim::ProgramRun& run) { return run.command_line != "cmd /c refused"; });
+  sim::OnProgramRun([](const sim::ProgramRun& run) {
+    if (run.command_line == "cmd /c exit 7") OpenAndTerminateProcess(run.process_id, 7);
+  });
+  const std::string cmd = "C:\\Windows\\system32\\cmd.exe";
+  EXPECT_EQ(RunProgramHidden(cmd, "cmd /c exit 7", "C:\\"), 7u);
+  EXPECT_EQ(RunProgramHidden(cmd, "cmd /c dir", "C:\\"), 0u);
+  EXPECT_EQ(RunProgramHidden(cmd, "cmd /c refused", "C:\\"), std::nullopt);
+  ASSERT_EQ(sim::ProgramRuns().size(), 2u);
+  EXPECT_EQ(sim::ProcessExitCode(sim::ProgramRuns()[0].process_id), 7u);
+  EXPECT_EQ(SnapshotNames(), (std::vector<std::string>{"LanshiReinstall.exe"}));
 }
 
 }  // namespace

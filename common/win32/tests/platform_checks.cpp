@@ -239,9 +239,11 @@ void CheckProcesses(const std::string& work) {
         lanshi::GetCurrentProcessId() == static_cast<int>(::GetCurrentProcessId()));
   Check("process id 0 cannot be ended", !OpenAndTerminateProcess(0, 0));
   const std::string marker = work + "\\ran.txt";
+  const std::string command_interpreter = GetSpecialFolder(kFolderSystem) + "cmd.exe";
   Check("a hidden command runs in the given folder and is waited for",
-        RunProgramHidden(GetSpecialFolder(kFolderSystem) + "cmd.exe", "cmd /c echo done> ran.txt", work) &&
-            FileExists(marker));
+        RunProgramHidden(command_interpreter, "cmd /c echo done> ran.txt", work) == 0u && FileExists(marker));
+  Check("a hidden command's exit code comes back",
+        RunProgramHidden(command_interpreter, "cmd /c exit 7", work) == 7u);
   Check("a missing program does not start",
         !RunProgramHidden(work + "\\no_such_program_here.exe", "no_such_program_here.exe", work));
 }

@@ -29,14 +29,20 @@ run_in_program_dir() {
   (cd "$program_dir" && wine_run_timeout 60 cmd /c run.bat >/dev/null 2>&1)
 }
 
+# The stand-in ends these two calls with 1 and 2, and every other with 0.
+printf '1 path  \\grldr.mbr\n2 /create \n' >"$system32/bcdedit_fails.txt"
 run_in_program_dir 'bcdedit /set  {ffffffff-8d96-11de-8e71-ffffffffffff}  path  \grldr.mbr'
 code=$?
 check "the editor's exit code comes back (1, got $code)" test "$code" -eq 1
 run_in_program_dir 'bcdedit /create  {ffffffff-8d96-11de-8e71-ffffffffffff} /d "澜石一键重装系统" /application BOOTSECTOR'
 code=$?
 check "the second call's exit code comes back (2, got $code)" test "$code" -eq 2
+run_in_program_dir 'bcdedit /timeout 5'
+code=$?
+check "a call that succeeds ends with 0 (got $code)" test "$code" -eq 0
 expected=' /set  {ffffffff-8d96-11de-8e71-ffffffffffff}  path  \grldr.mbr
- /create  {ffffffff-8d96-11de-8e71-ffffffffffff} /d "澜石一键重装系统" /application BOOTSECTOR'
+ /create  {ffffffff-8d96-11de-8e71-ffffffffffff} /d "澜石一键重装系统" /application BOOTSECTOR
+ /timeout 5'
 check "the editor got the arguments exactly" test "$(cat "$record" 2>/dev/null)" = "$expected"
 
 rm -f "$system32/bcdedit.exe"
