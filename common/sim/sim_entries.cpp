@@ -50,6 +50,16 @@ std::uint32_t ListedAttributes(const PcState& pc, const std::filesystem::path& f
   return AttributesOf(pc, EntryAt(folder / name));
 }
 
+// The name that a host name in the folder whose key is folder_key stands for; nothing for a
+// host name of our own that stands for no name.
+std::optional<std::string> RealName(const PcState& pc, std::string_view folder_key,
+                                    std::string_view host_name) {
+  if (!IsLongNameStandIn(host_name)) return std::string(host_name);
+  const auto found = pc.long_names.find(ChildKey(folder_key, host_name));
+  if (found == pc.long_names.end()) return std::nullopt;
+  return found->second;
+}
+
 // The drive whose host folder holds a host path; nullptr for a path outside every drive.
 DriveState* DriveOfHost(PcState& pc, const std::filesystem::path& host) {
   const std::filesystem::path relative = host.lexically_relative(pc.root);
@@ -98,7 +108,9 @@ std::optional<std::vector<ListedEntry>> ListFolder(const PcState& pc, const std:
   while (const dirent* child = readdir(listing.get())) {
     const std::string_view name = child->d_name;
     if (name == "." || name == "..") continue;
-    entries.push_back({std::string(name), ListedAttributes(pc, folder, name, child->d_type, folder_key)});
+    const std::optional<std::string> real_name = RealName(pc, folder_key, name);
+    if (!real_name) continue;
+    entries.push_back({*real_name, ListedAttributes(pc, folder, name, child->d_type, folder_key)});
   }
   return entries;
 }
@@ -145,6 +157,7 @@ bool StoreFile(PcState& pc, const HostEntry& entry, std::string_view bytes, std:
   std::ofstream file(entry.host, std::ios::binary | std::ios::trunc);
   file.write(written.data(), static_cast<std::streamsize>(written.size()));
   if (!unlimited) drive->free_kb = std::max<std::int64_t>(0, room_kb - KbTaken(written.size()));
+  if (file.is_open()) RecordLongNames(pc, entry);
   if (!file) return false;
   pc.attributes[entry.key] = attributes;
   return fits;
@@ -166,11 +179,16 @@ bool LoadFile(const HostEntry& entry, std::string& bytes) {
   return !file.bad();
 }
 
-// A deleted file or folder takes its attributes and its access rules with it.
+// A deleted file or folder takes its attributes, its real name and its access rules with it.
 void ForgetEntries(PcState& pc, const std::string& key) {
   EraseTree(pc.attributes, key, [](const auto& entry) -> const std::string& { return entry.first; });
+  EraseTree(pc.long_names, key, [](const auto& entry) -> const std::string& { return entry.first; });
   EraseTree(pc.admin_only_folders, key,
             [](const std::string& folder) -> const std::string& { return folder; });
+}
+
+void RecordLongNames(PcState& pc, const HostEntry& entry) {
+  for (const auto& [key, name] : entry.long_names) pc.long_names.try_emplace(key, name);
 }
 
 void StoreFolders(const std::filesystem::path& host) {

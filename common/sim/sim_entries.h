@@ -29,8 +29,8 @@ struct ListedEntry {
   std::uint32_t attributes = 0;
 };
 
-// The entries of a host folder in the host's order, without "." and ".."; nothing when the
-// folder cannot be opened.
+// The entries of a host folder in the host's order, each under its real name, without "." and
+// ".."; nothing when the folder cannot be opened.
 std::optional<std::vector<ListedEntry>> ListFolder(const PcState& pc, const std::filesystem::path& folder);
 
 bool IsFolder(const PcState& pc, const HostEntry& entry);
@@ -72,8 +72,12 @@ bool IsUnshared(const PcState& pc, const std::string& key);
 // Reads a host file; false when it cannot be read.
 bool LoadFile(const HostEntry& entry, std::string& bytes);
 
-// Forgets the attributes of an entry that was removed and of everything below it.
+// Forgets the attributes and real names of an entry that was removed and of everything below it.
 void ForgetEntries(PcState& pc, const std::string& key);
+
+// Records the real names of the entry's names that are stored under host names of their own,
+// once the entry is made; a name already recorded keeps its spelling.
+void RecordLongNames(PcState& pc, const HostEntry& entry);
 
 // Creates the whole folder path on the host, as a test shortcut.
 void StoreFolders(const std::filesystem::path& host);

@@ -105,6 +105,7 @@ bool FileReplace(const std::string& from, const std::string& to) {
   std::filesystem::rename(source->host, target->host, error);
   if (error) return false;
   sim::internal::ForgetEntries(*pc, source->key);
+  sim::internal::RecordLongNames(*pc, *target);
   pc->attributes[target->key] = attributes;
   return true;
 }

@@ -46,8 +46,11 @@ bool CreateDirectoryLevel(const std::string& path) {
     return false;
   }
   std::error_code error;
-  if (std::filesystem::exists(entry->host, error)) return false;
-  return std::filesystem::create_directory(entry->host, error);
+  if (std::filesystem::exists(entry->host, error) || !std::filesystem::create_directory(entry->host, error)) {
+    return false;
+  }
+  sim::internal::RecordLongNames(*pc, *entry);
+  return true;
 }
 
 bool DeleteDirectoryTree(const std::string& path) {

@@ -121,13 +121,47 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 bool IsValidName(std::string_view utf8_name) {
-  return !utf8_name.empty() && std::none_of(utf8_name.begin(), utf8_name.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 0x20 ||
-           std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
-  });
+  return !utf8_name.empty() && Utf16Units(utf8_name) <= kMaxNameUnits &&
+         std::none_of(utf8_name.begin(), utf8_name.end(), [](char c) {
+           return static_cast<unsigned char>(c) < 0x20 ||
+                  std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
+         });
 }
 
 namespace {
+
+// The longest host name, in bytes.
+constexpr std::size_t kMaxHostNameBytes = 255;
+
+// Host names of our own start with "\\", which no Windows name holds.
+constexpr char kStandInMark = '\\';
+
+bool FitsHostName(std::string_view name) {
+  return name.size() <= kMaxHostNameBytes;
+}
+
+// The host name that stands for a name too long for the host in a host folder: the one
+// recorded for it, or else the first number that stands for no name yet and names nothing there.
+std::string StandInName(const PcState& pc, const std::filesystem::path& folder, std::string_view name) {
+  const std::string folder_key = PathKey(folder);
+  const std::string first = ChildKey(folder_key, std::string(1, kStandInMark));
+  for (auto it = pc.long_names.lower_bound(first); it != pc.long_names.end() && it->first.starts_with(first);
+       ++it) {
+    const std::string_view host_name = std::string_view(it->first).substr(folder_key.size() + 1);
+    if (host_name.find('/') == std::string_view::npos && SameNameIgnoringCase(it->second, name)) {
+      return std::string(host_name);
+    }
+  }
+  for (std::size_t number = 0;; ++number) {
+    const std::string host_name = kStandInMark + std::to_string(number);
+    std::error_code error;
+    if (!pc.long_names.contains(ChildKey(folder_key, host_name)) &&
+        std::filesystem::symlink_status(folder / host_name, error).type() ==
+            std::filesystem::file_type::not_found) {
+      return host_name;
+    }
+  }
+}
 
 // The stored spelling of a name in a host folder, or the name itself when none matches. A name
 // found as given is its own stored spelling (the PC never holds two names that differ in case
@@ -146,25 +180,43 @@ std::string StoredName(const std::filesystem::path& folder, const std::string& n
   return name;
 }
 
-// The host path of the names below folder, each in its stored spelling. When the leading valid
-// names lead to an entry as given, each of them is its own stored spelling, and that one look-up
-// spares reading their folders.
-std::filesystem::path StoredPath(std::filesystem::path folder, const std::vector<std::string>& names) {
-  const auto valid_end =
-      std::find_if_not(names.begin(), names.end(), [](const std::string& name) { return IsValidName(name); });
+bool IsPlainName(const std::string& name) {
+  return IsValidName(name) && FitsHostName(name);
+}
+
+// The host name of a name in a host folder: its stored spelling, or, for a valid name too long
+// for the host, the host name that stands for it, which long_names then records.
+std::string HostNameOf(const PcState& pc, const std::filesystem::path& folder, const std::string& name,
+                       std::vector<std::pair<std::string, std::string>>& long_names) {
+  if (!IsValidName(name) || FitsHostName(name)) return StoredName(folder, name);
+  std::string host_name = StandInName(pc, folder, name);
+  long_names.emplace_back(ChildKey(PathKey(folder), host_name), name);
+  return host_name;
+}
+
+// Places the names below folder on the host (entry.host and entry.long_names). When the leading
+// plain names lead to an entry as given, each of them is its own stored spelling, and that one
+// look-up spares reading their folders.
+void PlaceOnHost(const PcState& pc, std::filesystem::path folder, const std::vector<std::string>& names,
+                 HostEntry& entry) {
+  const auto plain_end = std::find_if_not(names.begin(), names.end(), IsPlainName);
   std::string as_given = folder.native();
-  for (auto name = names.begin(); name != valid_end; ++name) as_given.append("/").append(*name);
+  for (auto name = names.begin(); name != plain_end; ++name) as_given.append("/").append(*name);
   std::error_code error;
   auto rest = names.begin();
   if (std::filesystem::exists(std::filesystem::symlink_status(as_given, error))) {
     folder = std::move(as_given);
-    rest = valid_end;
+    rest = plain_end;
   }
-  for (; rest != names.end(); ++rest) folder /= StoredName(folder, *rest);
-  return folder;
+  for (; rest != names.end(); ++rest) folder /= HostNameOf(pc, folder, *rest, entry.long_names);
+  entry.host = std::move(folder);
 }
 
 }  // namespace
+
+bool IsLongNameStandIn(std::string_view host_name) {
+  return host_name.starts_with(kStandInMark);
+}
 
 std::size_t Utf16Units(std::string_view utf8) {
   std::size_t units = 0;
@@ -184,7 +236,7 @@ std::optional<HostEntry> ResolveAnyLength(const PcState& pc, std::string_view gb
   const std::optional<WindowsPath> parsed = ParseWindowsPath(gbk_path, pc.system.current_folder);
   if (!parsed || !pc.drives.contains(parsed->drive)) return std::nullopt;
   HostEntry entry;
-  entry.host = StoredPath(pc.root / std::string(1, parsed->drive), parsed->names);
+  PlaceOnHost(pc, pc.root / std::string(1, parsed->drive), parsed->names, entry);
   if (!parsed->names.empty()) entry.name = parsed->names.back();
   entry.key = PathKey(entry.host);
   entry.trailing_separator = parsed->trailing_separator;

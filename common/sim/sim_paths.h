@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/sim/sim_state.h"
@@ -33,6 +34,10 @@ struct HostEntry {
   std::filesystem::path host;  // existing names in their stored spelling, the others as given
   std::string key;             // identity of the entry: the host path with ASCII letters lower-cased
   std::string name;            // the last name in UTF-8; empty for a drive root
+  // The key and real name of each name on the path that is too long in UTF-8 for a host name,
+  // and so is stored under a host name of its own: "\" and a number, which no Windows name can
+  // be. Recorded in PcState::long_names when the entry is made (RecordLongNames).
+  std::vector<std::pair<std::string, std::string>> long_names;
   bool trailing_separator = false;
   bool IsRoot() const { return name.empty(); }
 };
@@ -40,6 +45,12 @@ struct HostEntry {
 // The longest path an ANSI call takes, in UTF-16 units: what the call's conversion buffer holds
 // besides the terminating NUL.
 inline constexpr std::size_t kMaxAnsiPathUnits = 260;
+
+// The longest name a file or folder may have, in UTF-16 units.
+inline constexpr std::size_t kMaxNameUnits = 255;
+
+// True for a host name that stands for a longer name (see HostEntry::long_names).
+bool IsLongNameStandIn(std::string_view host_name);
 
 // Resolves a GBK path against the PC's drives, matching each name without regard to ASCII
 // case. Nothing when the path cannot be parsed, its drive does not exist, or it is longer than
@@ -74,7 +85,7 @@ std::string ChildKey(std::string_view folder_key, std::string_view name);
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 
 // True for a name that Windows lets a file or folder have (no \ / : * ? " < > | or control
-// characters).
+// characters, and no longer than kMaxNameUnits).
 bool IsValidName(std::string_view utf8_name);
 
 }  // namespace sim::internal

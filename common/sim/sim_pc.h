@@ -2,11 +2,14 @@
 // the program, then read what it did. Every platform call of common/platform answers from here.
 //
 // Files and folders live in a temporary host folder: drive X: is <root>/X, and each GBK name is
-// stored under its UTF-8 form. Names are matched without regard to ASCII case, as on Windows.
+// stored under its UTF-8 form; a name too long for that (over 255 bytes) is stored under a host
+// name of its own ("\" and a number), and HostPath gives that one. Names are matched without
+// regard to ASCII case, as on Windows.
 // Paths without a drive are taken from the current folder, which is the program's folder.
 //
 // The calls answer as Windows does, refusals included: a path of more than 260 UTF-16 units is
-// refused by every call (the ANSI calls' MAX_PATH); a name outside GBK is listed with "?" in
+// refused by every call (the ANSI calls' MAX_PATH), and so is a name of more than 255 units
+// wherever a file or folder gets it; a name outside GBK is listed with "?" in
 // place of each character GBK lacks; a file is replaced (FileWriteBytes)
 // only when it is not read-only, hidden, system or locked; CopyFileA refuses read-only and
 // hidden targets; DeleteFileA refuses read-only files; DeleteDirectoryTree leaves read-only

@@ -82,6 +82,8 @@ struct PcState {
   std::set<std::string> admin_only_folders;        // given rules that let only administrators change them
   std::set<std::string> unsettable_rules_folders;  // whose rules MakeAdminOnlyFolder cannot set
   std::set<std::string> unreadable_folders;        // their entries cannot be listed (access denied)
+  // The real names of entries stored under host names of their own (see HostEntry::long_names).
+  std::map<std::string, std::string> long_names;
   std::vector<std::string> file_writes;
   std::map<std::uintptr_t, SearchState> searches;
   std::uintptr_t next_search = 1;

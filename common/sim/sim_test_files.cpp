@@ -73,13 +73,16 @@ std::optional<std::string> GetFile(const std::string& windows_path) {
 
 void PutFolder(const std::string& windows_path) {
   LockedPc pc;
-  internal::StoreFolders(ResolveForTest(*pc, windows_path).host);
+  const HostEntry entry = ResolveForTest(*pc, windows_path);
+  internal::StoreFolders(entry.host);
+  internal::RecordLongNames(*pc, entry);
 }
 
 void PutJunction(const std::string& link_path, const std::string& target_path) {
   LockedPc pc;
   const HostEntry link = ResolveForTest(*pc, link_path);
   std::filesystem::create_directory_symlink(ResolveForTest(*pc, target_path).host, link.host);
+  internal::RecordLongNames(*pc, link);
 }
 
 std::vector<std::string> FileWrites() {
