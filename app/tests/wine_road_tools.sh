@@ -230,13 +230,6 @@ photograph "$window" system_restore_typed_path
 wine_click "$window" 173 129  # 按钮2 "立即还原"
 answer_box 提示 Return system_restore_typed_restart_question
 deployed_as "system restore from the typed path" 'ghost.exe -clone,mode=pload,src=1:3\images\win7.gho:1,dst=1:1 -fx -sure -rb'
-if wine_process_ends "$program" 20; then
-  wait "$program"
-  code=$?
-  check "the close question's OK ends the program with exit code 0 (got $code)" test "$code" -eq 0
-else
-  check "the close question's OK ends the program" false
-  kill "$program" 2>/dev/null
-fi
+wine_check_ends_with_zero "after the close question's OK, the program" "$program"
 check "nothing was written outside the prefix and the mapped folders" wine_wrote_nothing_outside
 finish
