@@ -97,13 +97,6 @@ tile_window_opens_and_closes "system restore" 还原系统 "${ROAD_SYSTEM_RESTOR
 
 check "the engine's host process runs after the network check" engine_host_running
 check "the tray icon's menu is reached" open_tray_menu_and_exit
-if wine_process_ends "$program" 20; then
-  wait "$program"
-  code=$?
-  check "the tray exit ends the program with exit code 0 (got $code)" test "$code" -eq 0
-else
-  check "the tray exit ends the program" false
-  kill "$program" 2>/dev/null
-fi
+wine_check_ends_with_zero "after the tray exit, the program" "$program"
 check "the tray exit ends the engine's host process" engine_host_ended
 finish

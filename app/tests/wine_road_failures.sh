@@ -163,18 +163,10 @@ face_offline_first_run() {
   end_program
 }
 
-all_engine_files_written() {
-  local file
-  for file in xldl.dll download/{atl71.dll,dl_peer_id.dll,download_engine.dll,id.dat,MiniThunderPlatform.exe} \
-    download/{minizip.dll,msvcp71.dll,msvcr71.dll,XLBugHandler.dll,XLBugReport.exe,zlib1.dll}; do
-    [ -s "$c_drive/8888/$file" ] || return 1
-  done
-}
-
 face_engine_file_missing() {
   local pending
   start_program missing_engine_file "$LANSHI_BUILD_DEMO" || return
-  check "missing engine file: the start writes the twelve files" road_wait_for 30 all_engine_files_written
+  check "missing engine file: the start writes the twelve files" road_wait_for 30 wine_engine_files_written
   # Taken away after the start wrote it, as a security tool would.
   sleep 1
   rm -f "$c_drive/8888/download/id.dat"

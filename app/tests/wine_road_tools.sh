@@ -3,12 +3,13 @@
 # driven as a user drives it: the tools button's two checks pass and the next button opens the
 # tools page; the data backup window copies the files of the prefix's My Documents, Favorites
 # and Desktop into D:\dmrv\备份资料 and the data restore window puts them back byte for byte;
-# the system backup window deploys (the boot files and the backup command at C:\, the six calls
-# of the boot-configuration editor, a recording stand-in) and its restart request is answered
-# by the close question; the system restore window deploys the restore command for a file chosen
-# in its open-file dialog (under a Chinese name) and then for a path typed into it, and the close
-# question's OK ends the program with code 0. Every page and window on the way is photographed
-# into build/screenshots/tools_road_*.png.
+# the system restore window refuses a file chosen in its open-file dialog under a Chinese name,
+# which the DOS imaging tool cannot read, and deploys the restore command (the boot files and
+# the command at C:\, the six calls of the boot-configuration editor, a recording stand-in) for a
+# path typed into it; its restart request ends the program with code 0 and no close question.
+# Started again, the program's system backup window deploys the backup command, and its restart
+# request ends the program the same way. Every page and window on the way is photographed into
+# build/screenshots/tools_road_*.png.
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
 source "$(dirname "$0")/../../scripts/lib/road.sh"
@@ -88,6 +89,40 @@ clear_deploy_output() { rm -f "$c_drive"/{rdos.ima,grldr,grldr.mbr,menu.lst,ghos
 # system's editor ran the six commands.
 deployed_as() { road_check_deployed "$1" "$2" "$program_dir"; }
 
+# start_program: starts the program and waits for MainWindow; sets $program and $main.
+start_program() {
+  (cd "$program_dir" && exec "$WINE_BIN" LanshiReinstall.exe) >/dev/null 2>&1 &
+  program=$!
+  main=$(wine_find_window 澜石一键重装系统 60)
+  check "MainWindow appears" test -n "$main"
+  [ -n "$main" ] || finish
+  sleep 3
+}
+
+# open_tools_page: the tools button runs the hardware and the software check, and the next
+# button opens the tools page.
+open_tools_page() {
+  click_main "${ROAD_TOOLS_BUTTON[@]}"
+  sleep 0.8
+  photograph "$main" checks_running
+  check "the tools button's two checks pass" wine_all_passed "$main" 30 "${ROAD_TOOLS_STATUS[@]}"
+  photograph "$main" checks_passed
+  click_main "${ROAD_TOOLS_NEXT_BUTTON[@]}"
+  sleep 1
+  check "the next button opens the tools page" \
+    test "$(wine_colour_at "$main" "${ROAD_TILE_PICTURE_POINT[@]}" | tr A-F a-f)" = 3ea4e4
+  photograph "$main" tools_page
+}
+
+# ends_without_close_question WHAT: the restart request ends the program within 60 seconds with
+# exit code 0, and no close question shows meanwhile.
+ends_without_close_question() {
+  ROAD_PROGRAM_PID=$program
+  check "$1: the restart request ends the program without the close question" \
+    road_no_close_question_until_the_end 60
+  check "$1: the program ends with exit code 0 (got ${ROAD_PROGRAM_CODE:-none})" test "${ROAD_PROGRAM_CODE:-1}" -eq 0
+}
+
 if [ "$LANSHI_WINE_ARCH" = wow64 ] && [ ! -f "$LANSHI_BUILD_DEMO/app/LanshiReinstall.exe" ]; then
   echo "wine_road_tools: skipped under wow64: the x86 demo build $LANSHI_BUILD_DEMO was not built (cmake --preset win32-demo)"
   exit 0
@@ -119,28 +154,13 @@ head -c 70000 /dev/urandom >"${user_folders[0]}/工作/2026/报告.doc"
 printf 'deep\n' >"${user_folders[1]}/链接/link.url"
 head -c 5000 /dev/urandom >"${user_folders[2]}/照片/photo.jpg"
 
-(cd "$program_dir" && exec "$WINE_BIN" LanshiReinstall.exe) >/dev/null 2>&1 &
-program=$!
-main=$(wine_find_window 澜石一键重装系统 60)
-check "MainWindow appears" test -n "$main"
-[ -n "$main" ] || finish
-sleep 3
+start_program
 # The program writes its shortcut to the Desktop at start: it is one of the user's files now.
 rm -rf "$originals"
 mkdir -p "$originals"
 for i in 0 1 2; do cp -a "${user_folders[$i]}" "$originals/$i"; done
 
-# The tools button runs the hardware and the software check.
-click_main "${ROAD_TOOLS_BUTTON[@]}"
-sleep 0.8
-photograph "$main" checks_running
-check "the tools button's two checks pass" wine_all_passed "$main" 30 "${ROAD_TOOLS_STATUS[@]}"
-photograph "$main" checks_passed
-click_main "${ROAD_TOOLS_NEXT_BUTTON[@]}"
-sleep 1
-check "the next button opens the tools page" \
-  test "$(wine_colour_at "$main" "${ROAD_TILE_PICTURE_POINT[@]}" | tr A-F a-f)" = 3ea4e4
-photograph "$main" tools_page
+open_tools_page
 
 # Data backup: every user file is copied into its category folder.
 open_from_tile "data backup" 备份资料 "${ROAD_DATA_BACKUP_TILE[@]}"
@@ -165,20 +185,6 @@ for i in 0 1 2; do
   check "the restore put ${user_folders[$i]##*/} back byte for byte" same_tree "$originals/$i" "${user_folders[$i]}"
 done
 
-# System backup: the deploy writes the boot chain and the backup command, and asks for the
-# restart, which the close question answers; its 取消 keeps the program, and the PC, running.
-open_from_tile "system backup" 系统备份 "${ROAD_SYSTEM_BACKUP_TILE[@]}"
-photograph "$window" system_backup_window
-backup_window=$window
-wine_click "$window" 104 128  # 按钮1 "确定"
-answer_box 提示 Escape system_backup_restart_question
-# Wine reports C: as disk 0 partition 1 and D: as disk 0 partition 2.
-deployed_as "system backup" 'ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\dmrv\8888.gho -sure -fro -rb -z'
-check "the close question's 取消 keeps the program running" kill -0 "$program"
-photograph "$backup_window" system_backup_window_after_deploy
-wine_click "$backup_window" 256 128  # 按钮2 "取消"
-check "取消 closes 系统备份" wine_window_gone 系统备份 10
-
 # System restore: no backup image yet, so the window says so and refuses; with the image that
 # Ghost would have made, the window proposes it.
 open_from_tile "system restore" 还原系统 "${ROAD_SYSTEM_RESTORE_TILE[@]}"
@@ -198,8 +204,7 @@ open_from_tile "system restore" 还原系统 "${ROAD_SYSTEM_RESTORE_TILE[@]}"
 photograph "$window" system_restore_window
 
 # 浏览 opens the open-file dialog in the data folder; the user picks the image under a Chinese
-# name (the last entry of the list) and restores from it, then answers the restart's close
-# question with 取消.
+# name (the last entry of the list), which the restore refuses before it writes anything.
 clear_deploy_output
 wine_click "$window" 348 52  # 按钮1 "浏览"
 dialog=$(wine_find_window 打开 20)
@@ -212,13 +217,11 @@ check "the dialog closes on the chosen file" wine_window_gone 打开 10
 sleep 0.5
 photograph "$window" system_restore_browsed_path
 wine_click "$window" 173 129  # 按钮2 "立即还原"
-answer_box 提示 Escape system_restore_browsed_restart_question
-deployed_as "system restore from the chosen file" \
-  "$(printf '%s' 'ghost.exe -clone,mode=pload,src=1:2\dmrv\系统备份.gho:1,dst=1:1 -fx -sure -rb' | iconv -f UTF-8 -t GBK)"
-check "the close question's 取消 keeps the program running" kill -0 "$program"
+answer_box 信息： Return system_restore_chinese_path_refused
+check "the refused restore wrote nothing" test ! -e "$c_drive/ghostwj.bat" -a ! -e "$record"
+check "the refused restore keeps the program running" kill -0 "$program"
 
-# The user types another path over it, restores and lets the restart end the program.
-clear_deploy_output
+# The user types another path over it and restores; the restart request ends the program.
 # The keys go to the focused control, as a user's typing does: keys sent to a window lose their
 # shift state in Wine, and Wine drops the keys xdotool maps for characters outside the layout,
 # so the typed path is ASCII.
@@ -228,15 +231,19 @@ xdotool type --delay 40 'E:\images\win7.gho'
 sleep 0.5
 photograph "$window" system_restore_typed_path
 wine_click "$window" 173 129  # 按钮2 "立即还原"
-answer_box 提示 Return system_restore_typed_restart_question
+ends_without_close_question "system restore"
 deployed_as "system restore from the typed path" 'ghost.exe -clone,mode=pload,src=1:3\images\win7.gho:1,dst=1:1 -fx -sure -rb'
-if wine_process_ends "$program" 20; then
-  wait "$program"
-  code=$?
-  check "the close question's OK ends the program with exit code 0 (got $code)" test "$code" -eq 0
-else
-  check "the close question's OK ends the program" false
-  kill "$program" 2>/dev/null
-fi
+
+# System backup, in the program started again: the deploy writes the boot chain and the backup
+# command, and the restart request ends the program.
+clear_deploy_output
+start_program
+open_tools_page
+open_from_tile "system backup" 系统备份 "${ROAD_SYSTEM_BACKUP_TILE[@]}"
+photograph "$window" system_backup_window
+wine_click "$window" 104 128  # 按钮1 "确定"
+ends_without_close_question "system backup"
+# Wine reports C: as disk 0 partition 1 and D: as disk 0 partition 2.
+deployed_as "system backup" 'ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\dmrv\8888.gho -sure -fro -rb -z'
 check "nothing was written outside the prefix and the mapped folders" wine_wrote_nothing_outside
 finish
