@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::size_t kReadChunk = 1 << 20;
 constexpr std::size_t kDigestLength = 64;
+// The download page's percentage, which says that the image is being checked meanwhile.
+constexpr char kPercentLabel[] = "标签EX26";
 
 // 64 hexadecimal digits; any other value names no digest and is not checked against.
 bool IsDigestText(const std::string& text) {
@@ -25,14 +27,17 @@ bool IsDigestText(const std::string& text) {
 }
 
 // Hashes the file piece by piece, dispatching the window's messages between the pieces, so a
-// large image keeps the window answering while the page says that it is being checked.
+// large image keeps the window answering while the page says that it is being checked; the
+// percentage comes back afterwards.
 std::optional<std::string> FileDigestText(const std::string& path) {
-  WriteControlProperty(kMainWindow, "标签EX26", Prop::kCaption, Gbk("正在校验…"));
+  const std::string percent = ReadTextProperty(kMainWindow, kPercentLabel, Prop::kCaption);
+  WriteControlProperty(kMainWindow, kPercentLabel, Prop::kCaption, Gbk("正在校验…"));
   Sha256Stream stream;
   const bool read = FileReadChunks(path, kReadChunk, [&stream](std::string_view chunk) {
     stream.Add(chunk);
     ProcessPendingEvents();
   });
+  if (IsWindowLoaded(kMainWindow)) WriteControlProperty(kMainWindow, kPercentLabel, Prop::kCaption, percent);
   if (!read) return std::nullopt;
   return Sha256Hex(stream.Finish());
 }

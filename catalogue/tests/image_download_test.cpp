@@ -300,6 +300,7 @@ TEST_F(ImageDownloadTest, HashingDispatchesMessagesAndShowsTheCheck) {
   EXPECT_FALSE(Watch().countdown);
   ASSERT_EQ(seen_.size(), 1u);
   EXPECT_TRUE(seen_[0].countdown);
+  EXPECT_EQ(seen_[0].percent, "");  // the countdown opens over the page as it was before the check
   EXPECT_EQ(State().busy_state, kIdle);
   EXPECT_EQ(sim::GetFile(kImagePath), image);
 }
