@@ -40,9 +40,16 @@ bool RunEditorCommand(const EditorRun& run, const std::string& command) {
   return exit_code == 0u;
 }
 
-// Takes the entry out of the boot configuration again, display order included.
+// Takes the entry out of the boot configuration again, display order included. When a
+// bcdedit.com has appeared, the held forwarder is started by its full name instead, so nothing
+// can run in its place and an entry that may already hold its boot sequence is not left behind.
 void DeleteEntry(const EditorRun& run) {
-  RunEditorCommand(run, std::string("cmd /c bcdedit /delete ") + kEntryId);
+  const std::string arguments = std::string(" /delete ") + kEntryId;
+  if (BcdeditIsShadowed()) {
+    RunProgramHidden(run.folder + "\\bcdedit.exe", "bcdedit.exe" + arguments, run.folder);
+    return;
+  }
+  RunEditorCommand(run, "cmd /c bcdedit" + arguments);
 }
 
 // Runs the commands in order, the first being "/create". Its failure is allowed: the entry may

@@ -43,12 +43,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForwarderSwap, ::testing::ValuesIn(kSwaps),
 
 class ForwarderShadow : public DeployTest {};
 
+// The rest of the commands is not run, and the entry the first command made is deleted through
+// the held forwarder itself: "cmd /c bcdedit" would start the planted file.
 TEST_F(ForwarderShadow, ComPlantedAfterTheSecondCommandStopsTheRestWithoutARestart) {
   sim::OnProgramRun([](const sim::ProgramRun&) {
     if (sim::ProgramRuns().size() == 2) sim::PutFile("C:\\Program Files\\lanshi\\bcdedit.com", "planted");
   });
   DeployAndReboot();
-  EXPECT_EQ(sim::ProgramRuns().size(), 2u);
+  const std::vector<sim::ProgramRun> runs = sim::ProgramRuns();
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[2].application, "C:\\Program Files\\lanshi\\bcdedit.exe");
+  EXPECT_EQ(runs[2].command_line, "bcdedit.exe /delete {ffffffff-8d96-11de-8e71-ffffffffffff}");
   EXPECT_EQ(sim::RestartRequests(), 0);
   EXPECT_EQ(MessageBoxTexts().size(), 1u);
 }
