@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {kAnswerCancel},
                        {kCloseQuestion},
                        false}),
-    [](const ::testing::TestParamInfo<SessionEndCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 struct WindDownCase {
   const char* name;
@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WindDownCase{"Minimise",
                                    [] { headless::CaptionButton(kMainWindow, kCaptionMinimise); }},
                       WindDownCase{"SecondCloseRequest", [] { headless::RequestClose(kMainWindow); }}),
-    [](const ::testing::TestParamInfo<WindDownCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(ShutdownTest, TheDownloadPollStopsBeforeTheEngineIsShutDown) {
   At(500, [] {
@@ -381,6 +381,6 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  1,
                  true}),
-    [](const ::testing::TestParamInfo<TrayCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 
 namespace {
@@ -195,21 +196,31 @@ TEST_F(HttpWorkerTest, ErrorPagesAreBodiesAndOversizedHeadersAreDropped) {
   EXPECT_EQ(answer[0], response_.body);
 }
 
-TEST_F(HttpWorkerTest, FailuresWriteEmptySlotsAndCloseEverything) {
-  for (sim::InetCall call : {sim::InetCall::kOpen, sim::InetCall::kConnect, sim::InetCall::kOpenRequest}) {
-    sim::SetInetCallFails(call);
-    Request request;
-    request.headers = "X: 1\r\n";
-    request.cookies = "s=1";
-    const HttpRequestSlots answer = Run(request);
-    EXPECT_EQ(answer[0], "");
-    EXPECT_EQ(answer[1], "");
-    EXPECT_EQ(answer[5], "");
-    EXPECT_EQ(answer[3], "X: 1\r\n");
-    EXPECT_EQ(answer[2], "");
-    EXPECT_EQ(sim::OpenInetHandles(), 0);
-  }
-  sim::SetInetCallFails(sim::InetCall::kNone);
+using FailingCall = NamedValue<sim::InetCall>;
+
+class HttpWorkerCallFailureTest : public HttpWorkerTest, public ::testing::WithParamInterface<FailingCall> {};
+
+TEST_P(HttpWorkerCallFailureTest, WritesEmptySlotsAndClosesEverything) {
+  sim::SetInetCallFails(GetParam().value);
+  Request request;
+  request.headers = "X: 1\r\n";
+  request.cookies = "s=1";
+  const HttpRequestSlots answer = Run(request);
+  EXPECT_EQ(answer[0], "");
+  EXPECT_EQ(answer[1], "");
+  EXPECT_EQ(answer[5], "");
+  EXPECT_EQ(answer[3], "X: 1\r\n");
+  EXPECT_EQ(answer[2], "");
+  EXPECT_EQ(sim::OpenInetHandles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, HttpWorkerCallFailureTest,
+                         ::testing::Values(FailingCall{"Open", sim::InetCall::kOpen},
+                                           FailingCall{"Connect", sim::InetCall::kConnect},
+                                           FailingCall{"OpenRequest", sim::InetCall::kOpenRequest}),
+                         RowName());
+
+TEST_F(HttpWorkerTest, FailedConnectionWritesEmptySlotsAndClosesEverything) {
   response_.connect_fails = true;
   const HttpRequestSlots answer = Run(Request{});
   EXPECT_EQ(answer[0], "");
@@ -218,7 +229,7 @@ TEST_F(HttpWorkerTest, FailuresWriteEmptySlotsAndCloseEverything) {
 }
 
 struct BodyCase {
-  const char* row;
+  const char* name;
   std::string raw_headers;
   std::string body;
   bool kept;  // the body comes back; otherwise it comes back empty
@@ -256,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BodyCase{"over_the_cap", kNoLength, std::string(kMaxBodyBytes + 1, 'x'), false},
                       BodyCase{"over_the_cap_with_length", WithLength(kMaxBodyBytes + 1),
                                std::string(kMaxBodyBytes + 1, 'x'), false}),
-    [](const ::testing::TestParamInfo<BodyCase>& info) { return std::string(info.param.row); });
+    RowName());
 
 TEST_F(HttpWorkerTest, OtherMethodTextsSendNothing) {
   Request request;

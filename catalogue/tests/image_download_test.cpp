@@ -311,7 +311,7 @@ TEST_F(ImageDownloadTest, HashingDispatchesMessagesAndShowsTheCheck) {
 }
 
 struct ProgressCase {
-  const char* row;
+  const char* name;
   float progress;  // as the engine reports it, 0 to 1
   const char* percent;
   std::int64_t bar;
@@ -336,9 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Progress, ProgressShownTest,
                                            ProgressCase{"huge", 1e30f, "100.00%", 100},
                                            ProgressCase{"infinite", INFINITY, "100.00%", 100},
                                            ProgressCase{"negative", -0.5f, "0.00%", 0}),
-                         [](const ::testing::TestParamInfo<ProgressCase>& info) {
-                           return std::string(info.param.row);
-                         });
+                         RowName());
 
 // Closing MainWindow while the download runs ends the program inside the wait: no busy-state
 // change and no countdown afterwards.
@@ -417,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
                               (kStallPolls + 3) * 1000,
                               std::string("系统下载已有5分钟没有进展，已停止下载！") + kRetryText,
                               1}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(ImageDownloadTest, SlowProgressIsNoStall) {
   UseCatalogue("http=http://dl.example/b.gho\r\n");

@@ -22,6 +22,7 @@ inline std::string TestNameOf(std::string_view text) {
   std::string name;
   bool starts_word = true;
   for (const char c : text) {
+    if (c == '\'') continue;  // "the backup's restart" -> "TheBackupsRestart"
     if (!is_word_character(c)) {
       starts_word = true;
       continue;
