@@ -4,6 +4,7 @@
 
 #include "common/platform/network.h"
 #include "common/sim/sim_pc.h"
+#include "common/sim/tests/failing_inet_calls.h"
 #include "common/tests/test_rows.h"
 
 namespace {
@@ -92,8 +93,6 @@ TEST_F(SimInet, WithoutAServerTheSendFails) {
   EXPECT_FALSE(InetQueryInfo(request, kHttpQueryRawHeadersCrlf, 2048, headers));
 }
 
-using FailingCall = NamedValue<sim::InetCall>;
-
 class SimInetCallFailure : public SimInet, public ::testing::WithParamInterface<FailingCall> {};
 
 TEST_P(SimInetCallFailure, HandleCallCanBeMadeToFail) {
@@ -104,11 +103,7 @@ TEST_P(SimInetCallFailure, HandleCallCanBeMadeToFail) {
   EXPECT_EQ(connection_ == 0, call != sim::InetCall::kOpenRequest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, SimInetCallFailure,
-                         ::testing::Values(FailingCall{"Open", sim::InetCall::kOpen},
-                                           FailingCall{"Connect", sim::InetCall::kConnect},
-                                           FailingCall{"OpenRequest", sim::InetCall::kOpenRequest}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Calls, SimInetCallFailure, ::testing::ValuesIn(kFailingInetCalls), RowName());
 
 TEST_F(SimInet, AnExchangeTakesItsVirtualTimeAndEndsWhenItsHandleCloses) {
   sim::SetHttpHandler([](const sim::HttpRequestSeen&) {
