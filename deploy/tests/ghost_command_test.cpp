@@ -36,17 +36,13 @@ void RestoreBackupImage() {
 
 const CommandCase kCommands[] = {
     {"reinstall", Nothing, Reinstall,
-     "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\win7.gho:1,dst=1:1 -fx -sure "
-     "-rb"},
+     "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\win7.gho:1,dst=1:1 -fx -sure -rb"},
     {"restore", PutBackupImage, RestoreBackupImage,
-     "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure "
-     "-rb"},
+     "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure -rb"},
     {"backup", Nothing, Backup,
-     "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho -sure "
-     "-fro -rb -z"},
+     "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho -sure -fro -rb -z"},
     {"restore, any drive letter case", PutBackupImage, [] { DeploySystemRestore("d:\\dmrv\\8888.gho"); },
-     "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure "
-     "-rb"},
+     "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure -rb"},
 };
 
 class GhostCommandFormTest : public DeployTest, public ::testing::WithParamInterface<CommandCase> {};
@@ -61,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Deploys, GhostCommandFormTest, ::testing::ValuesIn(kCom
 
 class GhostCommandTest : public DeployTest {};
 
-// Windows on E:, the third partition of the second disk; the data folder on the
-// third disk.
+// Windows on E:, the third partition of the second disk; the data folder on the third disk.
 TEST_F(GhostCommandTest, OnlyTheReinstallNamesDiskOneAsItsDestination) {
   sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 1, 3);
   sim::SetSpecialFolder(9, "E:\\WINDOWS\\");
@@ -73,17 +68,14 @@ TEST_F(GhostCommandTest, OnlyTheReinstallNamesDiskOneAsItsDestination) {
 
   DeployAndReboot();
   EXPECT_EQ(FileOnPc("E:\\ghostwj.bat"),
-            "ghost.exe -clone,mode=pload,src=3:1\\dmrv\\win7.gho:1,dst=1:3 -fx "
-            "-sure -rb");
+            "ghost.exe -clone,mode=pload,src=3:1\\dmrv\\win7.gho:1,dst=1:3 -fx -sure -rb");
   DeploySystemBackup();
   EXPECT_EQ(FileOnPc("E:\\ghostwj.bat"),
-            "ghost.exe -nousb -clone,mode=pdump,src=2:3,dst=3:1\\dmrv\\8888.gho "
-            "-sure -fro -rb -z");
+            "ghost.exe -nousb -clone,mode=pdump,src=2:3,dst=3:1\\dmrv\\8888.gho -sure -fro -rb -z");
   PutBackupImage();
   DeploySystemRestore("D:\\dmrv\\8888.gho");
   EXPECT_EQ(FileOnPc("E:\\ghostwj.bat"),
-            "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=2:3 -fx "
-            "-sure -rb");
+            "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=2:3 -fx -sure -rb");
 }
 
 }  // namespace

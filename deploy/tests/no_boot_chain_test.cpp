@@ -1,5 +1,5 @@
-// A program built without the boot chain's outside files: every deploy says so
-// and writes nothing. This test program is linked without the fixture files.
+// A program built without the boot chain's outside files: every deploy says so and writes
+// nothing. This test program is linked without the fixture files.
 #include <gtest/gtest.h>
 
 #include <functional>

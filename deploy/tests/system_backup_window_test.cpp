@@ -76,8 +76,7 @@ TEST_F(SystemBackupWindowTest, ConfirmDeploysTheBackupAndTheWindowStays) {
   headless::Click(kSystemBackupWindow, "按钮1");
   EXPECT_TRUE(IsWindowLoaded(kSystemBackupWindow));
   EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
-            "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho "
-            "-sure -fro -rb -z");
+            "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho -sure -fro -rb -z");
   EXPECT_EQ(sim::RestartRequests(), 1);
   headless::Click(kSystemBackupWindow, "按钮1");
   EXPECT_EQ(sim::RestartRequests(), 2);

@@ -1,6 +1,5 @@
-// Hostile and unlucky PCs: a deploy that cannot work is refused before it
-// writes anything, or stops before the boot entry, and never asks for a
-// restart; one that can work still does.
+// Hostile and unlucky PCs: a deploy that cannot work is refused before it writes anything, or
+// stops before the boot entry, and never asks for a restart; one that can work still does.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,8 +21,7 @@ namespace {
 constexpr char kSystemCmd[] = "C:\\Windows\\system32\\cmd.exe";
 constexpr char kProgramBcdedit[] = "C:\\Program Files\\lanshi\\bcdedit.exe";
 constexpr char kReinstallLine[] =
-    "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\win7.gho:1,dst=1:1 -fx -sure "
-    "-rb";
+    "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\win7.gho:1,dst=1:1 -fx -sure -rb";
 constexpr char kOldBootIni[] = "[boot loader]\r\ntimeout=30\r\n[operating systems]\r\nmulti(0)=\"XP\"\r\n";
 constexpr char kUnreadableD[] = "无法识别D盘所在的磁盘和分区，已取消本次操作。";
 
@@ -53,8 +51,8 @@ Outcome Refused(const char* message) {
   return {{}, "<missing>", false, 0, {message}};
 }
 
-// The boot files and the command are written, but bcdedit.exe beside the
-// program could not be: no boot entry, no restart.
+// The boot files and the command are written, but bcdedit.exe beside the program could not be:
+// no boot entry, no restart.
 Outcome BcdeditNotWritten() {
   return {{{"C:\\rdos.ima", 1},
            {"C:\\grldr", 1},
@@ -162,17 +160,13 @@ const Case kCases[] = {
      },
      [] { Restore("D:\\dmrv\\8888.gho"); }, Refused("无法识别C盘所在的磁盘和分区，已取消本次操作。")},
     {"restore from a network path", [] {}, [] { Restore("\\\\server\\share\\x.gho"); },
-     Refused("镜像路径须是本机磁盘上的完整路径（如 "
-             "D:\\dmrv\\8888.gho），已取消本次操作。")},
+     Refused("镜像路径须是本机磁盘上的完整路径（如 D:\\dmrv\\8888.gho），已取消本次操作。")},
     {"restore from a bare file name", [] {}, [] { Restore("x.gho"); },
-     Refused("镜像路径须是本机磁盘上的完整路径（如 "
-             "D:\\dmrv\\8888.gho），已取消本次操作。")},
+     Refused("镜像路径须是本机磁盘上的完整路径（如 D:\\dmrv\\8888.gho），已取消本次操作。")},
     {"restore from a path relative to a drive", [] {}, [] { Restore("D:x.gho"); },
-     Refused("镜像路径须是本机磁盘上的完整路径（如 "
-             "D:\\dmrv\\8888.gho），已取消本次操作。")},
+     Refused("镜像路径须是本机磁盘上的完整路径（如 D:\\dmrv\\8888.gho），已取消本次操作。")},
     {"restore from a drive root alone", [] {}, [] { Restore("D:\\"); },
-     Refused("镜像路径须是本机磁盘上的完整路径（如 "
-             "D:\\dmrv\\8888.gho），已取消本次操作。")},
+     Refused("镜像路径须是本机磁盘上的完整路径（如 D:\\dmrv\\8888.gho），已取消本次操作。")},
     {"restore from a path with a blank", [] {}, [] { Restore("D:\\a b.gho"); },
      Refused("镜像路径中不能有空格，已取消本次操作。")},
     {"restore from a path with a tab", [] {}, [] { Restore("D:\\a\tb.gho"); },
@@ -214,8 +208,7 @@ const Case kCases[] = {
      sim::RefuseRestarts,
      [] { DeploySystemBackup(); },
      {kBcdDeployWrites,
-      "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho "
-      "-sure -fro -rb -z",
+      "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho -sure -fro -rb -z",
       true,
       0,
       {"电脑未能重新启动。系统备份已部署，下次重启电脑时将自动备份系统。"}}},
@@ -226,8 +219,7 @@ const Case kCases[] = {
      },
      [] { Restore("D:\\dmrv\\8888.gho"); },
      {kBcdDeployWrites,
-      "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure "
-      "-rb",
+      "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure -rb",
       true,
       0,
       {"电脑未能重新启动。系统还原已部署，下次重启电脑时将自动还原系统。"}}},
@@ -249,8 +241,7 @@ TEST_P(UnworkableDeployCaseTest, WritesAddsAndRestartsOnlyWhatCanWork) {
   EXPECT_EQ(seen.boot_entry, c.expected.boot_entry);
   EXPECT_EQ(seen.restarts, c.expected.restarts);
   EXPECT_EQ(seen.messages, c.expected.messages);
-  // Whatever the case, no program runs but the System folder's command
-  // interpreter.
+  // Whatever the case, no program runs but the System folder's command interpreter.
   for (const sim::ProgramRun& run : sim::ProgramRuns()) EXPECT_EQ(run.application, kSystemCmd);
 }
 
