@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -12,6 +13,17 @@ namespace transfer_test {
 namespace {
 
 using transfer::FlushBehind;
+
+// A flush that counts its calls and answers as told.
+struct CountedFlush {
+  std::function<bool()> operator()(bool succeeds) {
+    return [this, succeeds] {
+      ++calls;
+      return succeeds;
+    };
+  }
+  std::atomic<int> calls = 0;
+};
 
 // Polls until the flushing has covered end; false after a few seconds.
 bool FlushedWithin(const FlushBehind& flushing, std::int64_t end) {
@@ -24,11 +36,11 @@ bool FlushedWithin(const FlushBehind& flushing, std::int64_t end) {
 }
 
 TEST(FlushBehindTest, BytesBeforeTheStartingSizeCountAsFlushedWithoutAFlush) {
-  std::atomic<int> flushes = 0;
-  FlushBehind flushing([&] { return ++flushes > 0; }, 100, 10);
+  CountedFlush flush;
+  FlushBehind flushing(flush(true), 100, 10);
   EXPECT_EQ(flushing.Flushed(), 100);
   EXPECT_TRUE(flushing.WaitUntilFlushed(50));
-  EXPECT_EQ(flushes, 0);
+  EXPECT_EQ(flush.calls, 0);
 }
 
 TEST(FlushBehindTest, AWholeBatchIsFlushedWithoutBeingWaitedFor) {
@@ -38,12 +50,12 @@ TEST(FlushBehindTest, AWholeBatchIsFlushedWithoutBeingWaitedFor) {
 }
 
 TEST(FlushBehindTest, AWaitFlushesLessThanABatch) {
-  std::atomic<int> flushes = 0;
-  FlushBehind flushing([&] { return ++flushes > 0; }, 0, 1 << 20);
+  CountedFlush flush;
+  FlushBehind flushing(flush(true), 0, 1 << 20);
   flushing.Written(5);
   EXPECT_TRUE(flushing.WaitUntilFlushed(5));
   EXPECT_EQ(flushing.Flushed(), 5);
-  EXPECT_EQ(flushes, 1);
+  EXPECT_EQ(flush.calls, 1);
 }
 
 // Bytes written while a flush is under way may have missed it: only the next flush covers them.
@@ -71,14 +83,14 @@ TEST(FlushBehindTest, AFlushCoversOnlyTheBytesWrittenBeforeItBegan) {
 }
 
 TEST(FlushBehindTest, AFailedFlushEndsTheFlushingAndEveryWait) {
-  std::atomic<int> flushes = 0;
-  FlushBehind flushing([&] { return ++flushes < 0; }, 4, 10);
+  CountedFlush flush;
+  FlushBehind flushing(flush(false), 4, 10);
   flushing.Written(20);
   EXPECT_FALSE(flushing.WaitUntilFlushed(20));
   flushing.Written(40);
   EXPECT_FALSE(flushing.WaitUntilFlushed(40));
   EXPECT_EQ(flushing.Flushed(), 4);
-  EXPECT_EQ(flushes, 1);
+  EXPECT_EQ(flush.calls, 1);
 }
 
 TEST(FlushBehindTest, EndingWaitsForTheFlushUnderWay) {
