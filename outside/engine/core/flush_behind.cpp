@@ -18,13 +18,16 @@ FlushBehind::~FlushBehind() {
   thread_.join();
 }
 
+// Wakes the flushing thread only when a flush is due, not for every window written.
 void FlushBehind::Written(std::int64_t end) {
+  bool due = false;
   {
     const std::lock_guard<std::mutex> hold(lock_);
     if (end <= written_) return;
     written_ = end;
+    due = Due();
   }
-  changed_.notify_all();
+  if (due) changed_.notify_all();
 }
 
 std::int64_t FlushBehind::Flushed() const {
