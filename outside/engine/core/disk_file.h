@@ -33,8 +33,8 @@ class DiskFile {
   // only tells that the system would not).
   bool Reserve(std::int64_t total);
   // Writes all of count bytes at offset; a failure leaves every byte before offset as it was.
-  // Where the system allows it, threads of the file's own bring the written bytes onto the disk
-  // as the download goes on, so that the final sync has little left to do.
+  // The written bytes are brought onto the disk as the download goes on (partly on a thread of
+  // the file's own), so that the final sync has little left to do.
   bool WriteAt(std::int64_t offset, const char* bytes, std::size_t count);
   // The bytes from the start that are known to be on the disk: they survive a power loss once the
   // file's size has.
@@ -48,7 +48,7 @@ class DiskFile {
   // Written bytes are handed to the disk in windows of this size...
   static constexpr std::int64_t kWriteBackWindow = 2 << 20;
   // ...and waited for once more than this many bytes were written after them: a kill loses at most
-  // these and the window after them.
+  // these, the window after them and the write that ends it.
   static constexpr std::int64_t kMostInFlight = 4 << 20;
 
   // Hands the bytes up to end to the disk (the system's own way) and advances what is known to be
