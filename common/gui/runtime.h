@@ -90,6 +90,8 @@ void RunExitRoutines();
 // Builds the start window from its layout and shows it; its created event runs inside.
 void LoadStartupWindow(std::string_view window);
 // Builds and shows a window; a modal one returns after it has closed.
+inline constexpr bool kModal = true;
+inline constexpr bool kModeless = false;
 void LoadWindow(std::string_view window, bool modal);
 // Closes a window (its destroyed event runs; no close question is asked).
 void UnloadWindow(std::string_view window);

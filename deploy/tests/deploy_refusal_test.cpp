@@ -74,7 +74,7 @@ TEST_F(DeployRefusalTest, NoDeployStartsInsideARunningOne) {
   for (const std::function<void()>& event : events) {
     SetUp();
     for (const char* window : {kRestartCountdownWindow, kSystemBackupWindow, kSystemRestoreWindow}) {
-      LoadWindow(window, false);
+      LoadWindow(window, kModeless);
     }
     WriteControlProperty(kSystemRestoreWindow, "编辑框1", Prop::kCaption, std::string("D:\\dmrv\\other.gho"));
     // Due now: dispatched by the deploy's first ProcessPendingEvents.

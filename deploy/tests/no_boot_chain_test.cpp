@@ -22,16 +22,16 @@ class NoBootChainTest : public DeployTest {};
 TEST_F(NoBootChainTest, EveryDeployIsRefusedWithAMessageAndNothingWritten) {
   const std::function<void()> deploys[] = {
       [] {
-        LoadWindow(kRestartCountdownWindow, false);
+        LoadWindow(kRestartCountdownWindow, kModeless);
         headless::Click(kRestartCountdownWindow, "按钮1");
       },
       [] {
-        LoadWindow(kSystemBackupWindow, false);
+        LoadWindow(kSystemBackupWindow, kModeless);
         headless::Click(kSystemBackupWindow, "按钮1");
       },
       [] {
         sim::PutFile("D:\\dmrv\\8888.gho", "image");
-        LoadWindow(kSystemRestoreWindow, false);
+        LoadWindow(kSystemRestoreWindow, kModeless);
         headless::Click(kSystemRestoreWindow, "按钮2");
       },
   };
@@ -49,7 +49,7 @@ TEST_F(NoBootChainTest, TheCountdownAtZeroWritesNothingEither) {
   sim::SetWindowsVersion(kWindowsXp);
   sim::PutFile("C:\\boot.ini", "[boot loader]\r\ntimeout=30\r\n");
   headless::At(32000, [] { UnloadWindow(kRestartCountdownWindow); });
-  LoadWindow(kRestartCountdownWindow, true);
+  LoadWindow(kRestartCountdownWindow, kModal);
   EXPECT_TRUE(NothingDeployed());
   EXPECT_EQ(FileOnPc("C:\\boot.ini"), "[boot loader]\r\ntimeout=30\r\n");
   EXPECT_EQ(MessageBoxTexts().size(), 1u);

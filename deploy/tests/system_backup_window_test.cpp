@@ -63,14 +63,14 @@ TEST_F(SystemBackupWindowTest, LabelNamesDriveCAndTheSystemPartition) {
   for (const LabelCase& c : cases) {
     SetUp();
     c.arrange();
-    LoadWindow(kSystemBackupWindow, false);
+    LoadWindow(kSystemBackupWindow, kModeless);
     EXPECT_EQ(Text("标签1"), c.expected) << c.name;
     TearDown();
   }
 }
 
 TEST_F(SystemBackupWindowTest, ConfirmDeploysTheBackupAndTheWindowStays) {
-  LoadWindow(kSystemBackupWindow, false);
+  LoadWindow(kSystemBackupWindow, kModeless);
   headless::Click(kSystemBackupWindow, "按钮1");
   EXPECT_TRUE(IsWindowLoaded(kSystemBackupWindow));
   EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
@@ -81,7 +81,7 @@ TEST_F(SystemBackupWindowTest, ConfirmDeploysTheBackupAndTheWindowStays) {
 }
 
 TEST_F(SystemBackupWindowTest, LabelIsComputedAtOpeningAndTheNumbersAgainAtConfirm) {
-  LoadWindow(kSystemBackupWindow, false);
+  LoadWindow(kSystemBackupWindow, kModeless);
   sim::SetVolumeUnqueryable('D', true);
   headless::Click(kSystemBackupWindow, "按钮1");
   EXPECT_EQ(Text("标签1"), "即将把C盘（1:1）系统备份到D:\\dmrv\\8888.gho");

@@ -29,7 +29,7 @@ class SystemRestoreWindowTest : public DeployTest {
  protected:
   void Open(bool with_backup_image) {
     if (with_backup_image) sim::PutFile(kBackupImage, "image");
-    LoadWindow(kSystemRestoreWindow, false);
+    LoadWindow(kSystemRestoreWindow, kModeless);
   }
   void Browse(const std::string& answer) {
     headless::AnswerFileDialogs({answer});

@@ -45,7 +45,7 @@ TEST_F(DataWindowsTest, LayoutsShowTheirTextsAndUntickedBoxes) {
         {"按钮1", "开始恢复"}}},
   };
   for (const WindowTexts& texts : windows) {
-    LoadWindow(texts.window, false);
+    LoadWindow(texts.window, kModeless);
     for (const auto& [control, caption] : texts.captions) {
       EXPECT_EQ(Caption(texts.window, control), caption) << texts.window << " " << control;
     }
@@ -78,7 +78,7 @@ TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWind
   EXPECT_FALSE(DataRestoreCopy().running);
 
   // Reopened, the window shows its layout again.
-  LoadWindow(kDataRestoreWindow, false);
+  LoadWindow(kDataRestoreWindow, kModeless);
   EXPECT_EQ(Caption(kDataRestoreWindow, "透明标签2"), "准备恢复");
   EXPECT_EQ(Caption(kDataRestoreWindow, "透明标签1"), "0%");
   EXPECT_EQ(IntOf(kDataRestoreWindow, "选择框1", Prop::kChecked), 0);
@@ -93,7 +93,7 @@ TEST_F(DataWindowsTest, AStartClickDuringARunStartsNoSecondWorker) {
   for (const StartCase& c : {StartCase{DataBackupCopy, OnDataBackupStartClicked},
                              StartCase{DataRestoreCopy, OnDataRestoreStartClicked}}) {
     CopyInstance& instance = c.instance();
-    LoadWindow(instance.window, false);
+    LoadWindow(instance.window, kModeless);
     Tick(instance, 1);
     instance.running = true;  // a run of this window is going on
     c.start();
@@ -107,7 +107,7 @@ TEST_F(DataWindowsTest, AStartClickDuringARunStartsNoSecondWorker) {
 
 TEST_F(DataWindowsTest, ClosingBeforeAnyRunJustCloses) {
   for (const char* window : {kDataBackupWindow, kDataRestoreWindow}) {
-    LoadWindow(window, false);
+    LoadWindow(window, kModeless);
     headless::RequestClose(window);
     EXPECT_FALSE(IsWindowLoaded(window)) << window;
   }
@@ -117,7 +117,7 @@ TEST_F(DataWindowsTest, ClosingBeforeAnyRunJustCloses) {
 TEST_F(DataWindowsTest, AWindowCannotBeClosedWhileItsRunCopies) {
   CopyInstance& instance = DataBackupCopy();
   for (int i = 1; i <= 4; ++i) Put(UserFolder(1) + "doc" + std::to_string(i) + ".txt", "whole file");
-  LoadWindow(kDataBackupWindow, false);
+  LoadWindow(kDataBackupWindow, kModeless);
   Tick(instance, 1);
   bool open_after_close_request = false;
   headless::At(75, [&] {

@@ -141,7 +141,7 @@ void PacedWorker() {
 // returns.
 void PacedWorkerSeesTheBoxCleared(UserScript& script) {
   On(kMain, "", Event::kCreated, [] {
-    LoadWindow(kDialog, false);
+    LoadWindow(kDialog, kModeless);
     StartThread(PacedWorker);
   });
   On(kMain, "Option", Event::kClicked, [] { Log("click Option"); });
@@ -197,7 +197,7 @@ void DestroyedEventTakesNoInput(UserScript& script) {
 void OwnerClosesUnderAModalWindow(UserScript& script) {
   On(kMain, "Go", Event::kClicked, [&script] {
     Handler handler("click Go");
-    LoadWindow(kDialog, true);
+    LoadWindow(kDialog, kModal);
     Log("after LoadWindow");
     script.WriteMarker();
   });
@@ -249,7 +249,7 @@ void WorkerEndsTheProgram(UserScript& script) {
 // At session end only the start window is asked; when the session ends its destroyed steps run
 // once and the program ends.
 void SessionEnd(UserScript& script) {
-  On(kMain, "", Event::kCreated, [] { LoadWindow(kDialog, false); });
+  On(kMain, "", Event::kCreated, [] { LoadWindow(kDialog, kModeless); });
   CountedCloseRequest(kMain, 1);
   CountedCloseRequest(kDialog, 0);
   On(kMain, "", Event::kDestroyed, [] { Log("main destroyed"); });
@@ -289,12 +289,12 @@ void SecondShowingOfAnOpenWindowNests(UserScript& script) {
   On(kMain, "", Event::kCreated, [] { SetTrayIcon(kMain, "icon", "tip"); });
   On(kMain, "Go", Event::kClicked, [] {
     Handler handler("click Go");
-    LoadWindow(kDialog, true);
+    LoadWindow(kDialog, kModal);
     Log("first showing returned, " + MainDisabled());
   });
   On(kMain, "", Event::kTray, [] {
     Handler handler("tray");
-    LoadWindow(kDialog, true);
+    LoadWindow(kDialog, kModal);
     Log("second showing returned");
   });
   On(kDialog, "", Event::kCreated, [] { Log("dialog created"); });

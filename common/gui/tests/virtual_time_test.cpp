@@ -64,7 +64,7 @@ TEST_F(VirtualTimeTest, TimerOfALayoutStartsWithItsWindowAndStopsWithIt) {
   int ticks = 0;
   BindEvent("TestDialog", "Clock", Event::kTimerTick, [&](const EventArgs&) { ++ticks; });
   headless::RunFor(40);
-  LoadWindow("TestDialog", false);
+  LoadWindow("TestDialog", kModeless);
   headless::RunFor(260);  // ticks at 140 and 240
   UnloadWindow("TestDialog");
   headless::RunFor(1000);

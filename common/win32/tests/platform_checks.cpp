@@ -337,11 +337,11 @@ std::string ReadBody(InetHandle request) {
 }
 
 void CheckHttp(int port) {
-  InetHandle session = InetOpen("lanshi-checks", kInetOpenTypeDirect, "", "", 0);
+  InetHandle session = InetOpen("lanshi-checks", kInetOpenTypeDirect, kNoProxy, kNoProxyBypass, kNoInetFlags);
   InetHandle connection = InetConnect(session, "127.0.0.1", port, kInetServiceHttp);
-  InetHandle request = InetOpenRequest(connection, "GET", "/hello.txt", "HTTP/1.1", "", 0x80004010);
+  InetHandle request = InetOpenRequest(connection, "GET", "/hello.txt", "HTTP/1.1", kNoReferrer, 0x80004010);
   Check("session, connection and request open", session != 0 && connection != 0 && request != 0);
-  Check("the request is sent", InetSendRequest(request, "Accept-Language: zh-cn\r\n", ""));
+  Check("the request is sent", InetSendRequest(request, "Accept-Language: zh-cn\r\n", kNoBody));
   Check("the body is read whole", ReadBody(request) == "hello from the server");
   std::string headers;
   Check("raw headers with the status line",
