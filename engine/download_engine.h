@@ -32,6 +32,9 @@ class DownloadEngine {
   static constexpr std::int32_t kAutoRename = 0;
   static constexpr std::int32_t kNoAutoRename = 1;
 
+  // The task error code that TaskErrorName calls "未知错误".
+  static constexpr std::int32_t kUnknownError = 0;
+
   // The operations the program calls, in the engine wrapper's slot order.
   void Destroy();
   static std::string TaskErrorName(std::int32_t code);

@@ -32,7 +32,7 @@ enum class Prop {
   kChecked,        // check box, 0 / 1
   kSelected,       // picture button on/off state, 0 / 1
   kPage,           // tab control: visible page, 1 to 7
-  kTimerPeriod,    // timer: period in ms, 0 stopped
+  kTimerPeriod,    // timer: period in ms, kTimerStopped (0) stopped
   kPositionState,  // window: 1 restored and centred, 2 minimised
   kFileName,       // open-file dialog: chosen or proposed file name
   kInitialFolder,  // open-file dialog: folder it opens in
@@ -42,6 +42,8 @@ enum class Prop {
 };
 
 using PropValue = std::variant<std::int64_t, std::string>;
+
+inline constexpr std::int64_t kTimerStopped = 0;
 
 void WriteControlProperty(std::string_view window, std::string_view control, Prop prop,
                           const PropValue& value);
