@@ -46,7 +46,7 @@ void ShowBalloon() {
   const std::string text =
       "   " + State().product_name +
       Gbk("\r\n\r\n接下来的过程无需您的干预\r\n下载完成后会自动重启和安装\r\n您可以点击最小化到后台运行");
-  ShowBalloonTip(kMainWindow, "气球提示框4", "", text, static_cast<int>(x), static_cast<int>(y));
+  ShowBalloonTip(kMainWindow, "气球提示框4", kNoBalloonTitle, text, static_cast<int>(x), static_cast<int>(y));
 }
 
 // The download is off: the branch buttons answer again and the list offers the images.
@@ -96,7 +96,7 @@ void StopPollAtTheEnd(const TaskInfoOutputs& info) {
   poll_end = poll_watch.Look(info);
   if (poll_end == DownloadEnd::kNone) return;
   poll_error_text = info.error_text;
-  WriteControlProperty(kMainWindow, kPollTimer, Prop::kTimerPeriod, std::int64_t{0});
+  WriteControlProperty(kMainWindow, kPollTimer, Prop::kTimerPeriod, kTimerStopped);
 }
 
 // Waits while the poll runs; false when MainWindow has gone meanwhile (the program ends).

@@ -136,6 +136,7 @@ bool TrayIconPresent(std::string_view window);
 void PopupMenu(std::string_view window, std::string_view menu);
 
 // A balloon tip control shows its title and text at a screen point.
+inline constexpr char kNoBalloonTitle[] = "";
 void ShowBalloonTip(std::string_view window, std::string_view control, const std::string& title,
                     const std::string& text, int x, int y);
 

@@ -26,7 +26,7 @@ class RestartCountdownWindowTest : public DeployTest {
  protected:
   void SetUp() override {
     DeployTest::SetUp();
-    LoadWindow("MainWindow", false);
+    LoadWindow("MainWindow", kModeless);
     WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{5});
   }
 

@@ -23,7 +23,7 @@ std::string Text(const char* control) {
 class SystemBackupWindowTest : public DeployTest {};
 
 TEST_F(SystemBackupWindowTest, TheToolsTileOpensItModally) {
-  LoadWindow("MainWindow", false);
+  LoadWindow("MainWindow", kModeless);
   WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{7});
   bool open_inside = false;
   headless::At(100, [&] {

@@ -38,7 +38,7 @@ class SystemRestoreWindowTest : public DeployTest {
 };
 
 TEST_F(SystemRestoreWindowTest, TheToolsTileOpensItModallyWithItsTexts) {
-  LoadWindow("MainWindow", false);
+  LoadWindow("MainWindow", kModeless);
   WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{7});
   bool open_inside = false;
   headless::At(100, [&] {

@@ -58,7 +58,7 @@ TEST_F(DataWindowsTest, LayoutsShowTheirTextsAndUntickedBoxes) {
 
 TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWindowCloses) {
   Put(TreeFolder(1) + "doc.txt", "saved");
-  LoadWindow("MainWindow", false);
+  LoadWindow("MainWindow", kModeless);
   WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{7});
   headless::At(10, [] {
     headless::Click(kDataRestoreWindow, "选择框1");
