@@ -5,59 +5,64 @@
 #include "app/checks/check_pages.h"
 #include "app/state/program_state.h"
 #include "app/tests/program_test_pc.h"
+#include "common/tests/test_rows.h"
 #include "settings.h"
 
 namespace {
 
 const char* const kBranchButtons[] = {"图片按钮EX1", "图片按钮EX3", "图片按钮EX4"};
 
+struct TopBar {
+  std::int64_t page, reinstall, tools, online;
+  bool operator==(const TopBar&) const = default;
+};
+
 class NavigationTest : public ProgramTest {
  protected:
   static void ClickAt(std::int64_t at_ms, const char* control) {
     headless::At(at_ms, [control] { headless::Click(kMainWindow, control); });
   }
-  struct TopBar {
-    std::int64_t page, reinstall, tools, online;
-    bool operator==(const TopBar&) const = default;
-  };
   static TopBar ReadTopBar() {
     return {MainInt("选择夹EX1", Prop::kPage), MainInt("图片按钮EX3", Prop::kSelected),
             MainInt("图片按钮EX4", Prop::kSelected), MainInt("图片按钮EX5", Prop::kSelected)};
   }
 };
 
-TEST_F(NavigationTest, ClicksOfTheBranchButtonsDuringACheckDoNothing) {
-  struct Case {
-    const char* branch;  // the button that starts the running check
-    CheckLine end_line;  // the last line of that branch
-    TopBar during;       // what the window shows while the check runs
-  };
-  const Case cases[] = {
-      {"图片按钮EX1", kNetworkLine, {2, 1, 0, 0}},
-      {"图片按钮EX4", kSoftwareLine, {6, 0, 1, 0}},
-  };
-  for (const Case& running : cases) {
-    SCOPED_TRACE(running.branch);
-    TearDown();
-    SetUp();
-    ClickAt(1000, running.branch);
-    std::vector<TopBar> seen;
-    std::int64_t at = 1300;
-    for (const char* button : kBranchButtons) {
-      ClickAt(at, button);
-      headless::At(at + 10, [&seen] { seen.push_back(ReadTopBar()); });
-      at += 1000;  // into the second check of the branch as well
-    }
-    RunProgram();
+struct RunningCheckCase {
+  const char* name;
+  const char* branch;  // the button that starts the running check
+  CheckLine end_line;  // the last line of that branch
+  TopBar during;       // what the window shows while the check runs
+};
 
-    for (const TopBar& bar : seen) EXPECT_EQ(bar, running.during);
-    EXPECT_EQ(ReadTopBar(), running.during);
-    EXPECT_TRUE(headless::MessageBoxes().empty());
-    // The one sequence ran to its end undisturbed.
-    EXPECT_EQ(ReadLine(running.end_line).status, CheckStatus::kPassed);
-    EXPECT_EQ(State().busy_state, kIdle);
+class BranchClicksDuringACheckTest : public NavigationTest,
+                                     public ::testing::WithParamInterface<RunningCheckCase> {};
+
+TEST_P(BranchClicksDuringACheckTest, DoNothing) {
+  const RunningCheckCase& running = GetParam();
+  ClickAt(1000, running.branch);
+  std::vector<TopBar> seen;
+  std::int64_t at = 1300;
+  for (const char* button : kBranchButtons) {
+    ClickAt(at, button);
+    headless::At(at + 10, [&seen] { seen.push_back(ReadTopBar()); });
+    at += 1000;  // into the second check of the branch as well
   }
+  RunProgram();
+
+  for (const TopBar& bar : seen) EXPECT_EQ(bar, running.during);
+  EXPECT_EQ(ReadTopBar(), running.during);
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  // The one sequence ran to its end undisturbed.
+  EXPECT_EQ(ReadLine(running.end_line).status, CheckStatus::kPassed);
+  EXPECT_EQ(State().busy_state, kIdle);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, BranchClicksDuringACheckTest,
+    ::testing::Values(RunningCheckCase{"ReinstallCheck", "图片按钮EX1", kNetworkLine, {2, 1, 0, 0}},
+                      RunningCheckCase{"ToolsCheck", "图片按钮EX4", kSoftwareLine, {6, 0, 1, 0}}),
+    RowName());
 
 TEST_F(NavigationTest, ClicksOfTheBranchButtonsDuringADownloadAreRefusedWithTheMessage) {
   headless::At(500, [] { State().busy_state = kDownloading; });

@@ -7,6 +7,7 @@
 #include "app/state/program_state.h"
 #include "app/tests/program_test_pc.h"
 #include "common/platform/files.h"
+#include "common/tests/test_rows.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(ReinstallChecksTest, APassingRunShowsEveryStepAndEnablesTheNextButton) {
 }
 
 struct FailureCase {
-  const char* what;
+  const char* name;
   std::function<void()> arrange;  // before the program starts
   LineIndex line;
   LineView expected;
@@ -167,49 +168,53 @@ const FailureCase kFailures[] = {
      {"初始化云加速组件失败！重启软件重试!", kRed, 66, S::kFailed}},
 };
 
-TEST_F(ReinstallChecksTest, EachFailureEndsTheSequenceOnItsLineInRed) {
+class ReinstallCheckFailureTest : public ReinstallChecksTest,
+                                  public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ReinstallCheckFailureTest, EndsTheSequenceOnItsLineInRed) {
   const LineView pending[] = {{"检测基础运行环境", kGrey, 0, S::kPending},
                               {"检测软件安装环境", kGrey, 0, S::kPending},
                               {"检测网络联通状态", kGrey, 0, S::kPending}};
-  for (const FailureCase& failure : kFailures) {
-    SCOPED_TRACE(failure.what);
-    TearDown();
-    SetUp();
-    failure.arrange();
-    ClickStart(kClickAt);
-    RunProgram();
+  const FailureCase& failure = GetParam();
+  failure.arrange();
+  ClickStart(kClickAt);
+  RunProgram();
 
-    PageView page = ReadPage();
-    EXPECT_EQ(page.lines[failure.line], failure.expected);
-    for (int line = 0; line < failure.line; ++line) EXPECT_EQ(page.lines[line].status, S::kPassed);
-    for (int line = failure.line + 1; line < 3; ++line) EXPECT_EQ(page.lines[line], pending[line]);
-    EXPECT_EQ(page.busy, kIdle);
-    EXPECT_EQ(page.next_disabled, 1);
-    EXPECT_TRUE(headless::MessageBoxes().empty());
-  }
+  PageView page = ReadPage();
+  EXPECT_EQ(page.lines[failure.line], failure.expected);
+  for (int line = 0; line < failure.line; ++line) EXPECT_EQ(page.lines[line].status, S::kPassed);
+  for (int line = failure.line + 1; line < 3; ++line) EXPECT_EQ(page.lines[line], pending[line]);
+  EXPECT_EQ(page.busy, kIdle);
+  EXPECT_EQ(page.next_disabled, 1);
+  EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
-TEST_F(ReinstallChecksTest, NoFixedDriveOrThreePassTheDiskStep) {
-  const std::function<void()> arrangements[] = {
-      [] {
-        sim::RemoveDrive('D');
-        sim::AddDrive('C', DriveType::kRemovable, 1000);
-      },
-      [] {
-        sim::AddDrive('E', DriveType::kFixed, 1000);
-        sim::AddDrive('F', DriveType::kFixed, 1000);
-      },
-  };
-  for (const auto& arrange : arrangements) {
-    TearDown();
-    SetUp();
-    arrange();
-    ClickStart(kClickAt);
-    ProbeAt(kClickAt + 1650);
-    RunProgram();
-    EXPECT_EQ(views_.at(kClickAt + 1650).lines[kHardware].status, S::kPassed);
-  }
+INSTANTIATE_TEST_SUITE_P(Failures, ReinstallCheckFailureTest, ::testing::ValuesIn(kFailures), RowName());
+
+using DrivesRow = NamedValue<void (*)()>;
+
+class DiskStepDrivesTest : public ReinstallChecksTest, public ::testing::WithParamInterface<DrivesRow> {};
+
+TEST_P(DiskStepDrivesTest, Pass) {
+  GetParam().value();
+  ClickStart(kClickAt);
+  ProbeAt(kClickAt + 1650);
+  RunProgram();
+  EXPECT_EQ(views_.at(kClickAt + 1650).lines[kHardware].status, S::kPassed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drives, DiskStepDrivesTest,
+                         ::testing::Values(DrivesRow{"NoFixedDrive",
+                                                     [] {
+                                                       sim::RemoveDrive('D');
+                                                       sim::AddDrive('C', DriveType::kRemovable, 1000);
+                                                     }},
+                                           DrivesRow{"ThreeFixedDrives",
+                                                     [] {
+                                                       sim::AddDrive('E', DriveType::kFixed, 1000);
+                                                       sim::AddDrive('F', DriveType::kFixed, 1000);
+                                                     }}),
+                         RowName());
 
 TEST_F(ReinstallChecksTest, ASecondRunGreysTheOldFailureUntilItsLineStarts) {
   headless::At(kClickAt - 500, [] { FileDelete("C:\\8888\\download\\id.dat"); });

@@ -13,6 +13,7 @@
 #include "app/navigation.h"
 #include "app/state/program_state.h"
 #include "app/tests/program_test_pc.h"
+#include "common/tests/test_rows.h"
 #include "deploy/deploy_sequence.h"
 
 namespace {
@@ -25,31 +26,37 @@ class ShutdownTest : public ProgramTest {
   static std::int64_t WindowInt(Prop prop) { return ReadIntProperty(kMainWindow, "", prop); }
 };
 
-TEST_F(ShutdownTest, MinimiseHidesToTheTrayAndTheTrayCodesBringTheWindowBack) {
-  struct Case {
-    int code;
-    std::int64_t visible, position;
-    std::size_t popups;
-  };
-  const Case cases[] = {{1, 1, 1, 0}, {2, 1, 1, 0}, {3, 0, 2, 1}, {4, 0, 2, 0}};
-  for (const Case& tray : cases) {
-    SCOPED_TRACE(tray.code);
-    TearDown();
-    SetUp();
-    At(1000, [] { headless::CaptionButton(kMainWindow, 1); });
-    At(1100, [] {
-      EXPECT_EQ(WindowInt(Prop::kVisible), 0);
-      EXPECT_EQ(WindowInt(Prop::kPositionState), 2);
-      EXPECT_TRUE(headless::TrayIconShown(kMainWindow));
-    });
-    At(1200, [&tray] { headless::TrayEvent(kMainWindow, tray.code); });
-    RunProgram();
+struct TrayCodeCase {
+  const char* name;
+  int code;
+  std::int64_t visible, position;
+  std::size_t popups;
+};
 
-    EXPECT_EQ(WindowInt(Prop::kVisible), tray.visible);
-    EXPECT_EQ(WindowInt(Prop::kPositionState), tray.position);
-    EXPECT_EQ(headless::PopupMenusShown().size(), tray.popups);
-  }
+class TrayCodeTest : public ShutdownTest, public ::testing::WithParamInterface<TrayCodeCase> {};
+
+TEST_P(TrayCodeTest, AfterMinimiseHidesToTheTrayBringsTheWindowBackOrNot) {
+  const TrayCodeCase& tray = GetParam();
+  At(1000, [] { headless::CaptionButton(kMainWindow, 1); });
+  At(1100, [] {
+    EXPECT_EQ(WindowInt(Prop::kVisible), 0);
+    EXPECT_EQ(WindowInt(Prop::kPositionState), 2);
+    EXPECT_TRUE(headless::TrayIconShown(kMainWindow));
+  });
+  At(1200, [&tray] { headless::TrayEvent(kMainWindow, tray.code); });
+  RunProgram();
+
+  EXPECT_EQ(WindowInt(Prop::kVisible), tray.visible);
+  EXPECT_EQ(WindowInt(Prop::kPositionState), tray.position);
+  EXPECT_EQ(headless::PopupMenusShown().size(), tray.popups);
 }
+
+INSTANTIATE_TEST_SUITE_P(Codes, TrayCodeTest,
+                         ::testing::Values(TrayCodeCase{"LeftClick", 1, 1, 1, 0},
+                                           TrayCodeCase{"LeftDoubleClick", 2, 1, 1, 0},
+                                           TrayCodeCase{"RightClick", 3, 0, 2, 1},
+                                           TrayCodeCase{"OtherCode", 4, 0, 2, 0}),
+                         RowName());
 
 TEST_F(ShutdownTest, TheTrayMenuShowsTheWindowAndItsSiteItemDoesNothing) {
   headless::AnswerPopupMenus({"访问澜石官网", "显示主界面"});
@@ -67,53 +74,55 @@ TEST_F(ShutdownTest, TheTrayMenuShowsTheWindowAndItsSiteItemDoesNothing) {
 }
 
 struct CloseCase {
-  const char* what;
+  const char* name;
   int busy;
   int answer;
   const char* question;
   bool ends;
 };
 
-TEST_F(ShutdownTest, TheCloseQuestionKeepsOrEndsTheProgram) {
-  const CloseCase cases[] = {
-      {"idle, Cancel", kIdle, kAnswerCancel, "是否关闭澜石一键重装系统！", false},
-      {"idle, OK", kIdle, kAnswerOk, "是否关闭澜石一键重装系统！", true},
-      {"downloading, Cancel", kDownloading, kAnswerCancel, "正在下载系统中，关闭程序将会中断下载！", false},
-      {"downloading, OK", kDownloading, kAnswerOk, "正在下载系统中，关闭程序将会中断下载！", true},
-  };
-  for (const CloseCase& close : cases) {
-    SCOPED_TRACE(close.what);
-    TearDown();
-    SetUp();
-    std::uint32_t host = sim::AddProcess(kEngineHostProcess);
-    headless::AnswerMessageBoxes({close.answer});
-    At(500, [&close] {
-      State().busy_state = close.busy;
-      State().current_task = 5;
-    });
-    At(1000, [] { headless::RequestClose(kMainWindow); });
-    RunProgram();
+class CloseQuestionTest : public ShutdownTest, public ::testing::WithParamInterface<CloseCase> {};
 
-    std::vector<headless::ShownMessageBox> boxes = headless::MessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(GbkToUtf8(boxes[0].text), close.question);
-    EXPECT_EQ(GbkToUtf8(boxes[0].caption), "提示");
-    EXPECT_EQ(boxes[0].buttons, kButtonsOkCancel);
-    EXPECT_EQ(headless::ProgramEnded(), close.ends);
-    EXPECT_TRUE(sim::ProcessRunning(host));
-    if (!close.ends) {
-      EXPECT_TRUE(fake_engine::TheCalls().names.empty());
-      EXPECT_TRUE(headless::TrayIconShown(kMainWindow));
-      EXPECT_TRUE(IsWindowLoaded(kMainWindow));
-      continue;
-    }
-    EXPECT_EQ(fake_engine::TheCalls().names, (Names{"XL_ForceStopTask", "XL_UnInit"}));
-    EXPECT_EQ(fake_engine::TheCalls().handles, std::vector<std::int32_t>{5});
-    EXPECT_FALSE(headless::TrayIconShown(kMainWindow));
-    EXPECT_EQ(headless::ExitCode(), 0);
-    EXPECT_EQ(headless::Now(), 2000);  // the one-second pause for the engine to wind down
+TEST_P(CloseQuestionTest, KeepsOrEndsTheProgram) {
+  const CloseCase& close = GetParam();
+  std::uint32_t host = sim::AddProcess(kEngineHostProcess);
+  headless::AnswerMessageBoxes({close.answer});
+  At(500, [&close] {
+    State().busy_state = close.busy;
+    State().current_task = 5;
+  });
+  At(1000, [] { headless::RequestClose(kMainWindow); });
+  RunProgram();
+
+  std::vector<headless::ShownMessageBox> boxes = headless::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(GbkToUtf8(boxes[0].text), close.question);
+  EXPECT_EQ(GbkToUtf8(boxes[0].caption), "提示");
+  EXPECT_EQ(boxes[0].buttons, kButtonsOkCancel);
+  EXPECT_EQ(headless::ProgramEnded(), close.ends);
+  EXPECT_TRUE(sim::ProcessRunning(host));
+  if (!close.ends) {
+    EXPECT_TRUE(fake_engine::TheCalls().names.empty());
+    EXPECT_TRUE(headless::TrayIconShown(kMainWindow));
+    EXPECT_TRUE(IsWindowLoaded(kMainWindow));
+    return;
   }
+  EXPECT_EQ(fake_engine::TheCalls().names, (Names{"XL_ForceStopTask", "XL_UnInit"}));
+  EXPECT_EQ(fake_engine::TheCalls().handles, std::vector<std::int32_t>{5});
+  EXPECT_FALSE(headless::TrayIconShown(kMainWindow));
+  EXPECT_EQ(headless::ExitCode(), 0);
+  EXPECT_EQ(headless::Now(), 2000);  // the one-second pause for the engine to wind down
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseQuestionTest,
+    ::testing::Values(CloseCase{"IdleCancel", kIdle, kAnswerCancel, "是否关闭澜石一键重装系统！", false},
+                      CloseCase{"IdleOk", kIdle, kAnswerOk, "是否关闭澜石一键重装系统！", true},
+                      CloseCase{"DownloadingCancel", kDownloading, kAnswerCancel,
+                                "正在下载系统中，关闭程序将会中断下载！", false},
+                      CloseCase{"DownloadingOk", kDownloading, kAnswerOk,
+                                "正在下载系统中，关闭程序将会中断下载！", true}),
+    RowName());
 
 TEST_F(ShutdownTest, OkToTheCloseQuestionDuringACheckEndsTheProgramThere) {
   At(1000, [] { headless::Click(kMainWindow, "图片按钮EX1"); });
@@ -127,46 +136,51 @@ TEST_F(ShutdownTest, OkToTheCloseQuestionDuringACheckEndsTheProgramThere) {
   EXPECT_EQ(ReadLine(kReinstallHardwareLine).progress, 25);  // step 2 of 8 had passed
 }
 
-TEST_F(ShutdownTest, TheTrayExitStopsTheTaskEndsTheEngineHostAndTheProgram) {
-  struct Case {
-    std::int32_t stop_result;
-    Names calls;
-    std::vector<std::int32_t> handles;
-  };
-  const Case cases[] = {
-      {7, {"XL_StopTask", "XL_UnInit"}, {9}},
-      {0, {"XL_StopTask", "XL_ForceStopTask", "XL_UnInit"}, {9, 9}},
-  };
-  for (const Case& exit : cases) {
-    SCOPED_TRACE(exit.stop_result);
-    TearDown();
-    SetUp();
-    fake_engine::TheCalls().result = exit.stop_result;
-    std::uint32_t other = sim::AddProcess("notepad.exe");
-    // Windows compares executable names without regard to case.
-    std::string host_name = kEngineHostProcess;
-    std::transform(host_name.begin(), host_name.end(), host_name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    std::uint32_t host = sim::AddProcess(host_name);
-    headless::AnswerPopupMenus({"退出程序"});
-    At(500, [] {
-      State().busy_state = kDownloading;
-      State().current_task = 9;
-    });
-    At(1000, [] { headless::TrayEvent(kMainWindow, 3); });
-    RunProgram();
+struct TrayExitCase {
+  const char* name;
+  std::int32_t stop_result;
+  Names calls;
+  std::vector<std::int32_t> handles;
+};
 
-    EXPECT_TRUE(headless::MessageBoxes().empty());
-    EXPECT_EQ(fake_engine::TheCalls().names, exit.calls);
-    EXPECT_EQ(fake_engine::TheCalls().handles, exit.handles);
-    EXPECT_FALSE(sim::ProcessRunning(host));
-    EXPECT_EQ(sim::ProcessExitCode(host), 0u);
-    EXPECT_TRUE(sim::ProcessRunning(other));
-    EXPECT_TRUE(headless::ProgramEnded());
-    EXPECT_EQ(headless::ExitCode(), 0);
-    EXPECT_EQ(headless::Now(), 1000);
-  }
+class TrayExitTest : public ShutdownTest, public ::testing::WithParamInterface<TrayExitCase> {};
+
+TEST_P(TrayExitTest, StopsTheTaskEndsTheEngineHostAndTheProgram) {
+  const TrayExitCase& exit = GetParam();
+  fake_engine::TheCalls().result = exit.stop_result;
+  std::uint32_t other = sim::AddProcess("notepad.exe");
+  // Windows compares executable names without regard to case.
+  std::string host_name = kEngineHostProcess;
+  std::transform(host_name.begin(), host_name.end(), host_name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::uint32_t host = sim::AddProcess(host_name);
+  headless::AnswerPopupMenus({"退出程序"});
+  At(500, [] {
+    State().busy_state = kDownloading;
+    State().current_task = 9;
+  });
+  At(1000, [] { headless::TrayEvent(kMainWindow, 3); });
+  RunProgram();
+
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  EXPECT_EQ(fake_engine::TheCalls().names, exit.calls);
+  EXPECT_EQ(fake_engine::TheCalls().handles, exit.handles);
+  EXPECT_FALSE(sim::ProcessRunning(host));
+  EXPECT_EQ(sim::ProcessExitCode(host), 0u);
+  EXPECT_TRUE(sim::ProcessRunning(other));
+  EXPECT_TRUE(headless::ProgramEnded());
+  EXPECT_EQ(headless::ExitCode(), 0);
+  EXPECT_EQ(headless::Now(), 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    StopResults, TrayExitTest,
+    ::testing::Values(TrayExitCase{"StopTaskSucceeds", 7, {"XL_StopTask", "XL_UnInit"}, {9}},
+                      TrayExitCase{"StopTaskFailsSoItIsForced",
+                                   0,
+                                   {"XL_StopTask", "XL_ForceStopTask", "XL_UnInit"},
+                                   {9, 9}}),
+    RowName());
 
 TEST_F(ShutdownTest, TheTrayExitWithoutARunningEngineHostStillEnds) {
   At(1000, [] { headless::ChooseMenuItem(kMainWindow, "退出程序"); });
@@ -256,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {kAnswerCancel},
                        {kCloseQuestion},
                        false}),
-    [](const ::testing::TestParamInfo<SessionEndCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 struct WindDownCase {
   const char* name;
@@ -294,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WindDownCase{"Minimise",
                                    [] { headless::CaptionButton(kMainWindow, kCaptionMinimise); }},
                       WindDownCase{"SecondCloseRequest", [] { headless::RequestClose(kMainWindow); }}),
-    [](const ::testing::TestParamInfo<WindDownCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(ShutdownTest, TheDownloadPollStopsBeforeTheEngineIsShutDown) {
   At(500, [] {
@@ -367,6 +381,6 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  1,
                  true}),
-    [](const ::testing::TestParamInfo<TrayCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/checks/check_pages.h"
 #include "app/state/program_state.h"
 #include "app/tests/program_test_pc.h"
+#include "common/tests/test_rows.h"
 
 namespace {
 
@@ -103,44 +104,48 @@ TEST_F(ToolsChecksTest, TheToolsPageSystemTilesOpenTheirWindowsModally) {
   EXPECT_EQ(MainInt("选择夹EX1", Prop::kPage), 7);
 }
 
-TEST_F(ToolsChecksTest, AHardwareFailureLeavesTheSoftwareLinePendingAndTheBranchOpenAgain) {
-  struct Case {
-    const char* what;
-    void (*arrange)();
-    LineView expected;
-  };
-  const Case cases[] = {
-      {"no administrator rights",
-       [] { sim::SetAdmin(false); },
-       {"当前用户管理权限太低，请以管理员方式运行！", kRed, 87, S::kFailed}},
-      {"one fixed drive",
-       [] { sim::RemoveDrive('D'); },
-       {"软件不支持单分区，请将硬盘分为2个以上分区在使用。", kRed, 50, S::kFailed}},
-  };
-  for (const Case& failure : cases) {
-    SCOPED_TRACE(failure.what);
-    TearDown();
-    SetUp();
-    failure.arrange();
-    ClickTools(kClickAt);
-    ProbeAt(kClickAt + 2000);
-    constexpr std::int64_t kAgainAt = 4000;
-    ClickTools(kAgainAt);
-    ProbeAt(kAgainAt + 50);
-    RunProgram();
+struct HardwareFailureCase {
+  const char* name;
+  void (*arrange)();
+  LineView expected;
+};
 
-    const std::vector<LineView>& failed = views_.at(kClickAt + 2000);
-    EXPECT_EQ(failed[kHardware], failure.expected);
-    EXPECT_EQ(failed[kSoftware], (LineView{"检测软件安装环境", kGrey, 0, S::kPending}));
-    EXPECT_EQ(busy_.at(kClickAt + 2000), kIdle);
-    LineView greyed = failure.expected;
-    greyed.color = kGrey;
-    greyed.progress = 0;
-    greyed.status = S::kRunning;
-    EXPECT_EQ(views_.at(kAgainAt + 50)[kHardware], greyed);
-    EXPECT_EQ(busy_.at(kAgainAt + 50), kChecking);
-    EXPECT_EQ(MainInt(kToolsNextButton, Prop::kDisabled), 1);
-  }
+class ToolsHardwareFailureTest : public ToolsChecksTest,
+                                 public ::testing::WithParamInterface<HardwareFailureCase> {};
+
+TEST_P(ToolsHardwareFailureTest, LeavesTheSoftwareLinePendingAndTheBranchOpenAgain) {
+  const HardwareFailureCase& failure = GetParam();
+  failure.arrange();
+  ClickTools(kClickAt);
+  ProbeAt(kClickAt + 2000);
+  constexpr std::int64_t kAgainAt = 4000;
+  ClickTools(kAgainAt);
+  ProbeAt(kAgainAt + 50);
+  RunProgram();
+
+  const std::vector<LineView>& failed = views_.at(kClickAt + 2000);
+  EXPECT_EQ(failed[kHardware], failure.expected);
+  EXPECT_EQ(failed[kSoftware], (LineView{"检测软件安装环境", kGrey, 0, S::kPending}));
+  EXPECT_EQ(busy_.at(kClickAt + 2000), kIdle);
+  LineView greyed = failure.expected;
+  greyed.color = kGrey;
+  greyed.progress = 0;
+  greyed.status = S::kRunning;
+  EXPECT_EQ(views_.at(kAgainAt + 50)[kHardware], greyed);
+  EXPECT_EQ(busy_.at(kAgainAt + 50), kChecking);
+  EXPECT_EQ(MainInt(kToolsNextButton, Prop::kDisabled), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Failures, ToolsHardwareFailureTest,
+                         ::testing::Values(HardwareFailureCase{"no administrator rights",
+                                                               [] { sim::SetAdmin(false); },
+                                                               {"当前用户管理权限太低，请以管理员方式运行！",
+                                                                kRed, 87, S::kFailed}},
+                                           HardwareFailureCase{
+                                               "one fixed drive",
+                                               [] { sim::RemoveDrive('D'); },
+                                               {"软件不支持单分区，请将硬盘分为2个以上分区在使用。", kRed, 50,
+                                                S::kFailed}}),
+                         RowName());
 
 }  // namespace

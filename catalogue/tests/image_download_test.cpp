@@ -16,6 +16,7 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sha256.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "common/text/gbk_text.h"
 #include "deploy/restart_countdown_window.h"
@@ -224,17 +225,18 @@ TEST_F(ImageDownloadTest, EngineRefusalShowsTheSkinnedBox) {
   EXPECT_EQ(ReadIntProperty(kMainWindow, "时钟1", Prop::kTimerPeriod), 0);
 }
 
-TEST_F(ImageDownloadTest, ImageDigestIsCheckedBeforeTheCountdown) {
+struct DigestCase {
+  const char* name;
+  bool already_there;
+  std::string digest_line;
+  bool countdown;
+};
+
+std::vector<DigestCase> DigestCases() {
   const std::string good = Sha256Hex(Sha256(kImageBytes));
   std::string bad = good;
   bad[0] = bad[0] == '0' ? '1' : '0';
-  struct Case {
-    const char* name;
-    bool already_there;
-    std::string digest_line;
-    bool countdown;
-  };
-  const Case cases[] = {
+  return {
       {"existing, matching", true, "sha256=" + good + "\r\n", true},
       {"existing, matching in capitals", true, "sha256=" + ToUpperCase(good) + "\r\n", true},
       {"existing, mismatch", true, "sha256=" + bad + "\r\n", false},
@@ -248,24 +250,27 @@ TEST_F(ImageDownloadTest, ImageDigestIsCheckedBeforeTheCountdown) {
       {"existing, 65 digits", true, "sha256=" + good + "0\r\n", true},
       {"existing, 64 letters beyond f", true, "sha256=" + std::string(64, 'g') + "\r\n", true},
   };
-  for (const Case& c : cases) {
-    SetUp();
-    UseCatalogue("http=http://dl.example/b.gho\r\n" + c.digest_line);
-    if (c.already_there) sim::PutFile(kImagePath, kImageBytes);
-    Script() = {{kStatusComplete, 1.0f, 17, 17, 0}};
-    SeeAt(1200);
-    ClickRowTwo(1300);
-    ASSERT_EQ(seen_.size(), 1u) << c.name;
-    EXPECT_EQ(seen_[0].countdown, c.countdown) << c.name;
-    EXPECT_EQ(sim::GetFile(kImagePath).has_value(), c.countdown) << c.name;
-    const std::vector<std::string> expected_boxes =
-        c.countdown ? std::vector<std::string>{}
-                    : std::vector<std::string>{"系统镜像校验失败，文件已删除！请重新下载。"};
-    EXPECT_EQ(MessageTexts(), expected_boxes) << c.name;
-    seen_.clear();
-    TearDown();
-  }
 }
+
+class ImageDigestTest : public ImageDownloadTest, public ::testing::WithParamInterface<DigestCase> {};
+
+TEST_P(ImageDigestTest, IsCheckedBeforeTheCountdown) {
+  const DigestCase& c = GetParam();
+  UseCatalogue("http=http://dl.example/b.gho\r\n" + c.digest_line);
+  if (c.already_there) sim::PutFile(kImagePath, kImageBytes);
+  Script() = {{kStatusComplete, 1.0f, 17, 17, 0}};
+  SeeAt(1200);
+  ClickRowTwo(1300);
+  ASSERT_EQ(seen_.size(), 1u);
+  EXPECT_EQ(seen_[0].countdown, c.countdown);
+  EXPECT_EQ(sim::GetFile(kImagePath).has_value(), c.countdown);
+  const std::vector<std::string> expected_boxes =
+      c.countdown ? std::vector<std::string>{}
+                  : std::vector<std::string>{"系统镜像校验失败，文件已删除！请重新下载。"};
+  EXPECT_EQ(MessageTexts(), expected_boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Digests, ImageDigestTest, ::testing::ValuesIn(DigestCases()), RowName());
 
 // What a worker saw when it had its turn: at the window thread's first dispatch.
 struct HashWatch {
@@ -306,7 +311,7 @@ TEST_F(ImageDownloadTest, HashingDispatchesMessagesAndShowsTheCheck) {
 }
 
 struct ProgressCase {
-  const char* row;
+  const char* name;
   float progress;  // as the engine reports it, 0 to 1
   const char* percent;
   std::int64_t bar;
@@ -331,9 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Progress, ProgressShownTest,
                                            ProgressCase{"huge", 1e30f, "100.00%", 100},
                                            ProgressCase{"infinite", INFINITY, "100.00%", 100},
                                            ProgressCase{"negative", -0.5f, "0.00%", 0}),
-                         [](const ::testing::TestParamInfo<ProgressCase>& info) {
-                           return std::string(info.param.row);
-                         });
+                         RowName());
 
 // Closing MainWindow while the download runs ends the program inside the wait: no busy-state
 // change and no countdown afterwards.
@@ -412,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
                               (kStallPolls + 3) * 1000,
                               std::string("系统下载已有5分钟没有进展，已停止下载！") + kRetryText,
                               1}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(ImageDownloadTest, SlowProgressIsNoStall) {
   UseCatalogue("http=http://dl.example/b.gho\r\n");

@@ -8,6 +8,7 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DueTimeCase{"LongestAmountOfHours", kMaxAmount, 3, -kLongestPauseDue},
                       DueTimeCase{"LongestAmountOfLongestUnit", kMaxAmount, kMaxAmount, -kLongestPauseDue},
                       DueTimeCase{"MostNegativeAmountOfHours", kMinAmount, 3, kLongestPauseDue}),
-    [](const ::testing::TestParamInfo<DueTimeCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 class WaitPumpingMessagesTest : public ::testing::Test {
  protected:

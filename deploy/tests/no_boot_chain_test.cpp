@@ -9,6 +9,7 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "deploy/boot_files.h"
 #include "deploy/restart_countdown_window.h"
 #include "deploy/system_backup_window.h"
@@ -17,33 +18,42 @@
 
 namespace {
 
-class NoBootChainTest : public DeployTest {};
+struct DeployCase {
+  const char* name;
+  std::function<void()> deploy;
+};
 
-TEST_F(NoBootChainTest, EveryDeployIsRefusedWithAMessageAndNothingWritten) {
-  const std::function<void()> deploys[] = {
-      [] {
-        LoadWindow(kRestartCountdownWindow, kModeless);
-        headless::Click(kRestartCountdownWindow, "按钮1");
-      },
-      [] {
-        LoadWindow(kSystemBackupWindow, kModeless);
-        headless::Click(kSystemBackupWindow, "按钮1");
-      },
-      [] {
-        sim::PutFile("D:\\dmrv\\8888.gho", "image");
-        LoadWindow(kSystemRestoreWindow, kModeless);
-        headless::Click(kSystemRestoreWindow, "按钮2");
-      },
-  };
-  for (const std::function<void()>& deploy : deploys) {
-    SetUp();
-    ASSERT_FALSE(BootChainAvailable());
-    deploy();
-    EXPECT_TRUE(NothingDeployed());
-    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"本程序未附带系统引导文件，无法部署。"});
-    TearDown();
-  }
+const DeployCase kDeploys[] = {
+    {"ReinstallConfirmed",
+     [] {
+       LoadWindow(kRestartCountdownWindow, kModeless);
+       headless::Click(kRestartCountdownWindow, "按钮1");
+     }},
+    {"BackupConfirmed",
+     [] {
+       LoadWindow(kSystemBackupWindow, kModeless);
+       headless::Click(kSystemBackupWindow, "按钮1");
+     }},
+    {"RestoreConfirmed",
+     [] {
+       sim::PutFile("D:\\dmrv\\8888.gho", "image");
+       LoadWindow(kSystemRestoreWindow, kModeless);
+       headless::Click(kSystemRestoreWindow, "按钮2");
+     }},
+};
+
+class NoBootChainDeployTest : public DeployTest, public ::testing::WithParamInterface<DeployCase> {};
+
+TEST_P(NoBootChainDeployTest, IsRefusedWithAMessageAndNothingWritten) {
+  ASSERT_FALSE(BootChainAvailable());
+  GetParam().deploy();
+  EXPECT_TRUE(NothingDeployed());
+  EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"本程序未附带系统引导文件，无法部署。"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Deploys, NoBootChainDeployTest, ::testing::ValuesIn(kDeploys), RowName());
+
+class NoBootChainTest : public DeployTest {};
 
 TEST_F(NoBootChainTest, TheCountdownAtZeroWritesNothingEither) {
   sim::SetWindowsVersion(kWindowsXp);

@@ -11,6 +11,7 @@
 #include "common/gui/runtime.h"
 #include "common/platform/drives.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "deploy/tests/deploy_test_pc.h"
 
@@ -47,27 +48,28 @@ struct LabelCase {
   const char* expected;
 };
 
-TEST_F(SystemBackupWindowTest, LabelNamesDriveCAndTheSystemPartition) {
-  const LabelCase cases[] = {
-      {"Windows on the first partition", [] {}, "即将把C盘（1:1）系统备份到D:\\dmrv\\8888.gho"},
-      {"Windows on E:",
-       [] {
-         sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 1, 3);
-         sim::SetSpecialFolder(9, "E:\\Windows\\");
-         State().data_dir = "F:\\dmrv";
-       },
-       "即将把C盘（2:3）系统备份到F:\\dmrv\\8888.gho"},
-      {"system volume not queryable", [] { sim::SetVolumeUnqueryable('C', true); },
-       "即将把C盘（-1:-1）系统备份到D:\\dmrv\\8888.gho"},
-  };
-  for (const LabelCase& c : cases) {
-    SetUp();
-    c.arrange();
-    LoadWindow(kSystemBackupWindow, kModeless);
-    EXPECT_EQ(Text("标签1"), c.expected) << c.name;
-    TearDown();
-  }
+const LabelCase kLabels[] = {
+    {"Windows on the first partition", [] {}, "即将把C盘（1:1）系统备份到D:\\dmrv\\8888.gho"},
+    {"Windows on E:",
+     [] {
+       sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 1, 3);
+       sim::SetSpecialFolder(9, "E:\\Windows\\");
+       State().data_dir = "F:\\dmrv";
+     },
+     "即将把C盘（2:3）系统备份到F:\\dmrv\\8888.gho"},
+    {"system volume not queryable", [] { sim::SetVolumeUnqueryable('C', true); },
+     "即将把C盘（-1:-1）系统备份到D:\\dmrv\\8888.gho"},
+};
+
+class SystemBackupLabelTest : public DeployTest, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(SystemBackupLabelTest, NamesDriveCAndTheSystemPartition) {
+  GetParam().arrange();
+  LoadWindow(kSystemBackupWindow, kModeless);
+  EXPECT_EQ(Text("标签1"), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Systems, SystemBackupLabelTest, ::testing::ValuesIn(kLabels), RowName());
 
 TEST_F(SystemBackupWindowTest, ConfirmDeploysTheBackupAndTheWindowStays) {
   LoadWindow(kSystemBackupWindow, kModeless);

@@ -9,6 +9,7 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "deploy/tests/deploy_test_pc.h"
 
@@ -83,17 +84,23 @@ TEST_F(SystemRestoreWindowTest, BrowseOpensInTheDataFolderAndTakesTheChosenFile)
   EXPECT_EQ(ReadIntProperty(kSystemRestoreWindow, "编辑框1", Prop::kTextColor), 255);
 }
 
-TEST_F(SystemRestoreWindowTest, CancelWithNothingConfirmedBlocksTheRestoreAndKeepsTheText) {
-  for (bool with_backup_image : {false, true}) {
-    SetUp();
-    Open(with_backup_image);
-    const std::string before = Text("编辑框1");
-    Browse("");
-    EXPECT_EQ(Text("编辑框1"), before);
-    EXPECT_EQ(RestoreButtonDisabled(), 1);
-    TearDown();
-  }
+using BackupImageRow = NamedValue<bool>;
+
+class FirstBrowseCancelledTest : public SystemRestoreWindowTest,
+                                 public ::testing::WithParamInterface<BackupImageRow> {};
+
+TEST_P(FirstBrowseCancelledTest, BlocksTheRestoreAndKeepsTheText) {
+  Open(GetParam().value);
+  const std::string before = Text("编辑框1");
+  Browse("");
+  EXPECT_EQ(Text("编辑框1"), before);
+  EXPECT_EQ(RestoreButtonDisabled(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(BackupImage, FirstBrowseCancelledTest,
+                         ::testing::Values(BackupImageRow{"WithoutBackupImage", false},
+                                           BackupImageRow{"WithBackupImage", true}),
+                         RowName());
 
 TEST_F(SystemRestoreWindowTest, CancelAfterAnEarlierChoiceTakesThatChoiceAgain) {
   Open(true);

@@ -8,6 +8,7 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "userdata/tests/userdata_test_pc.h"
 #include "userdata/user_data_workers.h"
@@ -17,44 +18,51 @@ namespace {
 class DataWindowsTest : public UserDataTest {};
 
 struct WindowTexts {
+  const char* name;
   const char* window;
   std::vector<std::pair<const char*, const char*>> captions;
 };
 
-TEST_F(DataWindowsTest, LayoutsShowTheirTextsAndUntickedBoxes) {
-  const WindowTexts windows[] = {
-      {kDataBackupWindow,
-       {{"", "备份资料"},
-        {"标签1", "*智能备份，一键备份QQ聊天记录、收藏夹等"},
-        {"标签2", "*超好体验、超高享受！"},
-        {"选择框1", "备份 我的文档"},
-        {"选择框2", "备份 我的收藏夹"},
-        {"选择框3", "备份 桌面文件"},
-        {"透明标签1", "0%"},
-        {"透明标签2", "准备备份"},
-        {"按钮1", "开始备份"}}},
-      {kDataRestoreWindow,
-       {{"", "恢复资料"},
-        {"标签1", "*智能备份，一键备份QQ聊天记录、收藏夹等"},
-        {"标签2", "*超好体验、超高享受！"},
-        {"选择框1", "恢复 我的文档"},
-        {"选择框2", "恢复 我的收藏夹"},
-        {"选择框3", "恢复 桌面文件"},
-        {"透明标签1", "0%"},
-        {"透明标签2", "准备恢复"},
-        {"按钮1", "开始恢复"}}},
-  };
-  for (const WindowTexts& texts : windows) {
-    LoadWindow(texts.window, kModeless);
-    for (const auto& [control, caption] : texts.captions) {
-      EXPECT_EQ(Caption(texts.window, control), caption) << texts.window << " " << control;
-    }
-    for (const char* box : {"选择框1", "选择框2", "选择框3"})
-      EXPECT_EQ(IntOf(texts.window, box, Prop::kChecked), 0);
-    EXPECT_EQ(IntOf(texts.window, "", Prop::kWidth), 335);
-    EXPECT_EQ(IntOf(texts.window, "", Prop::kHeight), 340);
+const WindowTexts kWindowTexts[] = {
+    {"BackupWindow",
+     kDataBackupWindow,
+     {{"", "备份资料"},
+      {"标签1", "*智能备份，一键备份QQ聊天记录、收藏夹等"},
+      {"标签2", "*超好体验、超高享受！"},
+      {"选择框1", "备份 我的文档"},
+      {"选择框2", "备份 我的收藏夹"},
+      {"选择框3", "备份 桌面文件"},
+      {"透明标签1", "0%"},
+      {"透明标签2", "准备备份"},
+      {"按钮1", "开始备份"}}},
+    {"RestoreWindow",
+     kDataRestoreWindow,
+     {{"", "恢复资料"},
+      {"标签1", "*智能备份，一键备份QQ聊天记录、收藏夹等"},
+      {"标签2", "*超好体验、超高享受！"},
+      {"选择框1", "恢复 我的文档"},
+      {"选择框2", "恢复 我的收藏夹"},
+      {"选择框3", "恢复 桌面文件"},
+      {"透明标签1", "0%"},
+      {"透明标签2", "准备恢复"},
+      {"按钮1", "开始恢复"}}},
+};
+
+class DataWindowLayoutTest : public DataWindowsTest, public ::testing::WithParamInterface<WindowTexts> {};
+
+TEST_P(DataWindowLayoutTest, ShowsItsTextsAndUntickedBoxes) {
+  const WindowTexts& texts = GetParam();
+  LoadWindow(texts.window, kModeless);
+  for (const auto& [control, caption] : texts.captions) {
+    EXPECT_EQ(Caption(texts.window, control), caption) << control;
   }
+  for (const char* box : {"选择框1", "选择框2", "选择框3"})
+    EXPECT_EQ(IntOf(texts.window, box, Prop::kChecked), 0);
+  EXPECT_EQ(IntOf(texts.window, "", Prop::kWidth), 335);
+  EXPECT_EQ(IntOf(texts.window, "", Prop::kHeight), 340);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, DataWindowLayoutTest, ::testing::ValuesIn(kWindowTexts), RowName());
 
 TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWindowCloses) {
   Put(TreeFolder(1) + "doc.txt", "saved");
@@ -84,35 +92,49 @@ TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWind
   EXPECT_EQ(IntOf(kDataRestoreWindow, "选择框1", Prop::kChecked), 0);
 }
 
-TEST_F(DataWindowsTest, AStartClickDuringARunStartsNoSecondWorker) {
-  struct StartCase {
-    CopyInstance& (*instance)();
-    void (*start)();
-  };
+struct StartCase {
+  const char* name;
+  CopyInstance& (*instance)();
+  void (*start)();
+};
+
+class StartClickDuringARunTest : public DataWindowsTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartClickDuringARunTest, StartsNoSecondWorker) {
   Put(UserFolder(1) + "doc.txt");
-  for (const StartCase& c : {StartCase{DataBackupCopy, OnDataBackupStartClicked},
-                             StartCase{DataRestoreCopy, OnDataRestoreStartClicked}}) {
-    CopyInstance& instance = c.instance();
-    LoadWindow(instance.window, kModeless);
-    Tick(instance, 1);
-    instance.running = true;  // a run of this window is going on
-    c.start();
-    headless::WaitForWorkers();
-    EXPECT_TRUE(sim::FileWrites().empty()) << instance.window;
-    EXPECT_TRUE(headless::MessageBoxes().empty()) << instance.window;
-    EXPECT_EQ(IntOf(instance.window, "按钮1", Prop::kDisabled), 0) << instance.window;
-    instance.running = false;
-  }
+  CopyInstance& instance = GetParam().instance();
+  LoadWindow(instance.window, kModeless);
+  Tick(instance, 1);
+  instance.running = true;  // a run of this window is going on
+  GetParam().start();
+  headless::WaitForWorkers();
+  EXPECT_TRUE(sim::FileWrites().empty());
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  EXPECT_EQ(IntOf(instance.window, "按钮1", Prop::kDisabled), 0);
+  instance.running = false;
 }
 
-TEST_F(DataWindowsTest, ClosingBeforeAnyRunJustCloses) {
-  for (const char* window : {kDataBackupWindow, kDataRestoreWindow}) {
-    LoadWindow(window, kModeless);
-    headless::RequestClose(window);
-    EXPECT_FALSE(IsWindowLoaded(window)) << window;
-  }
+INSTANTIATE_TEST_SUITE_P(
+    Windows, StartClickDuringARunTest,
+    ::testing::Values(StartCase{"BackupWindow", DataBackupCopy, OnDataBackupStartClicked},
+                      StartCase{"RestoreWindow", DataRestoreCopy, OnDataRestoreStartClicked}),
+    RowName());
+
+using DataWindow = NamedValue<const char*>;
+
+class CloseBeforeAnyRunTest : public DataWindowsTest, public ::testing::WithParamInterface<DataWindow> {};
+
+TEST_P(CloseBeforeAnyRunTest, JustCloses) {
+  LoadWindow(GetParam().value, false);
+  headless::RequestClose(GetParam().value);
+  EXPECT_FALSE(IsWindowLoaded(GetParam().value));
   EXPECT_TRUE(headless::MessageBoxes().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, CloseBeforeAnyRunTest,
+                         ::testing::Values(DataWindow{"BackupWindow", kDataBackupWindow},
+                                           DataWindow{"RestoreWindow", kDataRestoreWindow}),
+                         RowName());
 
 TEST_F(DataWindowsTest, AWindowCannotBeClosedWhileItsRunCopies) {
   CopyInstance& instance = DataBackupCopy();
