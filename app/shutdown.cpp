@@ -50,7 +50,7 @@ void OnMainWindowDestroyed() {
   WaitForCopyInHand();
   ProgramState& state = State();
   // First, so that nothing queries the engine once it has been shut down.
-  WriteControlProperty(kMainWindow, kDownloadPollTimer, Prop::kTimerPeriod, std::int64_t{0});
+  WriteControlProperty(kMainWindow, kDownloadPollTimer, Prop::kTimerPeriod, kTimerStopped);
   RemoveTrayIcon(kMainWindow);
   state.engine->ForceStopTask(state.current_task);
   state.engine->UnInit();

@@ -4,5 +4,5 @@
 #include "userdata/copy_instances.h"
 
 void OnDataBackupTileClicked() {
-  LoadWindow(kDataBackupWindow, true);
+  LoadWindow(kDataBackupWindow, kModal);
 }

@@ -37,7 +37,7 @@ void SetCaption(const char* label, const std::string& text) {
 }
 
 std::string CatalogueValue(const std::string& key, const char* name) {
-  return ReadIniValue(State().data_dir + "\\config.ini", key, name, "");
+  return ReadIniValue(State().data_dir + "\\config.ini", key, name);
 }
 
 void ShowBalloon() {
@@ -46,7 +46,7 @@ void ShowBalloon() {
   const std::string text =
       "   " + State().product_name +
       Gbk("\r\n\r\n接下来的过程无需您的干预\r\n下载完成后会自动重启和安装\r\n您可以点击最小化到后台运行");
-  ShowBalloonTip(kMainWindow, "气球提示框4", "", text, static_cast<int>(x), static_cast<int>(y));
+  ShowBalloonTip(kMainWindow, "气球提示框4", kNoBalloonTitle, text, static_cast<int>(x), static_cast<int>(y));
 }
 
 // The download is off: the branch buttons answer again and the list offers the images.
@@ -64,9 +64,11 @@ bool StartTask(const std::string& key) {
     return false;
   }
   ProgramState& state = State();
-  state.current_task = state.engine->CreateTask(address, key + ".gho", state.data_dir, "", "", 1, 1, 0);
+  state.current_task = state.engine->CreateTask(
+      address, key + ".gho", state.data_dir, DownloadEngine::kNoReferer, DownloadEngine::kNoCookies,
+      DownloadEngine::kResume, DownloadEngine::kOriginOnly, DownloadEngine::kAutoRename);
   if (state.engine->StartTask(state.current_task) == 0) {
-    ShowSkinMessageBox(Gbk("失败。请关闭安全卫士重试"), 0, Gbk("告警 :"));
+    ShowSkinMessageBox(Gbk("失败。请关闭安全卫士重试"), kButtonsOk, Gbk("告警 :"));
     ReturnToImageList();
     return false;
   }
@@ -85,7 +87,7 @@ void StartPoll() {
 // happened, and the same image can be chosen again; the engine goes on from what it has.
 void ReportDownloadEnd() {
   if (poll_end == DownloadEnd::kStalled) State().engine->StopTask(State().current_task);
-  ShowSkinMessageBox(DownloadEndText(poll_end, poll_error_text), 0, Gbk("告警 :"));
+  ShowSkinMessageBox(DownloadEndText(poll_end, poll_error_text), kButtonsOk, Gbk("告警 :"));
   ReturnToImageList();
 }
 
@@ -94,7 +96,7 @@ void StopPollAtTheEnd(const TaskInfoOutputs& info) {
   poll_end = poll_watch.Look(info);
   if (poll_end == DownloadEnd::kNone) return;
   poll_error_text = info.error_text;
-  WriteControlProperty(kMainWindow, kPollTimer, Prop::kTimerPeriod, std::int64_t{0});
+  WriteControlProperty(kMainWindow, kPollTimer, Prop::kTimerPeriod, kTimerStopped);
 }
 
 // Waits while the poll runs; false when MainWindow has gone meanwhile (the program ends).
@@ -114,7 +116,7 @@ double ShownPercent(double percent) {
 // Opens the countdown once the image file has passed its check.
 void HandOverToCountdown(const std::string& key, const std::string& path) {
   if (!ImageFileMatchesCatalogue(key, path)) return;
-  LoadWindow(kRestartCountdownWindow, true);
+  LoadWindow(kRestartCountdownWindow, kModal);
 }
 
 }  // namespace

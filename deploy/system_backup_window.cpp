@@ -10,7 +10,7 @@
 #include "deploy/drive_numbers.h"
 
 void OnSystemBackupTileClicked() {
-  LoadWindow(kSystemBackupWindow, true);
+  LoadWindow(kSystemBackupWindow, kModal);
 }
 
 void OnSystemBackupWindowCreated() {

@@ -27,7 +27,7 @@ void SetPathText(const std::string& text) {
 }  // namespace
 
 void OnSystemRestoreTileClicked() {
-  LoadWindow(kSystemRestoreWindow, true);
+  LoadWindow(kSystemRestoreWindow, kModal);
 }
 
 void OnSystemRestoreWindowCreated() {

@@ -7,7 +7,7 @@
 #include "userdata/user_data_workers.h"
 
 void OnDataRestoreTileClicked() {
-  LoadWindow(kDataRestoreWindow, true);
+  LoadWindow(kDataRestoreWindow, kModal);
 }
 
 void OnDataBackupStartClicked() {

@@ -27,7 +27,7 @@ void CatalogueTest::SetUp() {
   state.product_name = Gbk("澜石一键重装系统");
   state.row_icons->Create(56, 53);
   state.row_icons->LoadPicture(EmbeddedFile("pictures/row_icon.png"));
-  LoadWindow(kMainWindow, false);
+  LoadWindow(kMainWindow, kModeless);
   InsertImageListColumns();
   WriteControlProperty(kMainWindow, "选择夹EX1", Prop::kPage, std::int64_t{4});
   BindCatalogueHandlers();

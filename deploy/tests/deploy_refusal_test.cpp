@@ -97,7 +97,7 @@ class DeployInsideARunningOneTest : public DeployTest, public ::testing::WithPar
 
 TEST_P(DeployInsideARunningOneTest, DoesNotStart) {
   for (const char* window : {kRestartCountdownWindow, kSystemBackupWindow, kSystemRestoreWindow}) {
-    LoadWindow(window, false);
+    LoadWindow(window, kModeless);
   }
   WriteControlProperty(kSystemRestoreWindow, "编辑框1", Prop::kCaption, std::string("D:\\dmrv\\other.gho"));
   // Due now: dispatched by the deploy's first ProcessPendingEvents.

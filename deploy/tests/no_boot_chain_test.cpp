@@ -26,18 +26,18 @@ struct DeployCase {
 const DeployCase kDeploys[] = {
     {"ReinstallConfirmed",
      [] {
-       LoadWindow(kRestartCountdownWindow, false);
+       LoadWindow(kRestartCountdownWindow, kModeless);
        headless::Click(kRestartCountdownWindow, "按钮1");
      }},
     {"BackupConfirmed",
      [] {
-       LoadWindow(kSystemBackupWindow, false);
+       LoadWindow(kSystemBackupWindow, kModeless);
        headless::Click(kSystemBackupWindow, "按钮1");
      }},
     {"RestoreConfirmed",
      [] {
        sim::PutFile("D:\\dmrv\\8888.gho", "image");
-       LoadWindow(kSystemRestoreWindow, false);
+       LoadWindow(kSystemRestoreWindow, kModeless);
        headless::Click(kSystemRestoreWindow, "按钮2");
      }},
 };
@@ -59,7 +59,7 @@ TEST_F(NoBootChainTest, TheCountdownAtZeroWritesNothingEither) {
   sim::SetWindowsVersion(kWindowsXp);
   sim::PutFile("C:\\boot.ini", "[boot loader]\r\ntimeout=30\r\n");
   headless::At(32000, [] { UnloadWindow(kRestartCountdownWindow); });
-  LoadWindow(kRestartCountdownWindow, true);
+  LoadWindow(kRestartCountdownWindow, kModal);
   EXPECT_TRUE(NothingDeployed());
   EXPECT_EQ(FileOnPc("C:\\boot.ini"), "[boot loader]\r\ntimeout=30\r\n");
   EXPECT_EQ(MessageBoxTexts().size(), 1u);

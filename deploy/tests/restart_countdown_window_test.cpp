@@ -27,7 +27,7 @@ class RestartCountdownWindowTest : public DeployTest {
  protected:
   void SetUp() override {
     DeployTest::SetUp();
-    LoadWindow("MainWindow", false);
+    LoadWindow("MainWindow", kModeless);
     WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{5});
   }
 
@@ -43,7 +43,7 @@ class RestartCountdownWindowTest : public DeployTest {
   // Opens the window as the image download does; it closes at close_at_ms.
   void OpenUntil(std::int64_t close_at_ms) {
     headless::At(close_at_ms, [] { UnloadWindow(kRestartCountdownWindow); });
-    LoadWindow(kRestartCountdownWindow, true);
+    LoadWindow(kRestartCountdownWindow, kModal);
   }
 
   std::vector<Seen> seen_;
@@ -97,7 +97,7 @@ TEST_F(RestartCountdownWindowTest, InstallNowDeploysAtOnceAndStopsTheCount) {
 
 TEST_F(RestartCountdownWindowTest, CancelBeforeZeroWritesNothingAndShowsTheStartPage) {
   headless::At(29500, [] { headless::Click(kRestartCountdownWindow, "按钮2"); });
-  LoadWindow(kRestartCountdownWindow, true);
+  LoadWindow(kRestartCountdownWindow, kModal);
   EXPECT_FALSE(IsWindowLoaded(kRestartCountdownWindow));
   EXPECT_EQ(headless::Now(), 29500);
   headless::RunFor(5000);
@@ -168,7 +168,7 @@ TEST_P(CountdownCancelTest, CancelsOnlyWhileNothingIsInPlace) {
                 c.editor_runs > 0 ? 1 : 0);
     }
   });
-  LoadWindow(kRestartCountdownWindow, true);
+  LoadWindow(kRestartCountdownWindow, kModal);
 
   EXPECT_EQ(ReadIntProperty("MainWindow", "选择夹EX1", Prop::kPage), c.cancelled ? 1 : 5);
   EXPECT_EQ(sim::ProgramRuns().size(), c.editor_runs);

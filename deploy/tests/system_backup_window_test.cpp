@@ -24,7 +24,7 @@ std::string Text(const char* control) {
 class SystemBackupWindowTest : public DeployTest {};
 
 TEST_F(SystemBackupWindowTest, TheToolsTileOpensItModally) {
-  LoadWindow("MainWindow", false);
+  LoadWindow("MainWindow", kModeless);
   WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{7});
   bool open_inside = false;
   headless::At(100, [&] {
@@ -65,14 +65,14 @@ class SystemBackupLabelTest : public DeployTest, public ::testing::WithParamInte
 
 TEST_P(SystemBackupLabelTest, NamesDriveCAndTheSystemPartition) {
   GetParam().arrange();
-  LoadWindow(kSystemBackupWindow, false);
+  LoadWindow(kSystemBackupWindow, kModeless);
   EXPECT_EQ(Text("标签1"), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, SystemBackupLabelTest, ::testing::ValuesIn(kLabels), RowName());
 
 TEST_F(SystemBackupWindowTest, ConfirmDeploysTheBackupAndTheWindowStays) {
-  LoadWindow(kSystemBackupWindow, false);
+  LoadWindow(kSystemBackupWindow, kModeless);
   headless::Click(kSystemBackupWindow, "按钮1");
   EXPECT_TRUE(IsWindowLoaded(kSystemBackupWindow));
   EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
@@ -83,7 +83,7 @@ TEST_F(SystemBackupWindowTest, ConfirmDeploysTheBackupAndTheWindowStays) {
 }
 
 TEST_F(SystemBackupWindowTest, LabelIsComputedAtOpeningAndTheNumbersAgainAtConfirm) {
-  LoadWindow(kSystemBackupWindow, false);
+  LoadWindow(kSystemBackupWindow, kModeless);
   sim::SetVolumeUnqueryable('D', true);
   headless::Click(kSystemBackupWindow, "按钮1");
   EXPECT_EQ(Text("标签1"), "即将把C盘（1:1）系统备份到D:\\dmrv\\8888.gho");

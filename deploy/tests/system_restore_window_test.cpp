@@ -30,7 +30,7 @@ class SystemRestoreWindowTest : public DeployTest {
  protected:
   void Open(bool with_backup_image) {
     if (with_backup_image) sim::PutFile(kBackupImage, "image");
-    LoadWindow(kSystemRestoreWindow, false);
+    LoadWindow(kSystemRestoreWindow, kModeless);
   }
   void Browse(const std::string& answer) {
     headless::AnswerFileDialogs({answer});
@@ -39,7 +39,7 @@ class SystemRestoreWindowTest : public DeployTest {
 };
 
 TEST_F(SystemRestoreWindowTest, TheToolsTileOpensItModallyWithItsTexts) {
-  LoadWindow("MainWindow", false);
+  LoadWindow("MainWindow", kModeless);
   WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{7});
   bool open_inside = false;
   headless::At(100, [&] {

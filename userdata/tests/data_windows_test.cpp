@@ -52,7 +52,7 @@ class DataWindowLayoutTest : public DataWindowsTest, public ::testing::WithParam
 
 TEST_P(DataWindowLayoutTest, ShowsItsTextsAndUntickedBoxes) {
   const WindowTexts& texts = GetParam();
-  LoadWindow(texts.window, false);
+  LoadWindow(texts.window, kModeless);
   for (const auto& [control, caption] : texts.captions) {
     EXPECT_EQ(Caption(texts.window, control), caption) << control;
   }
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, DataWindowLayoutTest, ::testing::ValuesIn(kWin
 
 TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWindowCloses) {
   Put(TreeFolder(1) + "doc.txt", "saved");
-  LoadWindow("MainWindow", false);
+  LoadWindow("MainWindow", kModeless);
   WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{7});
   headless::At(10, [] {
     headless::Click(kDataRestoreWindow, "选择框1");
@@ -86,7 +86,7 @@ TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWind
   EXPECT_FALSE(DataRestoreCopy().running);
 
   // Reopened, the window shows its layout again.
-  LoadWindow(kDataRestoreWindow, false);
+  LoadWindow(kDataRestoreWindow, kModeless);
   EXPECT_EQ(Caption(kDataRestoreWindow, "透明标签2"), "准备恢复");
   EXPECT_EQ(Caption(kDataRestoreWindow, "透明标签1"), "0%");
   EXPECT_EQ(IntOf(kDataRestoreWindow, "选择框1", Prop::kChecked), 0);
@@ -103,7 +103,7 @@ class StartClickDuringARunTest : public DataWindowsTest, public ::testing::WithP
 TEST_P(StartClickDuringARunTest, StartsNoSecondWorker) {
   Put(UserFolder(1) + "doc.txt");
   CopyInstance& instance = GetParam().instance();
-  LoadWindow(instance.window, false);
+  LoadWindow(instance.window, kModeless);
   Tick(instance, 1);
   instance.running = true;  // a run of this window is going on
   GetParam().start();
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, CloseBeforeAnyRunTest,
 TEST_F(DataWindowsTest, AWindowCannotBeClosedWhileItsRunCopies) {
   CopyInstance& instance = DataBackupCopy();
   for (int i = 1; i <= 4; ++i) Put(UserFolder(1) + "doc" + std::to_string(i) + ".txt", "whole file");
-  LoadWindow(kDataBackupWindow, false);
+  LoadWindow(kDataBackupWindow, kModeless);
   Tick(instance, 1);
   bool open_after_close_request = false;
   headless::At(75, [&] {

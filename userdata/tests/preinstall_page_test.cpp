@@ -15,7 +15,7 @@ class PreinstallPageTest : public UserDataTest {
  protected:
   void SetUp() override {
     UserDataTest::SetUp();
-    LoadWindow("MainWindow", false);
+    LoadWindow("MainWindow", kModeless);
   }
 };
 
