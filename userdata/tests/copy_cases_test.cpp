@@ -165,7 +165,7 @@ bool TellsInOrder(const std::string& text, const std::vector<std::string>& parts
 TEST_P(CopyCasesTest, LeavesBothSidesWholeAndSaysWhatWasNotCopied) {
   const CopyCase& row = GetParam();
   row.arrange();
-  CopyInstance& instance = row.restore ? DataRestoreCopy() : DataBackupCopy();
+  const CopyInstance& instance = row.restore ? DataRestoreCopy() : DataBackupCopy();
   LoadWindow(instance.window, false);
   Tick(instance, 1);
 

@@ -18,7 +18,7 @@ namespace {
 
 struct WorkerKind {
   const char* name;
-  CopyInstance& (*instance)();
+  const CopyInstance& (*instance)();
   void (*worker)();
   const char* caption;  // category 1's caption
   bool restore;
@@ -49,7 +49,7 @@ TEST_F(CopyWorkersTest, EachWorkerShowsEveryFileBeforeCopyingIt) {
   for (const WorkerKind& kind : kWorkers) {
     for (int n : {1, 3, 100}) {
       SetUp();
-      CopyInstance& instance = kind.instance();
+      const CopyInstance& instance = kind.instance();
       for (int i = 1; i <= n; ++i)
         Put(Source(kind, 1) + "f" + Number(i) + ".txt", "file " + std::to_string(i));
       Open(instance);
@@ -82,7 +82,7 @@ TEST_F(CopyWorkersTest, EachWorkerShowsEveryFileBeforeCopyingIt) {
 TEST_F(CopyWorkersTest, WithNoFileTheWorkersGoStraightToTheirEnd) {
   for (const WorkerKind& kind : kWorkers) {
     SetUp();
-    CopyInstance& instance = kind.instance();
+    const CopyInstance& instance = kind.instance();
     Open(instance);
     for (int category = 1; category <= 3; ++category) Tick(instance, category);
     if (kind.instance == PreinstallPageCopy) {
@@ -94,7 +94,7 @@ TEST_F(CopyWorkersTest, WithNoFileTheWorkersGoStraightToTheirEnd) {
 
     EXPECT_EQ(headless::Now(), 0) << kind.name;
     EXPECT_TRUE(sim::FileWrites().empty()) << kind.name;
-    EXPECT_FALSE(instance.running) << kind.name;
+    EXPECT_FALSE(instance.running()) << kind.name;
     if (kind.instance == PreinstallPageCopy) {
       EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), 4);
       EXPECT_EQ(IntOf("MainWindow", "图片按钮EX7", Prop::kDisabled), 0);
@@ -112,7 +112,7 @@ TEST_F(CopyWorkersTest, WithNoFileTheWorkersGoStraightToTheirEnd) {
 }
 
 TEST_F(CopyWorkersTest, BackupMirrorsNestedFoldersOverwritesAndSkipsUntickedCategories) {
-  CopyInstance& instance = DataBackupCopy();
+  const CopyInstance& instance = DataBackupCopy();
   Put(UserFolder(1) + "top.txt", "top");
   Put(UserFolder(1) + "A\\B\\C\\deep.txt", "deep");
   Put(UserFolder(1) + "报告\\年度.doc", "gbk");
@@ -153,7 +153,7 @@ TEST_F(CopyWorkersTest, BackupMirrorsNestedFoldersOverwritesAndSkipsUntickedCate
 }
 
 TEST_F(CopyWorkersTest, RestoreBringsTheTreeBackIntoTheUserFolders) {
-  CopyInstance& instance = DataRestoreCopy();
+  const CopyInstance& instance = DataRestoreCopy();
   Put(TreeFolder(2) + "Links\\a.url", "a");
   Put(TreeFolder(3) + "note.txt", "restored");
   Put(UserFolder(3) + "note.txt", "current");
@@ -170,7 +170,7 @@ TEST_F(CopyWorkersTest, RestoreBringsTheTreeBackIntoTheUserFolders) {
 }
 
 TEST_F(CopyWorkersTest, RestoreWithoutATreeCopiesNothingAndStillEnds) {
-  CopyInstance& instance = DataRestoreCopy();
+  const CopyInstance& instance = DataRestoreCopy();
   Open(instance);
   for (int category = 1; category <= 3; ++category) Tick(instance, category);
   std::string status_at_end;
@@ -186,7 +186,7 @@ TEST_F(CopyWorkersTest, RestoreWithoutATreeCopiesNothingAndStillEnds) {
 }
 
 TEST_F(CopyWorkersTest, EachBoxIsReadWhenItsCategoryIsReached) {
-  CopyInstance& instance = DataBackupCopy();
+  const CopyInstance& instance = DataBackupCopy();
   for (int i = 1; i <= 3; ++i) Put(UserFolder(1) + "doc" + std::to_string(i) + ".txt");
   Put(UserFolder(2) + "fav.url", "fav");
   Put(UserFolder(3) + "desk.lnk", "desk");
@@ -207,7 +207,7 @@ TEST_F(CopyWorkersTest, EachBoxIsReadWhenItsCategoryIsReached) {
 }
 
 TEST_F(CopyWorkersTest, PreinstallBackupHoldsTheBusyStateWhileItCopies) {
-  CopyInstance& instance = PreinstallPageCopy();
+  const CopyInstance& instance = PreinstallPageCopy();
   Put(UserFolder(3) + "desk.lnk");
   Open(instance);
   Tick(instance, 3);
@@ -230,7 +230,7 @@ TEST_F(CopyWorkersTest, PreinstallBackupHoldsTheBusyStateWhileItCopies) {
 }
 
 TEST_F(CopyWorkersTest, AnUnknownUserFolderCopiesNothingOfItsCategory) {
-  CopyInstance& instance = DataRestoreCopy();
+  const CopyInstance& instance = DataRestoreCopy();
   Put(TreeFolder(1) + "doc.txt");
   sim::SetSpecialFolder(1, "");
   Open(instance);
@@ -246,7 +246,7 @@ TEST_F(CopyWorkersTest, AnUnknownUserFolderCopiesNothingOfItsCategory) {
 TEST_F(CopyWorkersTest, PreinstallBackupWithFailuresAsksBeforeTheImageList) {
   for (const int answer : {kAnswerCancel, kAnswerOk}) {
     SetUp();
-    CopyInstance& instance = PreinstallPageCopy();
+    const CopyInstance& instance = PreinstallPageCopy();
     Put(UserFolder(3) + "desk.lnk", "desk");
     Put(UserFolder(3) + "held.doc", "held");
     sim::SetFileOpenWithoutSharing(Gbk(UserFolder(3) + "held.doc"), true);
@@ -272,7 +272,7 @@ TEST_F(CopyWorkersTest, PreinstallBackupWithFailuresAsksBeforeTheImageList) {
 
 // The program's end waits for the file in hand; no file is started after it.
 TEST_F(CopyWorkersTest, NoFileIsStartedOnceTheProgramEnds) {
-  CopyInstance& instance = DataRestoreCopy();
+  const CopyInstance& instance = DataRestoreCopy();
   for (int i = 1; i <= 3; ++i) Put(TreeFolder(1) + "f" + std::to_string(i), "restored");
   Open(instance);
   Tick(instance, 1);
@@ -283,7 +283,6 @@ TEST_F(CopyWorkersTest, NoFileIsStartedOnceTheProgramEnds) {
   EXPECT_EQ(Get(UserFolder(1) + "f1"), "restored");
   EXPECT_EQ(Get(UserFolder(1) + "f2"), "restored");
   EXPECT_EQ(Get(UserFolder(1) + "f3"), "<missing>");
-  AllowFileCopies();
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWind
   EXPECT_EQ(Get(UserFolder(1) + "doc.txt"), "saved");
   EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"恢复备份完成"});
   EXPECT_EQ(headless::WorkerPauses(), std::vector<std::int64_t>{50});
-  EXPECT_FALSE(DataRestoreCopy().running);
+  EXPECT_FALSE(DataRestoreCopy().running());
 
   // Reopened, the window shows its layout again.
   LoadWindow(kDataRestoreWindow, false);
@@ -86,22 +86,22 @@ TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWind
 
 TEST_F(DataWindowsTest, AStartClickDuringARunStartsNoSecondWorker) {
   struct StartCase {
-    CopyInstance& (*instance)();
+    const CopyInstance& (*instance)();
     void (*start)();
   };
   Put(UserFolder(1) + "doc.txt");
   for (const StartCase& c : {StartCase{DataBackupCopy, OnDataBackupStartClicked},
                              StartCase{DataRestoreCopy, OnDataRestoreStartClicked}}) {
-    CopyInstance& instance = c.instance();
+    const CopyInstance& instance = c.instance();
     LoadWindow(instance.window, false);
     Tick(instance, 1);
-    instance.running = true;  // a run of this window is going on
+    instance.running().store(true);  // a run of this window is going on
     c.start();
     headless::WaitForWorkers();
     EXPECT_TRUE(sim::FileWrites().empty()) << instance.window;
     EXPECT_TRUE(headless::MessageBoxes().empty()) << instance.window;
     EXPECT_EQ(IntOf(instance.window, "按钮1", Prop::kDisabled), 0) << instance.window;
-    instance.running = false;
+    instance.running().store(false);
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(DataWindowsTest, ClosingBeforeAnyRunJustCloses) {
 }
 
 TEST_F(DataWindowsTest, AWindowCannotBeClosedWhileItsRunCopies) {
-  CopyInstance& instance = DataBackupCopy();
+  const CopyInstance& instance = DataBackupCopy();
   for (int i = 1; i <= 4; ++i) Put(UserFolder(1) + "doc" + std::to_string(i) + ".txt", "whole file");
   LoadWindow(kDataBackupWindow, false);
   Tick(instance, 1);
