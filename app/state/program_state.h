@@ -80,7 +80,8 @@ struct ProgramState {
 
   // A deploy is between its first check and its restart request.
   bool deploy_running = false;
-  // What the last boot entry this run added will do at the next restart (GBK source text).
+  // The message that tells what the last boot entry this run added will do at the next restart;
+  // none before the first.
   const char* armed_restart_text = nullptr;
   // The destroy steps have started (a second close request can arrive during their pause).
   bool destroy_steps_started = false;
