@@ -2,7 +2,6 @@
 
 #include "app/data_folder.h"
 #include "app/image_list_columns.h"
-#include "app/shutdown.h"
 #include "app/state/program_state.h"
 #include "common/embedded.h"
 #include "common/gui/runtime.h"
@@ -14,7 +13,6 @@
 
 namespace {
 
-constexpr char kAppVersion[] = "2.2.1";
 constexpr int kRowPictureWidth = 56;
 constexpr int kRowPictureHeight = 53;
 
@@ -29,17 +27,20 @@ void WriteDesktopShortcut() {
   CreateShortcut(link_name, target);
 }
 
+void InitMainWindow();
+
 }  // namespace
 
 void OnMainWindowCreated() {
   ProgramState& state = State();
   state.site_url = settings::kSiteUrl;
-  state.app_version = kAppVersion;
+  state.app_version = settings::kAppVersion;
   state.product_name = Gbk("澜石一键重装系统");
-  ArmShutdownSteps();
   InitMainWindow();
   WriteDesktopShortcut();
 }
+
+namespace {
 
 void InitMainWindow() {
   ProgramState& state = State();
@@ -55,6 +56,8 @@ void InitMainWindow() {
   SetTrayIcon(kMainWindow, EmbeddedFile("pictures/tray.ico"), state.product_name);
   InsertImageListColumns();
 }
+
+}  // namespace
 
 void SetSelected(const char* button, bool on) {
   WriteControlProperty(kMainWindow, button, Prop::kSelected, std::int64_t{on ? 1 : 0});

@@ -5,7 +5,6 @@
 inline constexpr char kMainWindow[] = "MainWindow";
 
 void OnMainWindowCreated();
-void InitMainWindow();
 
 // The selected state of one of MainWindow's picture buttons.
 void SetSelected(const char* button, bool on);

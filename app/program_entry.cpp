@@ -6,7 +6,11 @@
 #include "common/gui/runtime.h"
 #include "common/platform/dylib.h"
 
+namespace {
+
 void StartupRoutineBody() {}
+
+}  // namespace
 
 int StartupRoutine() {
   StartupRoutineBody();

@@ -7,4 +7,3 @@ int ProgramEntry();
 
 // The program's start-up routine; it does nothing and returns 0.
 int StartupRoutine();
-void StartupRoutineBody();

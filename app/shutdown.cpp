@@ -15,19 +15,13 @@ namespace {
 // The download's progress poll, which queries the engine.
 constexpr char kDownloadPollTimer[] = "时钟1";
 
-// Both on the window thread only. Set once the destroy steps have started in this run (a second
-// close request can arrive during their pause).
-bool destroy_steps_started = false;
-// Set from OK to the close question on, when the program ends itself after the destroy steps.
-bool ending = false;
-
 bool AskToClose(const char* question) {
   return ShowMessageBox(Gbk(question), kButtonsOkCancel, Gbk(kCloseQuestionCaption)) == kAnswerOk;
 }
 
 // The window takes no more input: the destroy steps dispatch events for a second.
 void BeginEnding() {
-  ending = true;
+  State().ending = true;
   WriteControlProperty(kMainWindow, "", Prop::kDisabled, std::int64_t{1});
 }
 
@@ -36,7 +30,7 @@ void BeginEnding() {
 bool OnMainWindowCloseRequested() {
   // The program ends already, or the session ends for the restart a deploy asked for: nothing to
   // ask.
-  if (ending || RestartUnderWay()) return true;
+  if (State().ending || RestartUnderWay()) return true;
   if (State().busy_state == kDownloading) return AskToClose(kCloseWhileDownloadingText);
   if (!AskToClose(kCloseQuestionText)) return false;
   BeginEnding();
@@ -45,10 +39,10 @@ bool OnMainWindowCloseRequested() {
 }
 
 void OnMainWindowDestroyed() {
-  if (!GlobalsExist() || destroy_steps_started) return;
-  destroy_steps_started = true;
-  WaitForCopyInHand();
+  if (!GlobalsExist() || State().destroy_steps_started) return;
   ProgramState& state = State();
+  state.destroy_steps_started = true;
+  WaitForCopyInHand();
   // First, so that nothing queries the engine once it has been shut down.
   WriteControlProperty(kMainWindow, kDownloadPollTimer, Prop::kTimerPeriod, kTimerStopped);
   RemoveTrayIcon(kMainWindow);
@@ -56,11 +50,6 @@ void OnMainWindowDestroyed() {
   state.engine->UnInit();
   WaitPumpingMessages(1000);
   ProcessPendingEvents();
-}
-
-void ArmShutdownSteps() {
-  destroy_steps_started = false;
-  ending = false;
 }
 
 void OnTrayExitSelected() {

@@ -18,8 +18,6 @@ bool OnMainWindowCloseRequested();
 // force-stopped, the engine shut down, one second for it to wind down. Runs at most once per
 // run, and never after the program-wide state has been released.
 void OnMainWindowDestroyed();
-// Lets the destroy steps run once in a new run; MainWindow's creation calls it.
-void ArmShutdownSteps();
 // Tray menu "退出程序": no question; stop the task, shut the engine down, end its host process and
 // end the program with exit code 0.
 [[noreturn]] void OnTrayExitSelected();

@@ -20,40 +20,29 @@ namespace {
 
 // One load at a time: a load asked for meanwhile, on either thread, is run again by the load
 // that is running, so neither thread ever waits for the other.
-class LoadTurn {
- public:
-  // True when the caller runs the load; false when a running load will repeat it.
-  bool Begin() {
-    std::lock_guard<std::mutex> lock(lock_);
-    if (running_) {
-      again_ = true;
-      return false;
-    }
-    running_ = true;
-    return true;
+// True when the caller runs the load; false when a running load will repeat it.
+bool BeginLoadTurn(ProgramState& state) {
+  std::lock_guard<std::mutex> guard(state.lock);
+  if (state.catalogue_load_running) {
+    state.catalogue_load_again = true;
+    return false;
   }
-  // True when another load was asked for meanwhile; otherwise the turn ends.
-  bool Repeat() {
-    std::lock_guard<std::mutex> lock(lock_);
-    running_ = again_;
-    again_ = false;
-    return running_;
-  }
-  // The load ended early (the program ends inside it).
-  void Abandon() {
-    std::lock_guard<std::mutex> lock(lock_);
-    running_ = again_ = false;
-  }
+  state.catalogue_load_running = true;
+  return true;
+}
 
- private:
-  std::mutex lock_;
-  bool running_ = false;
-  bool again_ = false;
-};
+// True when another load was asked for meanwhile; otherwise the turn ends.
+bool RepeatLoadTurn(ProgramState& state) {
+  std::lock_guard<std::mutex> guard(state.lock);
+  state.catalogue_load_running = state.catalogue_load_again;
+  state.catalogue_load_again = false;
+  return state.catalogue_load_running;
+}
 
-LoadTurn& Turn() {
-  static LoadTurn turn;
-  return turn;
+// The load ended early (the program ends inside it).
+void AbandonLoadTurn(ProgramState& state) {
+  std::lock_guard<std::mutex> guard(state.lock);
+  state.catalogue_load_running = state.catalogue_load_again = false;
 }
 
 // The keys of a catalogue file's list that pass the key filter; a list without one is no list.
@@ -118,13 +107,15 @@ void LoadOnce() {
 }  // namespace
 
 void LoadCatalogue() {
-  if (!Turn().Begin()) return;
+  // The turn belongs to the run the load started in.
+  ProgramState& state = State();
+  if (!BeginLoadTurn(state)) return;
   try {
     do {
       LoadOnce();
-    } while (Turn().Repeat());
+    } while (RepeatLoadTurn(state));
   } catch (...) {
-    Turn().Abandon();
+    AbandonLoadTurn(state);
     throw;
   }
 }

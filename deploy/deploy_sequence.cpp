@@ -44,16 +44,17 @@ constexpr char kReinstallArmedText[] = "电脑未能重新启动。重装已部�
 constexpr char kBackupArmedText[] = "电脑未能重新启动。系统备份已部署，下次重启电脑时将自动备份系统。";
 constexpr char kRestoreArmedText[] = "电脑未能重新启动。系统还原已部署，下次重启电脑时将自动还原系统。";
 
-// Both on the window thread only.
-bool deploy_running = false;
-// What the last boot entry this program added will run at the next restart.
-const char* armed_text = kReinstallArmedText;
+// What the last boot entry this run added will run at the next restart.
+const char* ArmedText() {
+  const char* armed = State().armed_restart_text;
+  return armed != nullptr ? armed : kReinstallArmedText;
+}
 
 // Marks a deploy as running for as long as it lives.
 class RunningDeploy {
  public:
-  RunningDeploy() { deploy_running = true; }
-  ~RunningDeploy() { deploy_running = false; }
+  RunningDeploy() { State().deploy_running = true; }
+  ~RunningDeploy() { State().deploy_running = false; }
   RunningDeploy(const RunningDeploy&) = delete;
   RunningDeploy& operator=(const RunningDeploy&) = delete;
 };
@@ -96,7 +97,7 @@ bool WriteAndRestart(const std::string& command, const char* armed) {
     ShowMessageBox(Gbk(entry_refusal));
     return false;
   }
-  armed_text = armed;
+  State().armed_restart_text = armed;
   RebootNow();
   return true;
 }
@@ -108,7 +109,7 @@ bool WriteAndRestart(const std::string& command, const char* armed) {
 // does not come. True when the deploy put its boot entry in place.
 bool RunDeploy(std::string_view input_refusal, const std::function<GhostCommand()>& build_command,
                const char* armed) {
-  if (deploy_running) return false;
+  if (DeployRunning()) return false;
   RunningDeploy running;
   std::string_view refusal = PcRefusal();
   if (refusal.empty()) refusal = input_refusal;
@@ -169,16 +170,16 @@ bool DeploySystemRestore(const std::string& image_path) {
 }
 
 bool DeployRunning() {
-  return deploy_running;
+  return State().deploy_running;
 }
 
 void RebootNow() {
   EnableShutdownPrivilege();
-  if (!RequestRestart()) ShowMessageBox(Gbk(armed_text));
+  if (!RequestRestart()) ShowMessageBox(Gbk(ArmedText()));
 }
 
 void ReportRefusedRestart() {
   if (!RestartUnderWay()) return;
   RestartRefused();
-  ShowMessageBox(Gbk(armed_text));
+  ShowMessageBox(Gbk(ArmedText()));
 }

@@ -2,26 +2,18 @@
 
 #include <mutex>
 
-namespace {
-
-std::mutex copy_in_hand;
-bool program_ending = false;  // guarded by copy_in_hand
-
-}  // namespace
+#include "app/state/program_state.h"
 
 bool RunAsCopyInHand(const std::function<void()>& copy) {
-  std::lock_guard<std::mutex> lock(copy_in_hand);
-  if (program_ending) return false;
+  ProgramState& state = State();
+  std::lock_guard<std::mutex> lock(state.copy_in_hand);
+  if (state.copies_stopped) return false;
   copy();
   return true;
 }
 
 void WaitForCopyInHand() {
-  std::lock_guard<std::mutex> lock(copy_in_hand);
-  program_ending = true;
-}
-
-void AllowFileCopies() {
-  std::lock_guard<std::mutex> lock(copy_in_hand);
-  program_ending = false;
+  ProgramState& state = State();
+  std::lock_guard<std::mutex> lock(state.copy_in_hand);
+  state.copies_stopped = true;
 }

@@ -10,6 +10,3 @@ bool RunAsCopyInHand(const std::function<void()>& copy);
 // The program's end (any thread): waits until the copy in hand, if any, has finished, and
 // starts no other one after it.
 void WaitForCopyInHand();
-
-// A program that starts lets copies run again.
-void AllowFileCopies();

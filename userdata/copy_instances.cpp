@@ -1,5 +1,6 @@
 #include "userdata/copy_instances.h"
 
+#include "app/state/program_state.h"
 #include "common/text/encoding.h"
 
 namespace {
@@ -12,26 +13,36 @@ CopyInstance DataWindowCopy(const char* window, CopyDirection direction, WorkerF
 
 }  // namespace
 
-CopyInstance& PreinstallPageCopy() {
-  static CopyInstance instance{"MainWindow",
-                               {"选择框EX1", "选择框EX2", "选择框EX3"},
-                               "标签EX13",
-                               "进度条EX4",
-                               "标签EX14",
-                               "图片按钮EX7",
-                               CopyDirection::kBackup,
-                               WorkerFileList::kPage};
+std::atomic<bool>& CopyInstance::running() const {
+  ProgramState& state = State();
+  switch (list) {
+    case WorkerFileList::kPage: return state.page_copy_running;
+    case WorkerFileList::kBackup: return state.data_backup_running;
+    case WorkerFileList::kRestore: break;
+  }
+  return state.data_restore_running;
+}
+
+const CopyInstance& PreinstallPageCopy() {
+  static const CopyInstance instance{"MainWindow",
+                                     {"选择框EX1", "选择框EX2", "选择框EX3"},
+                                     "标签EX13",
+                                     "进度条EX4",
+                                     "标签EX14",
+                                     "图片按钮EX7",
+                                     CopyDirection::kBackup,
+                                     WorkerFileList::kPage};
   return instance;
 }
 
-CopyInstance& DataBackupCopy() {
-  static CopyInstance instance =
+const CopyInstance& DataBackupCopy() {
+  static const CopyInstance instance =
       DataWindowCopy(kDataBackupWindow, CopyDirection::kBackup, WorkerFileList::kBackup);
   return instance;
 }
 
-CopyInstance& DataRestoreCopy() {
-  static CopyInstance instance =
+const CopyInstance& DataRestoreCopy() {
+  static const CopyInstance instance =
       DataWindowCopy(kDataRestoreWindow, CopyDirection::kRestore, WorkerFileList::kRestore);
   return instance;
 }

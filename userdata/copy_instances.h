@@ -24,14 +24,15 @@ struct CopyInstance {
   const char* start;                              // start control, disabled for the run
   CopyDirection direction;
   WorkerFileList list;
+
   // From the click that starts a run until its worker has ended; a second run of the same
-  // instance is refused meanwhile.
-  std::atomic<bool> running{false};
+  // instance is refused meanwhile. Kept in the program state, so every run starts with none.
+  std::atomic<bool>& running() const;
 };
 
-CopyInstance& PreinstallPageCopy();
-CopyInstance& DataBackupCopy();
-CopyInstance& DataRestoreCopy();
+const CopyInstance& PreinstallPageCopy();
+const CopyInstance& DataBackupCopy();
+const CopyInstance& DataRestoreCopy();
 
 // The category's status caption for the direction (GBK), such as 当前我的文档备份.
 std::string CategoryCaption(CopyDirection direction, int category);

@@ -12,8 +12,8 @@ void SetStartDisabled(const CopyInstance& instance, bool disabled) {
 
 }  // namespace
 
-bool StartCopyRun(CopyInstance& instance, void (*worker_thread)()) {
-  if (instance.running.exchange(true)) return false;
+bool StartCopyRun(const CopyInstance& instance, void (*worker_thread)()) {
+  if (instance.running().exchange(true)) return false;
   SetStartDisabled(instance, true);
   StartThread(worker_thread);
   return true;
@@ -23,8 +23,8 @@ void BeginCopyRun(const CopyInstance& instance) {
   SetStartDisabled(instance, true);
 }
 
-void FinishCopyRun(CopyInstance& instance) {
-  instance.running = false;
+void FinishCopyRun(const CopyInstance& instance) {
+  instance.running().store(false);
 }
 
 void EnableStartControl(const CopyInstance& instance) {

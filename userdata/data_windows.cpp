@@ -22,7 +22,7 @@ namespace {
 
 // A window whose run still copies stays open, and says why.
 bool MayClose(const CopyInstance& run, const char* why) {
-  if (!run.running) return true;
+  if (!run.running()) return true;
   ShowMessageBox(Gbk(why), kButtonsOk);
   return false;
 }

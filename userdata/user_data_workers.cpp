@@ -31,7 +31,7 @@ constexpr char kGoOnQuestion[] = "\n确定：仍然继续选择系统镜像\n取
 
 // The data windows' end: the status line, the start control, the message, then the window
 // closes. The run counts as going on until the window is gone.
-void EndDataWindowRun(CopyInstance& run, const EndTexts& texts, const CopyTally& tally) {
+void EndDataWindowRun(const CopyInstance& run, const EndTexts& texts, const CopyTally& tally) {
   const bool failed = tally.AnyFailed();
   WriteControlProperty(run.window, run.status, Prop::kCaption,
                        Gbk(failed ? texts.status_with_failures : texts.status));
@@ -41,7 +41,7 @@ void EndDataWindowRun(CopyInstance& run, const EndTexts& texts, const CopyTally&
   FinishCopyRun(run);
 }
 
-void CopyForDataWindow(CopyInstance& run, const EndTexts& texts) {
+void CopyForDataWindow(const CopyInstance& run, const EndTexts& texts) {
   BeginCopyRun(run);
   CopyTally tally;
   CopyTickedCategories(run, CurrentDataDir(), tally);
@@ -60,7 +60,7 @@ bool PageGoesOn(const CopyInstance& page, const CopyTally& tally) {
 }  // namespace
 
 void RunPreinstallBackup() {
-  CopyInstance& page = PreinstallPageCopy();
+  const CopyInstance& page = PreinstallPageCopy();
   BeginCopyRun(page);
   SetBusyState(kChecking);
   CopyTally tally;

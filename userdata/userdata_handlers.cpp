@@ -1,7 +1,6 @@
 #include "userdata/userdata_handlers.h"
 
 #include "common/gui/runtime.h"
-#include "userdata/copy_in_hand.h"
 #include "userdata/copy_instances.h"
 #include "userdata/data_windows.h"
 #include "userdata/preinstall_page.h"
@@ -15,7 +14,6 @@ void Bind(const char* window, const char* control, Event event, void (*handler)(
 }  // namespace
 
 void BindUserDataHandlers() {
-  AllowFileCopies();
   Bind("MainWindow", "图片按钮EX6", Event::kClicked, OnReinstallCheckNextClicked);
   Bind("MainWindow", "图片按钮EX7", Event::kClicked, OnPreinstallBackupClicked);
   Bind("MainWindow", "图片按钮EX10", Event::kClicked, OnDataRestoreTileClicked);

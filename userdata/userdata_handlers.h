@@ -2,5 +2,4 @@
 // handlers.
 #pragma once
 
-// Also lets file copies run, as at every start of the program.
 void BindUserDataHandlers();

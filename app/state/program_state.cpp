@@ -1,5 +1,7 @@
 #include "app/state/program_state.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -43,7 +45,12 @@ bool GlobalsExist() {
 }
 
 ProgramState& State() {
-  return *TheBlocks().current.load();
+  ProgramState* state = TheBlocks().current.load();
+  if (state == nullptr) {
+    std::fputs("The program state was used before InitGlobals created it.\n", stderr);
+    std::abort();
+  }
+  return *state;
 }
 
 void FreeGlobals() {

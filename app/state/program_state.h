@@ -14,18 +14,24 @@
 //   starts or when it needs the list; whoever writes a list replaces it whole (Replace), never in
 //   place. FreeGlobals replaces them with empty lists, so each snapshot a worker holds stays valid
 //   until the worker drops it.
-// - busy_state is atomic; it is the one value used for coordination.
-// - Window-thread values: current_task, selected_key and restart_countdown are read and written
-//   on the window thread only (FreeGlobals runs there too, from the exit routines); FreeGlobals
-//   releases selected_key.
+// - busy_state is atomic; it is the one value used for coordination with the window thread.
+// - Run flags: the three copy places' *_copy_running are atomic (set on the window thread,
+//   cleared by the worker). catalogue_load_running and catalogue_load_again are read and written
+//   only under lock. copies_stopped is read and written only under copy_in_hand, which a copy
+//   worker also holds for the length of each file copy (so it is a lock of its own).
+// - Window-thread values: current_task, selected_key, restart_countdown, deploy_running,
+//   armed_restart_text, destroy_steps_started and ending are read and written on the window
+//   thread only (FreeGlobals runs there too, from the exit routines); FreeGlobals releases
+//   selected_key.
 // - The block itself is never freed while the process runs. A later InitGlobals (tests start the
-//   program more than once in one process) sets up a new block; the old one stays for whatever
-//   worker of the earlier run still reads it.
+//   program more than once in one process) sets up a new block, so every run starts from the
+//   values below; the old one stays for whatever worker of the earlier run still reads it.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "app/state/shared_texts.h"
@@ -57,6 +63,31 @@ struct ProgramState {
   SharedTexts backup_files;
   SharedTexts restore_files;
 
+  // From the click that starts a copy until its worker has ended, one per copy place: the
+  // pre-install backup page and the two data windows.
+  std::atomic<bool> page_copy_running{false};
+  std::atomic<bool> data_backup_running{false};
+  std::atomic<bool> data_restore_running{false};
+
+  std::mutex lock;
+  // The catalogue load: one runs, and another was asked for meanwhile.
+  bool catalogue_load_running = false;
+  bool catalogue_load_again = false;
+
+  std::mutex copy_in_hand;
+  // The program's end has begun: no file copy starts any more.
+  bool copies_stopped = false;
+
+  // A deploy is between its first check and its restart request.
+  bool deploy_running = false;
+  // The message that tells what the last boot entry this run added will do at the next restart;
+  // none before the first.
+  const char* armed_restart_text = nullptr;
+  // The destroy steps have started (a second close request can arrive during their pause).
+  bool destroy_steps_started = false;
+  // From OK to the close question on: the program ends itself after the destroy steps.
+  bool ending = false;
+
   ProgramState();
   ~ProgramState();
 };
@@ -67,5 +98,6 @@ void InitGlobals();
 void FreeGlobals();
 // True between InitGlobals and FreeGlobals.
 bool GlobalsExist();
-// The block of the current run; only valid after InitGlobals.
+// The block of the current run. Called before the first InitGlobals, it ends the process with
+// a message.
 ProgramState& State();

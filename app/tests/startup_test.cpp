@@ -44,7 +44,7 @@ TEST_F(StartupTest, FreshStartShowsTheStartPageWithItsFrame) {
   EXPECT_EQ(MainInt("图片按钮EX3", Prop::kSelected), 1);
   for (const char* off : {"图片按钮EX2", "图片按钮EX4", "图片按钮EX5"})
     EXPECT_EQ(MainInt(off, Prop::kSelected), 0) << off;
-  EXPECT_EQ(ReadTextProperty(kMainWindow, "标签EX35", Prop::kCaption), Gbk("版本：2.2.1"));
+  EXPECT_EQ(ReadTextProperty(kMainWindow, "标签EX35", Prop::kCaption), Gbk("版本：") + settings::kAppVersion);
   EXPECT_EQ(ReadTextProperty(kMainWindow, "", Prop::kCaption), Gbk("澜石一键重装系统"));
   EXPECT_TRUE(headless::TrayIconShown(kMainWindow));
   EXPECT_EQ(headless::TrayTip(kMainWindow), Gbk("澜石一键重装系统"));
@@ -79,7 +79,7 @@ TEST_F(StartupTest, StateBlockHoldsTheFixedValuesAndTheDataFolder) {
 
   const ProgramState& state = State();
   EXPECT_EQ(state.site_url, settings::kSiteUrl);
-  EXPECT_EQ(state.app_version, "2.2.1");
+  EXPECT_EQ(state.app_version, settings::kAppVersion);
   EXPECT_EQ(state.product_name, Gbk("澜石一键重装系统"));
   EXPECT_EQ(state.data_dir, "D:\\dmrv");
   EXPECT_TRUE(FileExists(Gbk("D:\\dmrv\\备份资料")));

@@ -27,17 +27,23 @@ ROAD_EDITOR_ID='{ffffffff-8d96-11de-8e71-ffffffffffff}'
 # road_private_network SCRIPT ARGS...: runs SCRIPT again with ARGS in a network namespace that
 # has only its own loopback, so that the nginx on the demo's fixed port meets no other test's
 # and the program reaches no other host. There the probe host answers pings as a host on the
-# internet does (road_probe_host_start). Where no namespace can be made, it returns and the
-# caller goes on in the shared network (road_site_start then waits for the port in turn), where
-# the kernel answers the probe within a millisecond and the program may see itself offline.
+# internet does (road_probe_host_start). A user who may not make a network namespace makes it
+# inside a user namespace of its own, where that user counts as root (ROAD_USER_NAMESPACE=1).
+# Where neither can be made, it returns and the caller goes on in the shared network
+# (road_site_start then waits for the port in turn), where the kernel answers the probe within
+# a millisecond and the program may see itself offline.
 road_private_network() {
   if [ -n "${ROAD_PRIVATE_NETWORK:-}" ]; then
     road_probe_host_start
     return
   fi
   command -v unshare >/dev/null && command -v ip >/dev/null || return 0
-  unshare -n true 2>/dev/null || return 0
-  ROAD_PRIVATE_NETWORK=1 exec unshare -n bash -c 'ip link set lo up && exec bash "$@"' road "$@"
+  local how
+  for how in -n -rn; do
+    unshare "$how" true 2>/dev/null || continue
+    [ "$how" = -rn ] && export ROAD_USER_NAMESPACE=1
+    ROAD_PRIVATE_NETWORK=1 exec unshare "$how" bash -c 'ip link set lo up && exec bash "$@"' road "$@"
+  done
 }
 
 # road_probe_host_start: the demo's probe host, 127.0.0.1, answers pings after 2 ms, answered
@@ -98,11 +104,14 @@ road_site_write() {
 
 # road_nginx_config WORK: nginx on 127.0.0.1:18080 serving WORK/www, images at ROAD_IMAGE_RATE.
 road_nginx_config() {
-  local work=$1 user=""
+  local work=$1 user="" processes=""
   # Started as root, nginx would serve as a user that may not reach a checkout under /root.
   [ "$(id -u)" -eq 0 ] && user="user $(id -un) $(id -gn);"
+  # In a user namespace no process may take on a user's groups: one nginx process serves.
+  [ -n "${ROAD_USER_NAMESPACE:-}" ] && processes="master_process off;"
   cat >"$work/nginx/nginx.conf" <<CONF
 $user
+$processes
 worker_processes 1;
 error_log $work/nginx/error.log;
 pid $work/nginx/nginx.pid;

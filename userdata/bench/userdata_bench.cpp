@@ -86,7 +86,7 @@ void BenchBackup(std::size_t files) {
   headless::Reset();
   InitGlobals();
   State().data_dir = "D:\\dmrv";
-  CopyInstance& backup = DataBackupCopy();
+  const CopyInstance& backup = DataBackupCopy();
   LoadWindow(backup.window, kModeless);
   WriteControlProperty(backup.window, backup.boxes[0], Prop::kChecked, std::int64_t{1});
   const Clock::time_point start = Clock::now();

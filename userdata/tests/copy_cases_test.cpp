@@ -166,7 +166,7 @@ bool TellsInOrder(const std::string& text, const std::vector<std::string>& parts
 TEST_P(CopyCasesTest, LeavesBothSidesWholeAndSaysWhatWasNotCopied) {
   const CopyCase& row = GetParam();
   row.arrange();
-  CopyInstance& instance = row.restore ? DataRestoreCopy() : DataBackupCopy();
+  const CopyInstance& instance = row.restore ? DataRestoreCopy() : DataBackupCopy();
   LoadWindow(instance.window, kModeless);
   Tick(instance, 1);
 

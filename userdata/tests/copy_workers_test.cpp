@@ -19,7 +19,7 @@ namespace {
 
 struct WorkerKind {
   const char* name;
-  CopyInstance& (*instance)();
+  const CopyInstance& (*instance)();
   void (*worker)();
   const char* caption;  // category 1's caption
   bool restore;
@@ -57,7 +57,7 @@ class WorkerFilesTest : public CopyWorkersTest, public ::testing::WithParamInter
 TEST_P(WorkerFilesTest, ShowsEveryFileBeforeCopyingIt) {
   const WorkerKind& kind = *GetParam().first;
   const int n = GetParam().second->value;
-  CopyInstance& instance = kind.instance();
+  const CopyInstance& instance = kind.instance();
   for (int i = 1; i <= n; ++i) Put(Source(kind, 1) + "f" + Number(i) + ".txt", "file " + std::to_string(i));
   Open(instance);
   Tick(instance, 1);
@@ -87,7 +87,7 @@ class WorkerWithNoFileTest : public CopyWorkersTest, public ::testing::WithParam
 
 TEST_P(WorkerWithNoFileTest, GoesStraightToItsEnd) {
   const WorkerKind& kind = GetParam();
-  CopyInstance& instance = kind.instance();
+  const CopyInstance& instance = kind.instance();
   Open(instance);
   for (int category = 1; category <= 3; ++category) Tick(instance, category);
   if (kind.instance == PreinstallPageCopy) {
@@ -99,7 +99,7 @@ TEST_P(WorkerWithNoFileTest, GoesStraightToItsEnd) {
 
   EXPECT_EQ(headless::Now(), 0);
   EXPECT_TRUE(sim::FileWrites().empty());
-  EXPECT_FALSE(instance.running);
+  EXPECT_FALSE(instance.running());
   if (kind.instance == PreinstallPageCopy) {
     EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), 4);
     EXPECT_EQ(IntOf("MainWindow", "图片按钮EX7", Prop::kDisabled), 0);
@@ -117,7 +117,7 @@ TEST_P(WorkerWithNoFileTest, GoesStraightToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Workers, WorkerWithNoFileTest, ::testing::ValuesIn(kWorkers), RowName());
 
 TEST_F(CopyWorkersTest, BackupMirrorsNestedFoldersOverwritesAndSkipsUntickedCategories) {
-  CopyInstance& instance = DataBackupCopy();
+  const CopyInstance& instance = DataBackupCopy();
   Put(UserFolder(1) + "top.txt", "top");
   Put(UserFolder(1) + "A\\B\\C\\deep.txt", "deep");
   Put(UserFolder(1) + "报告\\年度.doc", "gbk");
@@ -158,7 +158,7 @@ TEST_F(CopyWorkersTest, BackupMirrorsNestedFoldersOverwritesAndSkipsUntickedCate
 }
 
 TEST_F(CopyWorkersTest, RestoreBringsTheTreeBackIntoTheUserFolders) {
-  CopyInstance& instance = DataRestoreCopy();
+  const CopyInstance& instance = DataRestoreCopy();
   Put(TreeFolder(2) + "Links\\a.url", "a");
   Put(TreeFolder(3) + "note.txt", "restored");
   Put(UserFolder(3) + "note.txt", "current");
@@ -175,7 +175,7 @@ TEST_F(CopyWorkersTest, RestoreBringsTheTreeBackIntoTheUserFolders) {
 }
 
 TEST_F(CopyWorkersTest, RestoreWithoutATreeCopiesNothingAndStillEnds) {
-  CopyInstance& instance = DataRestoreCopy();
+  const CopyInstance& instance = DataRestoreCopy();
   Open(instance);
   for (int category = 1; category <= 3; ++category) Tick(instance, category);
   std::string status_at_end;
@@ -191,7 +191,7 @@ TEST_F(CopyWorkersTest, RestoreWithoutATreeCopiesNothingAndStillEnds) {
 }
 
 TEST_F(CopyWorkersTest, EachBoxIsReadWhenItsCategoryIsReached) {
-  CopyInstance& instance = DataBackupCopy();
+  const CopyInstance& instance = DataBackupCopy();
   for (int i = 1; i <= 3; ++i) Put(UserFolder(1) + "doc" + std::to_string(i) + ".txt");
   Put(UserFolder(2) + "fav.url", "fav");
   Put(UserFolder(3) + "desk.lnk", "desk");
@@ -212,7 +212,7 @@ TEST_F(CopyWorkersTest, EachBoxIsReadWhenItsCategoryIsReached) {
 }
 
 TEST_F(CopyWorkersTest, PreinstallBackupHoldsTheBusyStateWhileItCopies) {
-  CopyInstance& instance = PreinstallPageCopy();
+  const CopyInstance& instance = PreinstallPageCopy();
   Put(UserFolder(3) + "desk.lnk");
   Open(instance);
   Tick(instance, 3);
@@ -235,7 +235,7 @@ TEST_F(CopyWorkersTest, PreinstallBackupHoldsTheBusyStateWhileItCopies) {
 }
 
 TEST_F(CopyWorkersTest, AnUnknownUserFolderCopiesNothingOfItsCategory) {
-  CopyInstance& instance = DataRestoreCopy();
+  const CopyInstance& instance = DataRestoreCopy();
   Put(TreeFolder(1) + "doc.txt");
   sim::SetSpecialFolder(1, "");
   Open(instance);
@@ -255,7 +255,7 @@ class PreinstallBackupFailureTest : public CopyWorkersTest,
 // A backup with a file not copied stops the page and asks; Cancel keeps the user on the page.
 TEST_P(PreinstallBackupFailureTest, AsksBeforeTheImageList) {
   const int answer = GetParam().value;
-  CopyInstance& instance = PreinstallPageCopy();
+  const CopyInstance& instance = PreinstallPageCopy();
   Put(UserFolder(3) + "desk.lnk", "desk");
   Put(UserFolder(3) + "held.doc", "held");
   sim::SetFileOpenWithoutSharing(Gbk(UserFolder(3) + "held.doc"), true);
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, PreinstallBackupFailureTest,
 
 // The program's end waits for the file in hand; no file is started after it.
 TEST_F(CopyWorkersTest, NoFileIsStartedOnceTheProgramEnds) {
-  CopyInstance& instance = DataRestoreCopy();
+  const CopyInstance& instance = DataRestoreCopy();
   for (int i = 1; i <= 3; ++i) Put(TreeFolder(1) + "f" + std::to_string(i), "restored");
   Open(instance);
   Tick(instance, 1);
@@ -294,7 +294,6 @@ TEST_F(CopyWorkersTest, NoFileIsStartedOnceTheProgramEnds) {
   EXPECT_EQ(Get(UserFolder(1) + "f1"), "restored");
   EXPECT_EQ(Get(UserFolder(1) + "f2"), "restored");
   EXPECT_EQ(Get(UserFolder(1) + "f3"), "<missing>");
-  AllowFileCopies();
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWind
   EXPECT_EQ(Get(UserFolder(1) + "doc.txt"), "saved");
   EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"恢复备份完成"});
   EXPECT_EQ(headless::WorkerPauses(), std::vector<std::int64_t>{50});
-  EXPECT_FALSE(DataRestoreCopy().running);
+  EXPECT_FALSE(DataRestoreCopy().running());
 
   // Reopened, the window shows its layout again.
   LoadWindow(kDataRestoreWindow, kModeless);
@@ -94,7 +94,7 @@ TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWind
 
 struct StartCase {
   const char* name;
-  CopyInstance& (*instance)();
+  const CopyInstance& (*instance)();
   void (*start)();
 };
 
@@ -102,16 +102,16 @@ class StartClickDuringARunTest : public DataWindowsTest, public ::testing::WithP
 
 TEST_P(StartClickDuringARunTest, StartsNoSecondWorker) {
   Put(UserFolder(1) + "doc.txt");
-  CopyInstance& instance = GetParam().instance();
+  const CopyInstance& instance = GetParam().instance();
   LoadWindow(instance.window, kModeless);
   Tick(instance, 1);
-  instance.running = true;  // a run of this window is going on
+  instance.running().store(true);  // a run of this window is going on
   GetParam().start();
   headless::WaitForWorkers();
   EXPECT_TRUE(sim::FileWrites().empty());
   EXPECT_TRUE(headless::MessageBoxes().empty());
   EXPECT_EQ(IntOf(instance.window, "按钮1", Prop::kDisabled), 0);
-  instance.running = false;
+  instance.running().store(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, CloseBeforeAnyRunTest,
                          RowName());
 
 TEST_F(DataWindowsTest, AWindowCannotBeClosedWhileItsRunCopies) {
-  CopyInstance& instance = DataBackupCopy();
+  const CopyInstance& instance = DataBackupCopy();
   for (int i = 1; i <= 4; ++i) Put(UserFolder(1) + "doc" + std::to_string(i) + ".txt", "whole file");
   LoadWindow(kDataBackupWindow, kModeless);
   Tick(instance, 1);

@@ -20,7 +20,7 @@ class PreinstallPageTest : public UserDataTest {
 };
 
 TEST_F(PreinstallPageTest, ShowingThePageAgainResetsItButNotTheStartButton) {
-  CopyInstance& page = PreinstallPageCopy();
+  const CopyInstance& page = PreinstallPageCopy();
   Put(UserFolder(1) + "doc.txt");
   OnReinstallCheckNextClicked();
   EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), 3);
@@ -51,14 +51,14 @@ TEST_F(PreinstallPageTest, TheStartButtonRunsTheBackupOnAThreadAndHandsOverToThe
   EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), 4);
   EXPECT_EQ(State().busy_state.load(), kIdle);
   EXPECT_EQ(headless::WorkerPauses(), std::vector<std::int64_t>{50});
-  EXPECT_FALSE(PreinstallPageCopy().running);
+  EXPECT_FALSE(PreinstallPageCopy().running());
 }
 
 TEST_F(PreinstallPageTest, AClickDuringARunStartsNoSecondWorker) {
   Put(UserFolder(1) + "doc.txt");
   OnReinstallCheckNextClicked();
   Tick(PreinstallPageCopy(), 1);
-  PreinstallPageCopy().running = true;
+  PreinstallPageCopy().running().store(true);
   OnPreinstallBackupClicked();
   headless::WaitForWorkers();
   EXPECT_TRUE(sim::FileWrites().empty());

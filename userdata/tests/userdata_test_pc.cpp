@@ -32,9 +32,6 @@ void UserDataTest::TearDown() {
   headless::WaitForWorkers();
   headless::Reset();
   FreeGlobals();
-  for (CopyInstance* instance : {&PreinstallPageCopy(), &DataBackupCopy(), &DataRestoreCopy()}) {
-    instance->running = false;
-  }
 }
 
 std::string UserFolder(int category) {
@@ -75,17 +72,17 @@ void PrintTo(const Displays& displays, std::ostream* out) {
   *out << "{" << displays.status << ", " << displays.bar << ", " << displays.percent << "}";
 }
 
-std::vector<Displays> RunWorkerOnWindowThread(CopyInstance& instance, void (*worker)()) {
+std::vector<Displays> RunWorkerOnWindowThread(const CopyInstance& instance, void (*worker)()) {
   auto seen = std::make_shared<std::vector<Displays>>();
   // Samples the displays in the middle of every pause, until the run is over.
   auto sample = std::make_shared<std::function<void()>>();
   *sample = [&instance, seen, weak = std::weak_ptr<std::function<void()>>(sample)] {
-    if (!instance.running) return;
+    if (!instance.running()) return;
     seen->push_back(DisplaysOf(instance));
     if (auto next = weak.lock()) headless::At(headless::Now() + kPauseMs, *next);
   };
   headless::At(headless::Now() + kPauseMs / 2, *sample);
-  instance.running = true;
+  instance.running().store(true);
   worker();
   return *seen;
 }

@@ -46,7 +46,7 @@ void PrintTo(const Displays& displays, std::ostream* out);
 // Runs the worker on the window thread, as a run started by its start control: each 50 ms
 // pause after a file then takes virtual time, so headless::At can act mid-run. Returns the
 // displays seen in the middle of each pause, in order.
-std::vector<Displays> RunWorkerOnWindowThread(CopyInstance& instance, void (*worker)());
+std::vector<Displays> RunWorkerOnWindowThread(const CopyInstance& instance, void (*worker)());
 
 // The texts of the message boxes shown so far, as UTF-8.
 std::vector<std::string> MessageBoxTexts();
