@@ -2,7 +2,10 @@
 // the image list's columns, the engine-file thread and the desktop shortcut.
 #pragma once
 
-inline constexpr char kMainWindow[] = "MainWindow";
+#include "layout_names/MainWindow.h"
+
+// Until every caller names main_window::kWindow.
+inline constexpr const char* kMainWindow = main_window::kWindow;
 
 void OnMainWindowCreated();
 void InitMainWindow();

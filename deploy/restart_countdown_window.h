@@ -3,7 +3,10 @@
 // true) once the chosen image is in the data folder.
 #pragma once
 
-inline constexpr char kRestartCountdownWindow[] = "RestartCountdownWindow";
+#include "layout_names/RestartCountdownWindow.h"
+
+// Until every caller names restart_countdown_window::kWindow.
+inline constexpr const char* kRestartCountdownWindow = restart_countdown_window::kWindow;
 
 // The window's created event: shows the notice; the count starts at 30, one tick a second.
 void OnRestartWindowCreated();

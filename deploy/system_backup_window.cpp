@@ -10,7 +10,7 @@
 #include "deploy/drive_numbers.h"
 
 void OnSystemBackupTileClicked() {
-  LoadWindow(kSystemBackupWindow, true);
+  LoadWindow(system_backup_window::kWindow, true);
 }
 
 void OnSystemBackupWindowCreated() {
@@ -19,7 +19,8 @@ void OnSystemBackupWindowCreated() {
   const std::string text = Gbk("即将把C盘（") + ToText(GhostDiskNumber(root)) + ":" +
                            ToText(DrivePartitionNumber(root)) + Gbk("）系统备份到") + State().data_dir +
                            "\\8888.gho";
-  WriteControlProperty(kSystemBackupWindow, "标签1", Prop::kCaption, text);
+  WriteControlProperty(system_backup_window::kWindow, system_backup_window::kTargetLabel, Prop::kCaption,
+                       text);
 }
 
 void OnSystemBackupConfirmClicked() {
@@ -27,5 +28,5 @@ void OnSystemBackupConfirmClicked() {
 }
 
 void OnSystemBackupCancelClicked() {
-  UnloadWindow(kSystemBackupWindow);
+  UnloadWindow(system_backup_window::kWindow);
 }

@@ -2,7 +2,10 @@
 // "确定", runs the backup deploy. Opened modally from the tools page.
 #pragma once
 
-inline constexpr char kSystemBackupWindow[] = "SystemBackupWindow";
+#include "layout_names/SystemBackupWindow.h"
+
+// Until every caller names system_backup_window::kWindow.
+inline constexpr const char* kSystemBackupWindow = system_backup_window::kWindow;
 
 // 图片按钮EX11 of MainWindow's tools page: opens the window modally.
 void OnSystemBackupTileClicked();

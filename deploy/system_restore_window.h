@@ -3,7 +3,10 @@
 // tools page.
 #pragma once
 
-inline constexpr char kSystemRestoreWindow[] = "SystemRestoreWindow";
+#include "layout_names/SystemRestoreWindow.h"
+
+// Until every caller names system_restore_window::kWindow.
+inline constexpr const char* kSystemRestoreWindow = system_restore_window::kWindow;
 
 // 图片按钮EX12 of MainWindow's tools page: opens the window modally.
 void OnSystemRestoreTileClicked();

@@ -1,38 +1,39 @@
 #include "userdata/copy_instances.h"
 
 #include "common/text/encoding.h"
-
-namespace {
-
-// The two data windows share their controls' names.
-CopyInstance DataWindowCopy(const char* window, CopyDirection direction, WorkerFileList list) {
-  return {window, {"选择框1", "选择框2", "选择框3"}, "透明标签2", "进度条1", "透明标签1", "按钮1", direction,
-          list};
-}
-
-}  // namespace
+#include "layout_names/MainWindow.h"
 
 CopyInstance& PreinstallPageCopy() {
-  static CopyInstance instance{"MainWindow",
-                               {"选择框EX1", "选择框EX2", "选择框EX3"},
-                               "标签EX13",
-                               "进度条EX4",
-                               "标签EX14",
-                               "图片按钮EX7",
-                               CopyDirection::kBackup,
-                               WorkerFileList::kPage};
+  namespace page = main_window;
+  static CopyInstance instance{
+      page::kWindow,
+      {page::kPreinstallDocumentsBox, page::kPreinstallFavoritesBox, page::kPreinstallDesktopBox},
+      page::kPreinstallStatusLabel,
+      page::kPreinstallBar,
+      page::kPreinstallPercentLabel,
+      page::kPreinstallStartButton,
+      CopyDirection::kBackup,
+      WorkerFileList::kPage};
   return instance;
 }
 
 CopyInstance& DataBackupCopy() {
-  static CopyInstance instance =
-      DataWindowCopy(kDataBackupWindow, CopyDirection::kBackup, WorkerFileList::kBackup);
+  namespace window = data_backup_window;
+  static CopyInstance instance{
+      window::kWindow,        {window::kDocumentsBox, window::kFavoritesBox, window::kDesktopBox},
+      window::kStatusLabel,   window::kBar,
+      window::kPercentLabel,  window::kStartButton,
+      CopyDirection::kBackup, WorkerFileList::kBackup};
   return instance;
 }
 
 CopyInstance& DataRestoreCopy() {
-  static CopyInstance instance =
-      DataWindowCopy(kDataRestoreWindow, CopyDirection::kRestore, WorkerFileList::kRestore);
+  namespace window = data_restore_window;
+  static CopyInstance instance{
+      window::kWindow,         {window::kDocumentsBox, window::kFavoritesBox, window::kDesktopBox},
+      window::kStatusLabel,    window::kBar,
+      window::kPercentLabel,   window::kStartButton,
+      CopyDirection::kRestore, WorkerFileList::kRestore};
   return instance;
 }
 
