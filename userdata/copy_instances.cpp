@@ -1,7 +1,39 @@
 #include "userdata/copy_instances.h"
 
+#include <string_view>
+
 #include "common/text/encoding.h"
 #include "layout_names/MainWindow.h"
+
+namespace {
+
+// The two data windows give their controls the same names: the backup window's stand for both.
+namespace data_window = data_backup_window;
+
+constexpr bool SameName(std::string_view backup, std::string_view restore) {
+  return backup == restore;
+}
+
+static_assert(SameName(data_window::kDocumentsBox, data_restore_window::kDocumentsBox) &&
+              SameName(data_window::kFavoritesBox, data_restore_window::kFavoritesBox) &&
+              SameName(data_window::kDesktopBox, data_restore_window::kDesktopBox) &&
+              SameName(data_window::kStatusLabel, data_restore_window::kStatusLabel) &&
+              SameName(data_window::kBar, data_restore_window::kBar) &&
+              SameName(data_window::kPercentLabel, data_restore_window::kPercentLabel) &&
+              SameName(data_window::kStartButton, data_restore_window::kStartButton));
+
+CopyInstance DataWindowCopy(const char* window, CopyDirection direction, WorkerFileList list) {
+  return {window,
+          {data_window::kDocumentsBox, data_window::kFavoritesBox, data_window::kDesktopBox},
+          data_window::kStatusLabel,
+          data_window::kBar,
+          data_window::kPercentLabel,
+          data_window::kStartButton,
+          direction,
+          list};
+}
+
+}  // namespace
 
 CopyInstance& PreinstallPageCopy() {
   namespace page = main_window;
@@ -18,22 +50,14 @@ CopyInstance& PreinstallPageCopy() {
 }
 
 CopyInstance& DataBackupCopy() {
-  namespace window = data_backup_window;
-  static CopyInstance instance{
-      window::kWindow,        {window::kDocumentsBox, window::kFavoritesBox, window::kDesktopBox},
-      window::kStatusLabel,   window::kBar,
-      window::kPercentLabel,  window::kStartButton,
-      CopyDirection::kBackup, WorkerFileList::kBackup};
+  static CopyInstance instance =
+      DataWindowCopy(data_backup_window::kWindow, CopyDirection::kBackup, WorkerFileList::kBackup);
   return instance;
 }
 
 CopyInstance& DataRestoreCopy() {
-  namespace window = data_restore_window;
-  static CopyInstance instance{
-      window::kWindow,         {window::kDocumentsBox, window::kFavoritesBox, window::kDesktopBox},
-      window::kStatusLabel,    window::kBar,
-      window::kPercentLabel,   window::kStartButton,
-      CopyDirection::kRestore, WorkerFileList::kRestore};
+  static CopyInstance instance =
+      DataWindowCopy(data_restore_window::kWindow, CopyDirection::kRestore, WorkerFileList::kRestore);
   return instance;
 }
 
