@@ -15,9 +15,9 @@
 #include "common/text/encoding.h"
 #include "common/text/gbk_text.h"
 #include "common/wait_pumping.h"
-#include "deploy/restart_countdown_window.h"
 #include "engine/download_engine.h"
 #include "layout_names/MainWindow.h"
+#include "layout_names/RestartCountdownWindow.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ double ShownPercent(double percent) {
 // Opens the countdown once the image file has passed its check.
 void HandOverToCountdown(const std::string& key, const std::string& path) {
   if (!ImageFileMatchesCatalogue(key, path)) return;
-  LoadWindow(kRestartCountdownWindow, true);
+  LoadWindow(restart_countdown_window::kWindow, true);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // RestartCountdownWindow: announces the restart, counts 30 seconds on its button and then runs
-// the reinstall deploy. The image download opens it with LoadWindow(kRestartCountdownWindow,
-// true) once the chosen image is in the data folder.
+// the reinstall deploy. The image download opens it (restart_countdown_window::kWindow) once the
+// chosen image is in the data folder.
 #pragma once
 
 #include "layout_names/RestartCountdownWindow.h"
