@@ -17,7 +17,8 @@
 // Control keys: x y w h parent page caption picture picture_selected picture_disabled
 // color (0x00BBGGRR) back_color font (face name) font_size visible (0/1) disabled (0/1)
 // checked (0/1) period (timer ms) start_page (tab) role page_roles (tab). Anything else goes
-// to `extra`; the run times read filter (an open-file dialog's filter text, UTF-8 like captions) from there.
+// to `extra`; the run times read filter (an open-file dialog's filter text, UTF-8 like
+// captions) from there.
 // Numbers are decimal or 0x hex.
 //
 // A role names a control, a menu or a menu item for the program's code: the build turns each
