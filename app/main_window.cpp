@@ -10,6 +10,7 @@
 #include "common/platform/system.h"
 #include "common/text/encoding.h"
 #include "engine/engine_files.h"
+#include "layout_names/MainWindow.h"
 #include "settings.h"
 
 namespace {

@@ -2,11 +2,6 @@
 // the image list's columns, the engine-file thread and the desktop shortcut.
 #pragma once
 
-#include "layout_names/MainWindow.h"
-
-// Until every caller names main_window::kWindow.
-inline constexpr const char* kMainWindow = main_window::kWindow;
-
 void OnMainWindowCreated();
 void InitMainWindow();
 

@@ -3,6 +3,7 @@
 #include "app/checks/check_pages.h"
 #include "app/checks/hardware_check.h"
 #include "app/main_window.h"
+#include "app/state/main_window_pages.h"
 #include "app/state/program_state.h"
 #include "common/gui/runtime.h"
 #include "common/text/encoding.h"

@@ -3,13 +3,6 @@
 // an image downloads and ignore clicks while a check or the pre-install backup runs.
 #pragma once
 
-#include "app/state/main_window_pages.h"
-#include "layout_names/MainWindow.h"
-
-// Until every caller names main_window's page tab and pages.
-inline constexpr const char* kPageTab = main_window::kPageTab;
-inline constexpr int kStartPage = main_window::kStartPage;
-
 inline constexpr char kDownloadRunningText[] = "正在下载系统，无法操作！";
 
 // 图片按钮EX1 of the start page: page 2 and the reinstall branch's checks.

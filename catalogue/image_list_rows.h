@@ -5,11 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "layout_names/MainWindow.h"
-
-// Until every caller names main_window::kImageList.
-inline constexpr const char* kImageList = main_window::kImageList;
-
 // Appends one row per key to the emptied list, with the row picture, the name and reference,
 // the date and volume read from the catalogue file and the "安装此系统" button.
 void FillImageList(const std::vector<std::string>& keys, const std::string& catalogue_file);

@@ -6,6 +6,9 @@
 #include "deploy/system_backup_window.h"
 #include "deploy/system_restore_window.h"
 #include "layout_names/MainWindow.h"
+#include "layout_names/RestartCountdownWindow.h"
+#include "layout_names/SystemBackupWindow.h"
+#include "layout_names/SystemRestoreWindow.h"
 
 void BindDeployHandlers() {
   Bind(main_window::kWindow, main_window::kSystemBackupTile, Event::kClicked, OnSystemBackupTileClicked);

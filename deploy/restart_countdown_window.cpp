@@ -9,6 +9,7 @@
 #include "common/text/gbk_text.h"
 #include "deploy/deploy_sequence.h"
 #include "layout_names/MainWindow.h"
+#include "layout_names/RestartCountdownWindow.h"
 
 namespace {
 

@@ -3,11 +3,6 @@
 // chosen image is in the data folder.
 #pragma once
 
-#include "layout_names/RestartCountdownWindow.h"
-
-// Until every caller names restart_countdown_window::kWindow.
-inline constexpr const char* kRestartCountdownWindow = restart_countdown_window::kWindow;
-
 // The window's created event: shows the notice; the count starts at 30, one tick a second.
 void OnRestartWindowCreated();
 // 时钟1's tick: shows the seconds left, deploys when they are exactly 0, then counts down.

@@ -8,6 +8,7 @@
 #include "common/text/gbk_text.h"
 #include "deploy/deploy_sequence.h"
 #include "deploy/drive_numbers.h"
+#include "layout_names/SystemBackupWindow.h"
 
 void OnSystemBackupTileClicked() {
   LoadWindow(system_backup_window::kWindow, true);

@@ -2,11 +2,6 @@
 // "确定", runs the backup deploy. Opened modally from the tools page.
 #pragma once
 
-#include "layout_names/SystemBackupWindow.h"
-
-// Until every caller names system_backup_window::kWindow.
-inline constexpr const char* kSystemBackupWindow = system_backup_window::kWindow;
-
 // 图片按钮EX11 of MainWindow's tools page: opens the window modally.
 void OnSystemBackupTileClicked();
 // The window's created event: fills 标签1 with the source partition and the target file.

@@ -8,6 +8,7 @@
 #include "common/platform/files.h"
 #include "common/text/encoding.h"
 #include "deploy/deploy_sequence.h"
+#include "layout_names/SystemRestoreWindow.h"
 
 namespace {
 

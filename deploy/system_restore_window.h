@@ -3,11 +3,6 @@
 // tools page.
 #pragma once
 
-#include "layout_names/SystemRestoreWindow.h"
-
-// Until every caller names system_restore_window::kWindow.
-inline constexpr const char* kSystemRestoreWindow = system_restore_window::kWindow;
-
 // 图片按钮EX12 of MainWindow's tools page: opens the window modally.
 void OnSystemRestoreTileClicked();
 // The window's created event: proposes data_dir\8888.gho, or says in red that there is none

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "common/text/encoding.h"
+#include "layout_names/DataBackupWindow.h"
+#include "layout_names/DataRestoreWindow.h"
 #include "layout_names/MainWindow.h"
 
 namespace {

@@ -7,13 +7,7 @@
 #include <atomic>
 #include <string>
 
-#include "layout_names/DataBackupWindow.h"
-#include "layout_names/DataRestoreWindow.h"
 #include "userdata/backup_tree.h"
-
-// Until every caller names data_backup_window::kWindow and data_restore_window::kWindow.
-inline constexpr const char* kDataBackupWindow = data_backup_window::kWindow;
-inline constexpr const char* kDataRestoreWindow = data_restore_window::kWindow;
 
 enum class CopyDirection { kBackup, kRestore };          // user folder to tree, or back
 enum class WorkerFileList { kPage, kBackup, kRestore };  // page_backup_files, backup_files, restore_files

@@ -15,17 +15,11 @@ inline constexpr CheckLine kComponentLine{main_window::kComponentLabel, main_win
                                           main_window::kComponentStatus};
 inline constexpr CheckLine kNetworkLine{main_window::kNetworkLabel, main_window::kNetworkBar,
                                         main_window::kNetworkStatus};
-// Until every caller names main_window::kReinstallNextButton.
-inline constexpr const char* kReinstallNextButton = main_window::kReinstallNextButton;
-
 // Tools check page.
 inline constexpr CheckLine kToolsHardwareLine{
     main_window::kToolsHardwareLabel, main_window::kToolsHardwareBar, main_window::kToolsHardwareStatus};
 inline constexpr CheckLine kSoftwareLine{main_window::kSoftwareLabel, main_window::kSoftwareBar,
                                          main_window::kSoftwareStatus};
-// Until every caller names main_window::kToolsNextButton.
-inline constexpr const char* kToolsNextButton = main_window::kToolsNextButton;
-
 // Captions grey (their texts stay), bars 0, pending pictures, the next button disabled.
 void ResetCheckPage(std::initializer_list<CheckLine> lines, const char* next_button);
 

@@ -6,6 +6,7 @@
 
 #include "common/platform/files.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 
 namespace {
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "E:\\dmrv",
                        {"E:\\dmrv"},
                        {}}),
-    [](const ::testing::TestParamInfo<DataFolderCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(ChooseDataFolder, NeverLooksAtDriveC) {
   sim::ResetPc();  // C: has plenty of room and no other drive exists

@@ -7,6 +7,8 @@
 #include "app/state/program_state.h"
 #include "app/tests/program_test_pc.h"
 #include "common/platform/files.h"
+#include "common/tests/test_rows.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -35,7 +37,8 @@ PageView ReadPage() {
   PageView page;
   for (const CheckLine& line : kLines) page.lines.push_back(ReadLine(line));
   page.busy = State().busy_state;
-  page.next_disabled = ReadIntProperty(kMainWindow, kReinstallNextButton, Prop::kDisabled);
+  page.next_disabled =
+      ReadIntProperty(main_window::kWindow, main_window::kReinstallNextButton, Prop::kDisabled);
   return page;
 }
 
@@ -46,7 +49,7 @@ class ReinstallChecksTest : public ProgramTest {
     headless::At(at_ms, [this, at_ms] { views_[at_ms] = ReadPage(); });
   }
   static void ClickStart(std::int64_t at_ms) {
-    headless::At(at_ms, [] { headless::Click(kMainWindow, "图片按钮EX1"); });
+    headless::At(at_ms, [] { headless::Click(main_window::kWindow, main_window::kStartButton); });
   }
   std::map<std::int64_t, PageView> views_;
 };
@@ -99,21 +102,21 @@ TEST_F(ReinstallChecksTest, APassingRunShowsEveryStepAndEnablesTheNextButton) {
     EXPECT_EQ(views_.at(kClickAt + probe.after_click).lines[probe.line], probe.expected)
         << "at " << probe.after_click << " ms after the click, line " << probe.line;
   }
-  EXPECT_EQ(MainInt("选择夹EX1", Prop::kPage), 2);
+  EXPECT_EQ(MainInt(main_window::kPageTab, Prop::kPage), main_window::kReinstallCheckPage);
   EXPECT_EQ(views_.at(kClickAt + 100).busy, kChecking);
   EXPECT_EQ(views_.at(kClickAt + 100).next_disabled, 1);
   EXPECT_EQ(views_.at(kClickAt + 4650).busy, kChecking);
   EXPECT_EQ(views_.at(kClickAt + 4650).next_disabled, 1);
   EXPECT_EQ(views_.at(kClickAt + 4750).busy, kIdle);
   EXPECT_EQ(views_.at(kClickAt + 4750).next_disabled, 0);
-  EXPECT_TRUE(headless::Clickable(kMainWindow, kReinstallNextButton));
+  EXPECT_TRUE(headless::Clickable(main_window::kWindow, main_window::kReinstallNextButton));
   EXPECT_EQ(fake_engine::TheCalls().names, std::vector<std::string>{"XL_Init"});
   EXPECT_EQ(*State().fixed_drives.Read(), (std::vector<std::string>{"C:", "D:"}));
   EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
 struct FailureCase {
-  const char* what;
+  const char* name;
   std::function<void()> arrange;  // before the program starts
   LineIndex line;
   LineView expected;
@@ -167,57 +170,62 @@ const FailureCase kFailures[] = {
      {"初始化云加速组件失败！重启软件重试!", kRed, 66, S::kFailed}},
 };
 
-TEST_F(ReinstallChecksTest, EachFailureEndsTheSequenceOnItsLineInRed) {
+class ReinstallCheckFailureTest : public ReinstallChecksTest,
+                                  public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ReinstallCheckFailureTest, EndsTheSequenceOnItsLineInRed) {
   const LineView pending[] = {{"检测基础运行环境", kGrey, 0, S::kPending},
                               {"检测软件安装环境", kGrey, 0, S::kPending},
                               {"检测网络联通状态", kGrey, 0, S::kPending}};
-  for (const FailureCase& failure : kFailures) {
-    SCOPED_TRACE(failure.what);
-    TearDown();
-    SetUp();
-    failure.arrange();
-    ClickStart(kClickAt);
-    RunProgram();
+  const FailureCase& failure = GetParam();
+  failure.arrange();
+  ClickStart(kClickAt);
+  RunProgram();
 
-    PageView page = ReadPage();
-    EXPECT_EQ(page.lines[failure.line], failure.expected);
-    for (int line = 0; line < failure.line; ++line) EXPECT_EQ(page.lines[line].status, S::kPassed);
-    for (int line = failure.line + 1; line < 3; ++line) EXPECT_EQ(page.lines[line], pending[line]);
-    EXPECT_EQ(page.busy, kIdle);
-    EXPECT_EQ(page.next_disabled, 1);
-    EXPECT_TRUE(headless::MessageBoxes().empty());
-  }
+  PageView page = ReadPage();
+  EXPECT_EQ(page.lines[failure.line], failure.expected);
+  for (int line = 0; line < failure.line; ++line) EXPECT_EQ(page.lines[line].status, S::kPassed);
+  for (int line = failure.line + 1; line < 3; ++line) EXPECT_EQ(page.lines[line], pending[line]);
+  EXPECT_EQ(page.busy, kIdle);
+  EXPECT_EQ(page.next_disabled, 1);
+  EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
-TEST_F(ReinstallChecksTest, NoFixedDriveOrThreePassTheDiskStep) {
-  const std::function<void()> arrangements[] = {
-      [] {
-        sim::RemoveDrive('D');
-        sim::AddDrive('C', DriveType::kRemovable, 1000);
-      },
-      [] {
-        sim::AddDrive('E', DriveType::kFixed, 1000);
-        sim::AddDrive('F', DriveType::kFixed, 1000);
-      },
-  };
-  for (const auto& arrange : arrangements) {
-    TearDown();
-    SetUp();
-    arrange();
-    ClickStart(kClickAt);
-    ProbeAt(kClickAt + 1650);
-    RunProgram();
-    EXPECT_EQ(views_.at(kClickAt + 1650).lines[kHardware].status, S::kPassed);
-  }
+INSTANTIATE_TEST_SUITE_P(Failures, ReinstallCheckFailureTest, ::testing::ValuesIn(kFailures), RowName());
+
+using DrivesRow = NamedValue<void (*)()>;
+
+class DiskStepDrivesTest : public ReinstallChecksTest, public ::testing::WithParamInterface<DrivesRow> {};
+
+TEST_P(DiskStepDrivesTest, Pass) {
+  GetParam().value();
+  ClickStart(kClickAt);
+  ProbeAt(kClickAt + 1650);
+  RunProgram();
+  EXPECT_EQ(views_.at(kClickAt + 1650).lines[kHardware].status, S::kPassed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drives, DiskStepDrivesTest,
+                         ::testing::Values(DrivesRow{"NoFixedDrive",
+                                                     [] {
+                                                       sim::RemoveDrive('D');
+                                                       sim::AddDrive('C', DriveType::kRemovable, 1000);
+                                                     }},
+                                           DrivesRow{"ThreeFixedDrives",
+                                                     [] {
+                                                       sim::AddDrive('E', DriveType::kFixed, 1000);
+                                                       sim::AddDrive('F', DriveType::kFixed, 1000);
+                                                     }}),
+                         RowName());
 
 TEST_F(ReinstallChecksTest, ASecondRunGreysTheOldFailureUntilItsLineStarts) {
   headless::At(kClickAt - 500, [] { FileDelete("C:\\8888\\download\\id.dat"); });
   ClickStart(kClickAt);
   headless::At(4000, [] { sim::PutFile("C:\\8888\\download\\id.dat", "[partner]"); });
   constexpr std::int64_t kAgainAt = 5000;
-  headless::At(kAgainAt - 500,
-               [] { headless::Click(kMainWindow, "图片按钮EX3"); });  // back to the start page
+  headless::At(kAgainAt - 500, [] {
+    headless::Click(main_window::kWindow, main_window::kReinstallNavButton);
+  });  // back to the start page
   ClickStart(kAgainAt);
   for (std::int64_t after : {50, 1650, 1710}) ProbeAt(kAgainAt + after);
   RunProgram();

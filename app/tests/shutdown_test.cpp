@@ -13,7 +13,9 @@
 #include "app/navigation.h"
 #include "app/state/program_state.h"
 #include "app/tests/program_test_pc.h"
+#include "common/tests/test_rows.h"
 #include "deploy/deploy_sequence.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -22,44 +24,50 @@ using Names = std::vector<std::string>;
 class ShutdownTest : public ProgramTest {
  protected:
   static void At(std::int64_t at_ms, std::function<void()> action) { headless::At(at_ms, std::move(action)); }
-  static std::int64_t WindowInt(Prop prop) { return ReadIntProperty(kMainWindow, "", prop); }
+  static std::int64_t WindowInt(Prop prop) { return ReadIntProperty(main_window::kWindow, "", prop); }
 };
 
-TEST_F(ShutdownTest, MinimiseHidesToTheTrayAndTheTrayCodesBringTheWindowBack) {
-  struct Case {
-    int code;
-    std::int64_t visible, position;
-    std::size_t popups;
-  };
-  const Case cases[] = {{1, 1, 1, 0}, {2, 1, 1, 0}, {3, 0, 2, 1}, {4, 0, 2, 0}};
-  for (const Case& tray : cases) {
-    SCOPED_TRACE(tray.code);
-    TearDown();
-    SetUp();
-    At(1000, [] { headless::CaptionButton(kMainWindow, 1); });
-    At(1100, [] {
-      EXPECT_EQ(WindowInt(Prop::kVisible), 0);
-      EXPECT_EQ(WindowInt(Prop::kPositionState), 2);
-      EXPECT_TRUE(headless::TrayIconShown(kMainWindow));
-    });
-    At(1200, [&tray] { headless::TrayEvent(kMainWindow, tray.code); });
-    RunProgram();
+struct TrayCodeCase {
+  const char* name;
+  int code;
+  std::int64_t visible, position;
+  std::size_t popups;
+};
 
-    EXPECT_EQ(WindowInt(Prop::kVisible), tray.visible);
-    EXPECT_EQ(WindowInt(Prop::kPositionState), tray.position);
-    EXPECT_EQ(headless::PopupMenusShown().size(), tray.popups);
-  }
-}
+class TrayCodeTest : public ShutdownTest, public ::testing::WithParamInterface<TrayCodeCase> {};
 
-TEST_F(ShutdownTest, TheTrayMenuShowsTheWindowAndItsSiteItemDoesNothing) {
-  headless::AnswerPopupMenus({"访问澜石官网", "显示主界面"});
-  At(1000, [] { headless::CaptionButton(kMainWindow, 1); });
-  At(1100, [] { headless::TrayEvent(kMainWindow, 3); });
-  At(1200, [] { EXPECT_EQ(WindowInt(Prop::kVisible), 0); });
-  At(1300, [] { headless::TrayEvent(kMainWindow, 3); });
+TEST_P(TrayCodeTest, AfterMinimiseHidesToTheTrayBringsTheWindowBackOrNot) {
+  const TrayCodeCase& tray = GetParam();
+  At(1000, [] { headless::CaptionButton(main_window::kWindow, 1); });
+  At(1100, [] {
+    EXPECT_EQ(WindowInt(Prop::kVisible), 0);
+    EXPECT_EQ(WindowInt(Prop::kPositionState), 2);
+    EXPECT_TRUE(headless::TrayIconShown(main_window::kWindow));
+  });
+  At(1200, [&tray] { headless::TrayEvent(main_window::kWindow, tray.code); });
   RunProgram();
 
-  EXPECT_EQ(headless::PopupMenusShown(), (Names{"托盘菜单", "托盘菜单"}));
+  EXPECT_EQ(WindowInt(Prop::kVisible), tray.visible);
+  EXPECT_EQ(WindowInt(Prop::kPositionState), tray.position);
+  EXPECT_EQ(headless::PopupMenusShown().size(), tray.popups);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, TrayCodeTest,
+                         ::testing::Values(TrayCodeCase{"LeftClick", 1, 1, 1, 0},
+                                           TrayCodeCase{"LeftDoubleClick", 2, 1, 1, 0},
+                                           TrayCodeCase{"RightClick", 3, 0, 2, 1},
+                                           TrayCodeCase{"OtherCode", 4, 0, 2, 0}),
+                         RowName());
+
+TEST_F(ShutdownTest, TheTrayMenuShowsTheWindowAndItsSiteItemDoesNothing) {
+  headless::AnswerPopupMenus({main_window::kTraySiteItem, main_window::kTrayShowItem});
+  At(1000, [] { headless::CaptionButton(main_window::kWindow, 1); });
+  At(1100, [] { headless::TrayEvent(main_window::kWindow, 3); });
+  At(1200, [] { EXPECT_EQ(WindowInt(Prop::kVisible), 0); });
+  At(1300, [] { headless::TrayEvent(main_window::kWindow, 3); });
+  RunProgram();
+
+  EXPECT_EQ(headless::PopupMenusShown(), (Names{main_window::kTrayMenu, main_window::kTrayMenu}));
   EXPECT_TRUE(sim::OpenedUrls().empty());
   EXPECT_EQ(WindowInt(Prop::kVisible), 1);
   EXPECT_EQ(WindowInt(Prop::kPositionState), 1);
@@ -67,57 +75,59 @@ TEST_F(ShutdownTest, TheTrayMenuShowsTheWindowAndItsSiteItemDoesNothing) {
 }
 
 struct CloseCase {
-  const char* what;
+  const char* name;
   int busy;
   int answer;
   const char* question;
   bool ends;
 };
 
-TEST_F(ShutdownTest, TheCloseQuestionKeepsOrEndsTheProgram) {
-  const CloseCase cases[] = {
-      {"idle, Cancel", kIdle, kAnswerCancel, "是否关闭澜石一键重装系统！", false},
-      {"idle, OK", kIdle, kAnswerOk, "是否关闭澜石一键重装系统！", true},
-      {"downloading, Cancel", kDownloading, kAnswerCancel, "正在下载系统中，关闭程序将会中断下载！", false},
-      {"downloading, OK", kDownloading, kAnswerOk, "正在下载系统中，关闭程序将会中断下载！", true},
-  };
-  for (const CloseCase& close : cases) {
-    SCOPED_TRACE(close.what);
-    TearDown();
-    SetUp();
-    std::uint32_t host = sim::AddProcess(kEngineHostProcess);
-    headless::AnswerMessageBoxes({close.answer});
-    At(500, [&close] {
-      State().busy_state = close.busy;
-      State().current_task = 5;
-    });
-    At(1000, [] { headless::RequestClose(kMainWindow); });
-    RunProgram();
+class CloseQuestionTest : public ShutdownTest, public ::testing::WithParamInterface<CloseCase> {};
 
-    std::vector<headless::ShownMessageBox> boxes = headless::MessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(GbkToUtf8(boxes[0].text), close.question);
-    EXPECT_EQ(GbkToUtf8(boxes[0].caption), "提示");
-    EXPECT_EQ(boxes[0].buttons, kButtonsOkCancel);
-    EXPECT_EQ(headless::ProgramEnded(), close.ends);
-    EXPECT_TRUE(sim::ProcessRunning(host));
-    if (!close.ends) {
-      EXPECT_TRUE(fake_engine::TheCalls().names.empty());
-      EXPECT_TRUE(headless::TrayIconShown(kMainWindow));
-      EXPECT_TRUE(IsWindowLoaded(kMainWindow));
-      continue;
-    }
-    EXPECT_EQ(fake_engine::TheCalls().names, (Names{"XL_ForceStopTask", "XL_UnInit"}));
-    EXPECT_EQ(fake_engine::TheCalls().handles, std::vector<std::int32_t>{5});
-    EXPECT_FALSE(headless::TrayIconShown(kMainWindow));
-    EXPECT_EQ(headless::ExitCode(), 0);
-    EXPECT_EQ(headless::Now(), 2000);  // the one-second pause for the engine to wind down
+TEST_P(CloseQuestionTest, KeepsOrEndsTheProgram) {
+  const CloseCase& close = GetParam();
+  std::uint32_t host = sim::AddProcess(kEngineHostProcess);
+  headless::AnswerMessageBoxes({close.answer});
+  At(500, [&close] {
+    State().busy_state = close.busy;
+    State().current_task = 5;
+  });
+  At(1000, [] { headless::RequestClose(main_window::kWindow); });
+  RunProgram();
+
+  std::vector<headless::ShownMessageBox> boxes = headless::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(GbkToUtf8(boxes[0].text), close.question);
+  EXPECT_EQ(GbkToUtf8(boxes[0].caption), "提示");
+  EXPECT_EQ(boxes[0].buttons, kButtonsOkCancel);
+  EXPECT_EQ(headless::ProgramEnded(), close.ends);
+  EXPECT_TRUE(sim::ProcessRunning(host));
+  if (!close.ends) {
+    EXPECT_TRUE(fake_engine::TheCalls().names.empty());
+    EXPECT_TRUE(headless::TrayIconShown(main_window::kWindow));
+    EXPECT_TRUE(IsWindowLoaded(main_window::kWindow));
+    return;
   }
+  EXPECT_EQ(fake_engine::TheCalls().names, (Names{"XL_ForceStopTask", "XL_UnInit"}));
+  EXPECT_EQ(fake_engine::TheCalls().handles, std::vector<std::int32_t>{5});
+  EXPECT_FALSE(headless::TrayIconShown(main_window::kWindow));
+  EXPECT_EQ(headless::ExitCode(), 0);
+  EXPECT_EQ(headless::Now(), 2000);  // the one-second pause for the engine to wind down
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseQuestionTest,
+    ::testing::Values(CloseCase{"IdleCancel", kIdle, kAnswerCancel, "是否关闭澜石一键重装系统！", false},
+                      CloseCase{"IdleOk", kIdle, kAnswerOk, "是否关闭澜石一键重装系统！", true},
+                      CloseCase{"DownloadingCancel", kDownloading, kAnswerCancel,
+                                "正在下载系统中，关闭程序将会中断下载！", false},
+                      CloseCase{"DownloadingOk", kDownloading, kAnswerOk,
+                                "正在下载系统中，关闭程序将会中断下载！", true}),
+    RowName());
+
 TEST_F(ShutdownTest, OkToTheCloseQuestionDuringACheckEndsTheProgramThere) {
-  At(1000, [] { headless::Click(kMainWindow, "图片按钮EX1"); });
-  At(1500, [] { headless::RequestClose(kMainWindow); });
+  At(1000, [] { headless::Click(main_window::kWindow, main_window::kStartButton); });
+  At(1500, [] { headless::RequestClose(main_window::kWindow); });
   RunProgram();
 
   EXPECT_TRUE(headless::ProgramEnded());
@@ -127,49 +137,54 @@ TEST_F(ShutdownTest, OkToTheCloseQuestionDuringACheckEndsTheProgramThere) {
   EXPECT_EQ(ReadLine(kReinstallHardwareLine).progress, 25);  // step 2 of 8 had passed
 }
 
-TEST_F(ShutdownTest, TheTrayExitStopsTheTaskEndsTheEngineHostAndTheProgram) {
-  struct Case {
-    std::int32_t stop_result;
-    Names calls;
-    std::vector<std::int32_t> handles;
-  };
-  const Case cases[] = {
-      {7, {"XL_StopTask", "XL_UnInit"}, {9}},
-      {0, {"XL_StopTask", "XL_ForceStopTask", "XL_UnInit"}, {9, 9}},
-  };
-  for (const Case& exit : cases) {
-    SCOPED_TRACE(exit.stop_result);
-    TearDown();
-    SetUp();
-    fake_engine::TheCalls().result = exit.stop_result;
-    std::uint32_t other = sim::AddProcess("notepad.exe");
-    // Windows compares executable names without regard to case.
-    std::string host_name = kEngineHostProcess;
-    std::transform(host_name.begin(), host_name.end(), host_name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    std::uint32_t host = sim::AddProcess(host_name);
-    headless::AnswerPopupMenus({"退出程序"});
-    At(500, [] {
-      State().busy_state = kDownloading;
-      State().current_task = 9;
-    });
-    At(1000, [] { headless::TrayEvent(kMainWindow, 3); });
-    RunProgram();
+struct TrayExitCase {
+  const char* name;
+  std::int32_t stop_result;
+  Names calls;
+  std::vector<std::int32_t> handles;
+};
 
-    EXPECT_TRUE(headless::MessageBoxes().empty());
-    EXPECT_EQ(fake_engine::TheCalls().names, exit.calls);
-    EXPECT_EQ(fake_engine::TheCalls().handles, exit.handles);
-    EXPECT_FALSE(sim::ProcessRunning(host));
-    EXPECT_EQ(sim::ProcessExitCode(host), 0u);
-    EXPECT_TRUE(sim::ProcessRunning(other));
-    EXPECT_TRUE(headless::ProgramEnded());
-    EXPECT_EQ(headless::ExitCode(), 0);
-    EXPECT_EQ(headless::Now(), 1000);
-  }
+class TrayExitTest : public ShutdownTest, public ::testing::WithParamInterface<TrayExitCase> {};
+
+TEST_P(TrayExitTest, StopsTheTaskEndsTheEngineHostAndTheProgram) {
+  const TrayExitCase& exit = GetParam();
+  fake_engine::TheCalls().result = exit.stop_result;
+  std::uint32_t other = sim::AddProcess("notepad.exe");
+  // Windows compares executable names without regard to case.
+  std::string host_name = kEngineHostProcess;
+  std::transform(host_name.begin(), host_name.end(), host_name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::uint32_t host = sim::AddProcess(host_name);
+  headless::AnswerPopupMenus({main_window::kTrayExitItem});
+  At(500, [] {
+    State().busy_state = kDownloading;
+    State().current_task = 9;
+  });
+  At(1000, [] { headless::TrayEvent(main_window::kWindow, 3); });
+  RunProgram();
+
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  EXPECT_EQ(fake_engine::TheCalls().names, exit.calls);
+  EXPECT_EQ(fake_engine::TheCalls().handles, exit.handles);
+  EXPECT_FALSE(sim::ProcessRunning(host));
+  EXPECT_EQ(sim::ProcessExitCode(host), 0u);
+  EXPECT_TRUE(sim::ProcessRunning(other));
+  EXPECT_TRUE(headless::ProgramEnded());
+  EXPECT_EQ(headless::ExitCode(), 0);
+  EXPECT_EQ(headless::Now(), 1000);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    StopResults, TrayExitTest,
+    ::testing::Values(TrayExitCase{"StopTaskSucceeds", 7, {"XL_StopTask", "XL_UnInit"}, {9}},
+                      TrayExitCase{"StopTaskFailsSoItIsForced",
+                                   0,
+                                   {"XL_StopTask", "XL_ForceStopTask", "XL_UnInit"},
+                                   {9, 9}}),
+    RowName());
+
 TEST_F(ShutdownTest, TheTrayExitWithoutARunningEngineHostStillEnds) {
-  At(1000, [] { headless::ChooseMenuItem(kMainWindow, "退出程序"); });
+  At(1000, [] { headless::ChooseMenuItem(main_window::kWindow, main_window::kTrayExitItem); });
   RunProgram();
   EXPECT_TRUE(headless::ProgramEnded());
   EXPECT_EQ(headless::ExitCode(), 0);
@@ -228,10 +243,10 @@ TEST_P(SessionEndTest, AsksOnlyWhenTheProgramDidNotAskForTheRestart) {
   if (c.ends) {
     EXPECT_EQ(headless::ExitCode(), 0);
     EXPECT_EQ(fake_engine::TheCalls().names, (Names{"XL_ForceStopTask", "XL_UnInit"}));
-    EXPECT_FALSE(headless::TrayIconShown(kMainWindow));
+    EXPECT_FALSE(headless::TrayIconShown(main_window::kWindow));
   } else {
     EXPECT_TRUE(fake_engine::TheCalls().names.empty());
-    EXPECT_TRUE(IsWindowLoaded(kMainWindow));
+    EXPECT_TRUE(IsWindowLoaded(main_window::kWindow));
   }
 }
 
@@ -256,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {kAnswerCancel},
                        {kCloseQuestion},
                        false}),
-    [](const ::testing::TestParamInfo<SessionEndCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 struct WindDownCase {
   const char* name;
@@ -272,7 +287,7 @@ class WindDownInputTest : public ShutdownTest, public ::testing::WithParamInterf
 // From OK to the close question on, the window takes no input while the engine winds down: no
 // check starts, no page or window changes, and the question is not asked again.
 TEST_P(WindDownInputTest, TheWindowTakesNoInputAfterOk) {
-  At(1000, [] { headless::RequestClose(kMainWindow); });
+  At(1000, [] { headless::RequestClose(main_window::kWindow); });
   At(1500, GetParam().input);
   RunProgram();
 
@@ -282,27 +297,29 @@ TEST_P(WindDownInputTest, TheWindowTakesNoInputAfterOk) {
   EXPECT_LE(headless::Now(), 2000);
   EXPECT_EQ(fake_engine::TheCalls().names, (Names{"XL_ForceStopTask", "XL_UnInit"}));
   // A second close request lets the window close at once.
-  if (!IsWindowLoaded(kMainWindow)) return;
-  EXPECT_EQ(MainInt(kPageTab, Prop::kPage), kStartPage);
+  if (!IsWindowLoaded(main_window::kWindow)) return;
+  EXPECT_EQ(MainInt(main_window::kPageTab, Prop::kPage), main_window::kStartPage);
   EXPECT_EQ(WindowInt(Prop::kVisible), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, WindDownInputTest,
-    ::testing::Values(WindDownCase{"StartButton", [] { headless::Click(kMainWindow, "图片按钮EX1"); }},
-                      WindDownCase{"ToolsBranchButton", [] { headless::Click(kMainWindow, "图片按钮EX4"); }},
-                      WindDownCase{"Minimise",
-                                   [] { headless::CaptionButton(kMainWindow, kCaptionMinimise); }},
-                      WindDownCase{"SecondCloseRequest", [] { headless::RequestClose(kMainWindow); }}),
-    [](const ::testing::TestParamInfo<WindDownCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        WindDownCase{"StartButton", [] { headless::Click(main_window::kWindow, main_window::kStartButton); }},
+        WindDownCase{"ToolsBranchButton",
+                     [] { headless::Click(main_window::kWindow, main_window::kToolsNavButton); }},
+        WindDownCase{"Minimise", [] { headless::CaptionButton(main_window::kWindow, kCaptionMinimise); }},
+        WindDownCase{"SecondCloseRequest", [] { headless::RequestClose(main_window::kWindow); }}),
+    RowName());
 
 TEST_F(ShutdownTest, TheDownloadPollStopsBeforeTheEngineIsShutDown) {
   At(500, [] {
     State().busy_state = kDownloading;
     State().current_task = 5;
-    WriteControlProperty(kMainWindow, "时钟1", Prop::kTimerPeriod, std::int64_t{1000});
+    WriteControlProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod,
+                         std::int64_t{1000});
   });
-  At(1700, [] { headless::RequestClose(kMainWindow); });
+  At(1700, [] { headless::RequestClose(main_window::kWindow); });
   RunProgram();
 
   EXPECT_TRUE(headless::ProgramEnded());
@@ -322,11 +339,11 @@ std::ostream& operator<<(std::ostream& out, const TrayCase& c) {
 }
 
 void Minimise() {
-  headless::CaptionButton(kMainWindow, kCaptionMinimise);
+  headless::CaptionButton(main_window::kWindow, kCaptionMinimise);
 }
 
 void TrayLeftClick() {
-  headless::TrayEvent(kMainWindow, 1);
+  headless::TrayEvent(main_window::kWindow, 1);
 }
 
 void TaskbarBack() {
@@ -346,7 +363,7 @@ TEST_P(TrayIconTest, AHiddenWindowCanAlwaysBeBroughtBack) {
 
   EXPECT_EQ(WindowInt(Prop::kVisible), c.visible);
   EXPECT_EQ(WindowInt(Prop::kPositionState), c.position);
-  EXPECT_EQ(headless::TrayIconShown(kMainWindow), c.icon);
+  EXPECT_EQ(headless::TrayIconShown(main_window::kWindow), c.icon);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -367,6 +384,6 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  1,
                  true}),
-    [](const ::testing::TestParamInfo<TrayCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

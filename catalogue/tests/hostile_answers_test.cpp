@@ -7,6 +7,7 @@
 #include "catalogue/image_catalogue.h"
 #include "catalogue/tests/catalogue_test_pc.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::string WithLength(std::size_t length) {
 }
 
 struct AnswerCase {
-  const char* row;
+  const char* name;
   std::string raw_headers;
   std::string body;
   std::string backup_after;  // what configbak.ini holds afterwards
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"win7", "win10"},
                    "http://cat.example:99999999999/",
                    65535}),
-    [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.row); });
+    RowName());
 
 // With no catalogue from a former run, an answer whose keys are all refused is no list: the
 // error line shows and nothing is listed.

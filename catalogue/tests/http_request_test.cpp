@@ -5,6 +5,7 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 
 namespace {
@@ -34,26 +35,32 @@ TEST_F(HttpRequestTest, BlankAddressMakesNoRequest) {
   EXPECT_TRUE(sim::HttpRequests().empty());
 }
 
-TEST_F(HttpRequestTest, AddressesWithoutTheExactSchemeGetHttpInFront) {
-  struct Case {
-    std::string given, normalised, host, object;
-    int port;
-  };
-  const Case cases[] = {
-      {"Files.Example/a/config.txt", "http://Files.Example/a/config.txt", "files.example", "/a/config.txt",
-       80},
-      {"HTTP://h.example/x", "http://HTTP://h.example/x", "http", "//HTTP://h.example/x", 0},
-      {"http://h.example", "http://h.example", "h.example", "/", 80},
-  };
-  for (const Case& c : cases) {
-    std::string address = c.given;
-    EXPECT_EQ(HttpRequest(address), "catalogue");
-    EXPECT_EQ(address, c.normalised);
-    EXPECT_EQ(sim::HttpRequests().back().host, c.host);
-    EXPECT_EQ(sim::HttpRequests().back().object, c.object);
-    EXPECT_EQ(sim::HttpRequests().back().port, c.port);
-  }
+struct AddressCase {
+  const char* name;
+  std::string given, normalised, host, object;
+  int port;
+};
+
+class HttpRequestAddressTest : public HttpRequestTest, public ::testing::WithParamInterface<AddressCase> {};
+
+TEST_P(HttpRequestAddressTest, WithoutTheExactSchemeGetsHttpInFront) {
+  const AddressCase& c = GetParam();
+  std::string address = c.given;
+  EXPECT_EQ(HttpRequest(address), "catalogue");
+  EXPECT_EQ(address, c.normalised);
+  EXPECT_EQ(sim::HttpRequests().back().host, c.host);
+  EXPECT_EQ(sim::HttpRequests().back().object, c.object);
+  EXPECT_EQ(sim::HttpRequests().back().port, c.port);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, HttpRequestAddressTest,
+    ::testing::Values(AddressCase{"NoScheme", "Files.Example/a/config.txt",
+                                  "http://Files.Example/a/config.txt", "files.example", "/a/config.txt", 80},
+                      AddressCase{"SchemeInCapitals", "HTTP://h.example/x", "http://HTTP://h.example/x",
+                                  "http", "//HTTP://h.example/x", 0},
+                      AddressCase{"NoPath", "http://h.example", "http://h.example", "h.example", "/", 80}),
+    RowName());
 
 TEST_F(HttpRequestTest, OutputsAndMethods) {
   std::string address = "http://h.example/x";
@@ -76,16 +83,23 @@ TEST_F(HttpRequestTest, ResultModes) {
   EXPECT_EQ(HttpRequest(address, 0, "", "", "", "", std::nullopt, nullptr, 2), Gbk("系统"));
 }
 
-TEST_F(HttpRequestTest, FailedRequestGivesEmptyResultsInEveryMode) {
+using ResultMode = NamedValue<int>;
+
+class FailedHttpRequestTest : public HttpRequestTest, public ::testing::WithParamInterface<ResultMode> {};
+
+TEST_P(FailedHttpRequestTest, GivesEmptyResults) {
   sim::SetInetCallFails(sim::InetCall::kConnect);
   std::string address = "http://h.example/x";
-  for (int mode : {0, 1, 2}) {
-    std::string headers = "old", cookies = "old";
-    EXPECT_EQ(HttpRequest(address, 0, "", "", "", "", std::nullopt, &headers, mode, &cookies), "");
-    EXPECT_EQ(headers, "");
-    EXPECT_EQ(cookies, "");
-  }
+  std::string headers = "old", cookies = "old";
+  EXPECT_EQ(HttpRequest(address, 0, "", "", "", "", std::nullopt, &headers, GetParam().value, &cookies), "");
+  EXPECT_EQ(headers, "");
+  EXPECT_EQ(cookies, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, FailedHttpRequestTest,
+                         ::testing::Values(ResultMode{"Bytes", 0}, ResultMode{"FromUtf8", 1},
+                                           ResultMode{"FromBig5", 2}),
+                         RowName());
 
 TEST_F(HttpRequestTest, TimeOutTextIs94BytesOfGbk) {
   EXPECT_EQ(HttpTimeOutText().size(), 94u);

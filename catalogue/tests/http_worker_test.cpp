@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/sim/sim_pc.h"
+#include "common/sim/tests/failing_inet_calls.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 
 namespace {
@@ -53,35 +56,40 @@ class HttpWorkerTest : public ::testing::Test {
 };
 
 struct FlagCase {
+  const char* name;
   std::string address, cookies;
   bool redirects;
   std::uint32_t flags;
   int port;
 };
 
-TEST_F(HttpWorkerTest, RequestFlagsAndPortForEveryCase) {
-  const FlagCase cases[] = {
-      {"http://h.example/x", "", true, 0x80004010, 80},
-      {"http://h.example/x", "a=1", true, 0x80084010, 80},
-      {"http://h.example/x", "   ", true, 0x80004010, 80},
-      {"http://h.example/x", "", false, 0x80204010, 80},
-      {"http://h.example/x", "a=1", false, 0x80284010, 80},
-      {"https://h.example:8443/x", "", true, 0x80800000, 443},
-      {"https://h.example:8443/x", "a=1", false, 0x80800000, 443},
-      {"http://h.example:8080/x?u=https://other/", "", true, 0x80800000, 443},
-      {"http://h.example:8080/a?c=1", "", true, 0x80004010, 8080},
-  };
-  for (const FlagCase& c : cases) {
-    Request request;
-    request.address = c.address;
-    request.cookies = c.cookies;
-    request.redirects = c.redirects;
-    Run(request);
-    EXPECT_EQ(Seen().flags, c.flags) << c.address << " " << c.cookies << " " << c.redirects;
-    EXPECT_EQ(Seen().port, c.port) << c.address;
-    EXPECT_EQ(Seen().host, "h.example") << c.address;
-  }
+class HttpWorkerFlagsTest : public HttpWorkerTest, public ::testing::WithParamInterface<FlagCase> {};
+
+TEST_P(HttpWorkerFlagsTest, RequestFlagsAndPort) {
+  const FlagCase& c = GetParam();
+  Request request;
+  request.address = c.address;
+  request.cookies = c.cookies;
+  request.redirects = c.redirects;
+  Run(request);
+  EXPECT_EQ(Seen().flags, c.flags);
+  EXPECT_EQ(Seen().port, c.port);
+  EXPECT_EQ(Seen().host, "h.example");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, HttpWorkerFlagsTest,
+    ::testing::Values(
+        FlagCase{"Plain", "http://h.example/x", "", true, 0x80004010, 80},
+        FlagCase{"Cookies", "http://h.example/x", "a=1", true, 0x80084010, 80},
+        FlagCase{"BlankCookies", "http://h.example/x", "   ", true, 0x80004010, 80},
+        FlagCase{"NoRedirects", "http://h.example/x", "", false, 0x80204010, 80},
+        FlagCase{"CookiesNoRedirects", "http://h.example/x", "a=1", false, 0x80284010, 80},
+        FlagCase{"Https", "https://h.example:8443/x", "", true, 0x80800000, 443},
+        FlagCase{"HttpsCookiesNoRedirects", "https://h.example:8443/x", "a=1", false, 0x80800000, 443},
+        FlagCase{"HttpsInTheQuery", "http://h.example:8080/x?u=https://other/", "", true, 0x80800000, 443},
+        FlagCase{"OtherPort", "http://h.example:8080/a?c=1", "", true, 0x80004010, 8080}),
+    RowName());
 
 TEST_F(HttpWorkerTest, PlainGetSendsTheDefaultHeadersInOrder) {
   const HttpRequestSlots answer = Run(Request{});
@@ -102,27 +110,39 @@ TEST_F(HttpWorkerTest, PlainGetSendsTheDefaultHeadersInOrder) {
   EXPECT_EQ(sim::OpenInetHandles(), 0);
 }
 
-TEST_F(HttpWorkerTest, CallerHeadersDecideTheDefaults) {
-  struct HeaderCase {
-    std::string given, sent, agent;
-  };
+struct HeaderCase {
+  const char* name;
+  std::string given, sent, agent;
+};
+
+std::vector<HeaderCase> HeaderCases() {
   const std::string referer = "Referer: http://files.example/config.txt\r\n";
-  const HeaderCase cases[] = {
-      {"Accept-Language: en\r\n", "Accept-Language: en\r\n" + referer, kDefaultAgent},
-      {"X: RefererNo\r\n", "X: \r\n"s + kAccept + "Accept-Language: zh-cn\r\n", kDefaultAgent},
-      {"Referer: mine\r\n", "Referer: mine\r\n"s + kAccept + "Accept-Language: zh-cn\r\n", kDefaultAgent},
-      {"user-agent: Tool/2\r\n", "user-agent: Tool/2\r\n"s + kAccept + referer + "Accept-Language: zh-cn\r\n",
-       "Tool/2"},
-      {"User-Agent: Tool/2", "User-Agent: Tool/2"s + kAccept + referer + "Accept-Language: zh-cn\r\n", ""},
+  return {
+      {"AcceptLanguage", "Accept-Language: en\r\n", "Accept-Language: en\r\n" + referer, kDefaultAgent},
+      {"ValueNamingReferer", "X: RefererNo\r\n", "X: \r\n"s + kAccept + "Accept-Language: zh-cn\r\n",
+       kDefaultAgent},
+      {"Referer", "Referer: mine\r\n", "Referer: mine\r\n"s + kAccept + "Accept-Language: zh-cn\r\n",
+       kDefaultAgent},
+      {"UserAgent", "user-agent: Tool/2\r\n",
+       "user-agent: Tool/2\r\n"s + kAccept + referer + "Accept-Language: zh-cn\r\n", "Tool/2"},
+      {"UserAgentWithoutLineEnd", "User-Agent: Tool/2",
+       "User-Agent: Tool/2"s + kAccept + referer + "Accept-Language: zh-cn\r\n", ""},
   };
-  for (const HeaderCase& c : cases) {
-    Request request;
-    request.headers = c.given;
-    Run(request);
-    EXPECT_EQ(Seen().headers, c.sent) << c.given;
-    EXPECT_EQ(Seen().agent, c.agent) << c.given;
-  }
 }
+
+class HttpWorkerCallerHeadersTest : public HttpWorkerTest,
+                                    public ::testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(HttpWorkerCallerHeadersTest, DecideTheDefaults) {
+  const HeaderCase& c = GetParam();
+  Request request;
+  request.headers = c.given;
+  Run(request);
+  EXPECT_EQ(Seen().headers, c.sent);
+  EXPECT_EQ(Seen().agent, c.agent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, HttpWorkerCallerHeadersTest, ::testing::ValuesIn(HeaderCases()), RowName());
 
 TEST_F(HttpWorkerTest, CookieLineIsLastAndEndsInAnEmptyLine) {
   Request request;
@@ -195,21 +215,25 @@ TEST_F(HttpWorkerTest, ErrorPagesAreBodiesAndOversizedHeadersAreDropped) {
   EXPECT_EQ(answer[0], response_.body);
 }
 
-TEST_F(HttpWorkerTest, FailuresWriteEmptySlotsAndCloseEverything) {
-  for (sim::InetCall call : {sim::InetCall::kOpen, sim::InetCall::kConnect, sim::InetCall::kOpenRequest}) {
-    sim::SetInetCallFails(call);
-    Request request;
-    request.headers = "X: 1\r\n";
-    request.cookies = "s=1";
-    const HttpRequestSlots answer = Run(request);
-    EXPECT_EQ(answer[0], "");
-    EXPECT_EQ(answer[1], "");
-    EXPECT_EQ(answer[5], "");
-    EXPECT_EQ(answer[3], "X: 1\r\n");
-    EXPECT_EQ(answer[2], "");
-    EXPECT_EQ(sim::OpenInetHandles(), 0);
-  }
-  sim::SetInetCallFails(sim::InetCall::kNone);
+class HttpWorkerCallFailureTest : public HttpWorkerTest, public ::testing::WithParamInterface<FailingCall> {};
+
+TEST_P(HttpWorkerCallFailureTest, WritesEmptySlotsAndClosesEverything) {
+  sim::SetInetCallFails(GetParam().value);
+  Request request;
+  request.headers = "X: 1\r\n";
+  request.cookies = "s=1";
+  const HttpRequestSlots answer = Run(request);
+  EXPECT_EQ(answer[0], "");
+  EXPECT_EQ(answer[1], "");
+  EXPECT_EQ(answer[5], "");
+  EXPECT_EQ(answer[3], "X: 1\r\n");
+  EXPECT_EQ(answer[2], "");
+  EXPECT_EQ(sim::OpenInetHandles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, HttpWorkerCallFailureTest, ::testing::ValuesIn(kFailingInetCalls), RowName());
+
+TEST_F(HttpWorkerTest, FailedConnectionWritesEmptySlotsAndClosesEverything) {
   response_.connect_fails = true;
   const HttpRequestSlots answer = Run(Request{});
   EXPECT_EQ(answer[0], "");
@@ -218,7 +242,7 @@ TEST_F(HttpWorkerTest, FailuresWriteEmptySlotsAndCloseEverything) {
 }
 
 struct BodyCase {
-  const char* row;
+  const char* name;
   std::string raw_headers;
   std::string body;
   bool kept;  // the body comes back; otherwise it comes back empty
@@ -256,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BodyCase{"over_the_cap", kNoLength, std::string(kMaxBodyBytes + 1, 'x'), false},
                       BodyCase{"over_the_cap_with_length", WithLength(kMaxBodyBytes + 1),
                                std::string(kMaxBodyBytes + 1, 'x'), false}),
-    [](const ::testing::TestParamInfo<BodyCase>& info) { return std::string(info.param.row); });
+    RowName());
 
 TEST_F(HttpWorkerTest, OtherMethodTextsSendNothing) {
   Request request;

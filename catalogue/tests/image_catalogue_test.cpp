@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_window.h"
 #include "app/state/program_state.h"
 #include "catalogue/http_request.h"
 #include "catalogue/image_list_rows.h"
@@ -10,7 +9,9 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/gui/super_list.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -50,35 +51,39 @@ TEST_F(CatalogueLoadTest, OnlineCatalogueIsStoredPromotedAndShown) {
   EXPECT_EQ(headless::Now(), 160);
 }
 
-TEST_F(CatalogueLoadTest, OfflineFallsBackOnTheFilesOfAFormerRun) {
-  struct Case {
-    const char* name;
-    int reply_ms;  // -1 no reply; 0 a reply in no time, which counts as offline
-    std::optional<std::string> backup, config;
-    Strings keys;
-    std::string config_after;
-  };
-  const Case cases[] = {
-      {"former answer promoted again", -1, kCatalogueAB, kOtherCatalogue, {"a", "b"}, kCatalogueAB},
-      {"catalogue in use", -1, std::nullopt, kCatalogueAB, {"a", "b"}, kCatalogueAB},
-      {"answer without a list", -1, "junk", kCatalogueAB, {"a", "b"}, kCatalogueAB},
-      {"zero reply time is offline", 0, std::nullopt, kCatalogueAB, {"a", "b"}, kCatalogueAB},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    SetProbeReply(c.reply_ms);
-    ServeCatalogue(kOtherCatalogue);
-    if (c.backup) sim::PutFile(kBackup, *c.backup);
-    if (c.config) sim::PutFile(kConfig, *c.config);
-    LoadCatalogue();
-    EXPECT_EQ(Requests(), 0) << c.name;
-    EXPECT_EQ(FileOnPc(kBackup), c.backup.value_or("<missing>")) << c.name;
-    EXPECT_EQ(FileOnPc(kConfig), c.config_after) << c.name;
-    EXPECT_EQ(ImageKeys(), c.keys) << c.name;
-    EXPECT_EQ(ListRows(), kRowsAB) << c.name;
-    TearDown();
-  }
+struct OfflineCase {
+  const char* name;
+  int reply_ms;  // -1 no reply; 0 a reply in no time, which counts as offline
+  std::optional<std::string> backup, config;
+  Strings keys;
+  std::string config_after;
+};
+
+class OfflineCatalogueTest : public CatalogueTest, public ::testing::WithParamInterface<OfflineCase> {};
+
+TEST_P(OfflineCatalogueTest, FallsBackOnTheFilesOfAFormerRun) {
+  const OfflineCase& c = GetParam();
+  SetProbeReply(c.reply_ms);
+  ServeCatalogue(kOtherCatalogue);
+  if (c.backup) sim::PutFile(kBackup, *c.backup);
+  if (c.config) sim::PutFile(kConfig, *c.config);
+  LoadCatalogue();
+  EXPECT_EQ(Requests(), 0);
+  EXPECT_EQ(FileOnPc(kBackup), c.backup.value_or("<missing>"));
+  EXPECT_EQ(FileOnPc(kConfig), c.config_after);
+  EXPECT_EQ(ImageKeys(), c.keys);
+  EXPECT_EQ(ListRows(), kRowsAB);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OfflineCatalogueTest,
+    ::testing::Values(
+        OfflineCase{
+            "former answer promoted again", -1, kCatalogueAB, kOtherCatalogue, {"a", "b"}, kCatalogueAB},
+        OfflineCase{"catalogue in use", -1, std::nullopt, kCatalogueAB, {"a", "b"}, kCatalogueAB},
+        OfflineCase{"answer without a list", -1, "junk", kCatalogueAB, {"a", "b"}, kCatalogueAB},
+        OfflineCase{"zero reply time is offline", 0, std::nullopt, kCatalogueAB, {"a", "b"}, kCatalogueAB}),
+    RowName());
 
 TEST_F(CatalogueLoadTest, FirstRunOfflineShowsTheErrorLine) {
   SetProbeReply(-1);
@@ -90,32 +95,34 @@ TEST_F(CatalogueLoadTest, FirstRunOfflineShowsTheErrorLine) {
   EXPECT_EQ(FileOnPc(kBackup), "<missing>");
 }
 
-TEST_F(CatalogueLoadTest, AnswersWithoutAListKeepTheCatalogueInUse) {
-  struct Case {
-    const char* name;
-    std::string body;
-    std::int64_t delay_ms;
-    std::string backup_after;
-  };
-  const Case cases[] = {
-      {"empty body", "", 0, ""},
-      {"no list value", "[list]\r\nlist=\r\n", 0, "[list]\r\nlist=\r\n"},
-      {"time-out", kCatalogueAB, 61000, HttpTimeOutText()},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    SetProbeReply(20);
-    ServeCatalogue(c.body, c.delay_ms);
-    sim::PutFile(kBackup, kOtherCatalogue);
-    sim::PutFile(kConfig, kCatalogueAB);
-    LoadCatalogue();
-    EXPECT_EQ(FileOnPc(kBackup), c.backup_after) << c.name;
-    EXPECT_EQ(FileOnPc(kConfig), kCatalogueAB) << c.name;
-    EXPECT_EQ(ListRows(), kRowsAB) << c.name;
-    headless::RunFor(5000);
-    TearDown();
-  }
+struct ListlessAnswerCase {
+  const char* name;
+  std::string body;
+  std::int64_t delay_ms;
+  std::string backup_after;
+};
+
+class ListlessAnswerTest : public CatalogueTest, public ::testing::WithParamInterface<ListlessAnswerCase> {};
+
+TEST_P(ListlessAnswerTest, KeepsTheCatalogueInUse) {
+  const ListlessAnswerCase& c = GetParam();
+  SetProbeReply(20);
+  ServeCatalogue(c.body, c.delay_ms);
+  sim::PutFile(kBackup, kOtherCatalogue);
+  sim::PutFile(kConfig, kCatalogueAB);
+  LoadCatalogue();
+  EXPECT_EQ(FileOnPc(kBackup), c.backup_after);
+  EXPECT_EQ(FileOnPc(kConfig), kCatalogueAB);
+  EXPECT_EQ(ListRows(), kRowsAB);
+  headless::RunFor(5000);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ListlessAnswerTest,
+    ::testing::Values(ListlessAnswerCase{"empty body", "", 0, ""},
+                      ListlessAnswerCase{"no list value", "[list]\r\nlist=\r\n", 0, "[list]\r\nlist=\r\n"},
+                      ListlessAnswerCase{"time-out", kCatalogueAB, 61000, HttpTimeOutText()}),
+    RowName());
 
 TEST_F(CatalogueLoadTest, FailedRequestLeavesAnEmptyAnswer) {
   SetProbeReply(20);
@@ -144,7 +151,7 @@ TEST_F(CatalogueLoadTest, GoodLoadAfterAFailedOneRefillsAndKeepsTheErrorLine) {
   LoadCatalogue();
   SetProbeReply(20);
   ServeCatalogue(kCatalogueAB);
-  headless::Click(kMainWindow, "按钮EX1");
+  headless::Click(main_window::kWindow, main_window::kRefreshButton);
   EXPECT_EQ(ListRows(), kRowsAB);
   EXPECT_EQ(ErrorLine(), kFailure);
 }
@@ -171,13 +178,13 @@ TEST_F(CatalogueLoadTest, RefreshDuringALoadRunsAfterIt) {
   bool rows_without_keys = false;
   for (std::int64_t at = 5; at < 400; at += 5) {
     headless::At(at, [&rows_without_keys] {
-      const int rows = ListRowCount(kMainWindow, kImageList);
+      const int rows = ListRowCount(main_window::kWindow, main_window::kImageList);
       if (static_cast<std::size_t>(rows) > ImageKeys().size()) rows_without_keys = true;
     });
   }
   headless::At(30, [this] {
     ServeCatalogue(kOtherCatalogue);
-    headless::Click(kMainWindow, "按钮EX1");
+    headless::Click(main_window::kWindow, main_window::kRefreshButton);
     EXPECT_EQ(Requests(), 1);
   });
   LoadCatalogue();
@@ -194,7 +201,7 @@ TEST_F(CatalogueLoadTest, LoadsFromBothThreadsAreSerialised) {
   SetProbeReply(20);
   ServeCatalogue(kCatalogueAB);
   StartThread([] { LoadCatalogue(); });
-  headless::Click(kMainWindow, "按钮EX1");
+  headless::Click(main_window::kWindow, main_window::kRefreshButton);
   headless::WaitForWorkers();
   headless::RunFor(1000);
   EXPECT_EQ(Requests(), 2);

@@ -7,7 +7,6 @@
 #include <deque>
 #include <functional>
 
-#include "app/main_window.h"
 #include "app/state/program_state.h"
 #include "catalogue/download_watch.h"
 #include "catalogue/image_catalogue.h"
@@ -16,12 +15,15 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sha256.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "common/text/gbk_text.h"
 #include "deploy/restart_countdown_window.h"
 #include "engine/engine_binding.h"
 #include "engine/task_info.h"
 #include "engine/tests/fake_engine.h"
+#include "layout_names/MainWindow.h"
+#include "layout_names/RestartCountdownWindow.h"
 
 namespace {
 
@@ -97,10 +99,12 @@ class ImageDownloadTest : public CatalogueTest {
   // Notes what the page shows at_ms after now.
   void SeeAt(std::int64_t at_ms) {
     headless::At(headless::Now() + at_ms, [this] {
-      seen_.push_back({GbkToUtf8(ReadTextProperty(kMainWindow, "标签EX26", Prop::kCaption)),
-                       ReadIntProperty(kMainWindow, "进度条EX5", Prop::kProgress),
-                       ReadIntProperty(kMainWindow, "时钟1", Prop::kTimerPeriod), State().busy_state.load(),
-                       IsWindowLoaded(kRestartCountdownWindow)});
+      seen_.push_back(
+          {GbkToUtf8(
+               ReadTextProperty(main_window::kWindow, main_window::kDownloadPercentLabel, Prop::kCaption)),
+           ReadIntProperty(main_window::kWindow, main_window::kDownloadBar, Prop::kProgress),
+           ReadIntProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod),
+           State().busy_state.load(), IsWindowLoaded(restart_countdown_window::kWindow)});
     });
   }
 
@@ -109,9 +113,9 @@ class ImageDownloadTest : public CatalogueTest {
   void ClickRowTwo(std::int64_t close_at_ms) {
     const std::int64_t close_at = headless::Now() + close_at_ms;
     headless::At(close_at, [] {
-      if (IsWindowLoaded(kRestartCountdownWindow)) UnloadWindow(kRestartCountdownWindow);
+      if (IsWindowLoaded(restart_countdown_window::kWindow)) UnloadWindow(restart_countdown_window::kWindow);
     });
-    headless::ClickCell(kMainWindow, kImageList, 2, 4);
+    headless::ClickCell(main_window::kWindow, main_window::kImageList, 2, 4);
     if (headless::Now() < close_at) headless::RunFor(close_at - headless::Now());
   }
 
@@ -143,15 +147,23 @@ TEST_F(ImageDownloadTest, DownloadsWithProgressThenOpensTheCountdown) {
               {kStatusComplete, 1.0f, 4000000000, 4000000000, 0}};
   for (std::int64_t at : {500, 1500, 2500, 3500, 4050, 4200}) SeeAt(at);
   After(500, [] {
-    EXPECT_EQ(ReadIntProperty(kMainWindow, "选择夹EX1", Prop::kPage), 5);
-    EXPECT_EQ(GbkToUtf8(ReadTextProperty(kMainWindow, "标签EX17", Prop::kCaption)), "系统 B");
-    EXPECT_EQ(ReadTextProperty(kMainWindow, "标签EX19", Prop::kCaption), kImagePath);
+    EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+              main_window::kDownloadPage);
+    EXPECT_EQ(
+        GbkToUtf8(ReadTextProperty(main_window::kWindow, main_window::kDownloadNameLabel, Prop::kCaption)),
+        "系统 B");
+    EXPECT_EQ(ReadTextProperty(main_window::kWindow, main_window::kDownloadPathLabel, Prop::kCaption),
+              kImagePath);
     EXPECT_EQ(State().selected_key, "b");
   });
   After(1500, [] {
-    EXPECT_EQ(GbkToUtf8(ReadTextProperty(kMainWindow, "标签EX21", Prop::kCaption)), "3.73GB");
-    EXPECT_FALSE(ReadTextProperty(kMainWindow, "标签EX22", Prop::kCaption).empty());
-    EXPECT_FALSE(ReadTextProperty(kMainWindow, "标签EX24", Prop::kCaption).empty());
+    EXPECT_EQ(
+        GbkToUtf8(ReadTextProperty(main_window::kWindow, main_window::kDownloadSizeLabel, Prop::kCaption)),
+        "3.73GB");
+    EXPECT_FALSE(
+        ReadTextProperty(main_window::kWindow, main_window::kDownloadSpeedLabel, Prop::kCaption).empty());
+    EXPECT_FALSE(
+        ReadTextProperty(main_window::kWindow, main_window::kDownloadedLabel, Prop::kCaption).empty());
   });
   ClickRowTwo(5000);
 
@@ -173,8 +185,8 @@ TEST_F(ImageDownloadTest, DownloadsWithProgressThenOpensTheCountdown) {
   EXPECT_EQ(EngineCalls("XL_QueryTaskInfoEx"), 4);
   const std::vector<headless::ShownBalloon> balloons = headless::Balloons();
   ASSERT_EQ(balloons.size(), 1u);
-  EXPECT_EQ(balloons[0].x, ReadIntProperty(kMainWindow, "", Prop::kLeft) + 835);
-  EXPECT_EQ(balloons[0].y, ReadIntProperty(kMainWindow, "", Prop::kTop) + 25);
+  EXPECT_EQ(balloons[0].x, ReadIntProperty(main_window::kWindow, "", Prop::kLeft) + 835);
+  EXPECT_EQ(balloons[0].y, ReadIntProperty(main_window::kWindow, "", Prop::kTop) + 25);
   EXPECT_EQ(GbkToUtf8(balloons[0].text),
             "   "
             "澜石一键重装系统\r\n\r\n接下来的过程无需您的干预\r\n下载完成后会自动重启和安装\r\n您可以点击最小"
@@ -182,9 +194,10 @@ TEST_F(ImageDownloadTest, DownloadsWithProgressThenOpensTheCountdown) {
 }
 
 TEST_F(ImageDownloadTest, ClicksOutsideTheButtonColumnDoNothing) {
-  for (int column : {1, 2, 3}) headless::ClickCell(kMainWindow, kImageList, 2, column);
+  for (int column : {1, 2, 3}) headless::ClickCell(main_window::kWindow, main_window::kImageList, 2, column);
   EXPECT_EQ(State().selected_key, "");
-  EXPECT_EQ(ReadIntProperty(kMainWindow, "选择夹EX1", Prop::kPage), 4);
+  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+            main_window::kImageListPage);
   EXPECT_TRUE(headless::Balloons().empty());
 }
 
@@ -203,38 +216,40 @@ TEST_F(ImageDownloadTest, ExistingImageGoesStraightToTheCountdown) {
 
 TEST_F(ImageDownloadTest, MissingAddressIsReportedAndTheBusyStateStays) {
   UseCatalogue("");
-  headless::ClickCell(kMainWindow, kImageList, 1, 4);
+  headless::ClickCell(main_window::kWindow, main_window::kImageList, 1, 4);
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"获取系统下载地址失败！重启软件重试！"}));
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].caption), "信息：");
   EXPECT_EQ(State().busy_state, kDownloading);
   EXPECT_EQ(EngineCalls("XL_CreateTask"), 0);
-  EXPECT_FALSE(IsWindowLoaded(kRestartCountdownWindow));
+  EXPECT_FALSE(IsWindowLoaded(restart_countdown_window::kWindow));
 }
 
 TEST_F(ImageDownloadTest, EngineRefusalShowsTheSkinnedBox) {
   UseCatalogue("http=http://dl.example/b.gho\r\n");
   fake_engine::TheCalls().result = 0;
-  headless::ClickCell(kMainWindow, kImageList, 2, 4);
+  headless::ClickCell(main_window::kWindow, main_window::kImageList, 2, 4);
   ASSERT_EQ(headless::MessageBoxes().size(), 1u);
   EXPECT_TRUE(headless::MessageBoxes()[0].skinned);
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].text), "失败。请关闭安全卫士重试");
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].caption), "告警 :");
   EXPECT_EQ(State().busy_state, kIdle);
-  EXPECT_EQ(ReadIntProperty(kMainWindow, "选择夹EX1", Prop::kPage), 4);
-  EXPECT_EQ(ReadIntProperty(kMainWindow, "时钟1", Prop::kTimerPeriod), 0);
+  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+            main_window::kImageListPage);
+  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod), 0);
 }
 
-TEST_F(ImageDownloadTest, ImageDigestIsCheckedBeforeTheCountdown) {
+struct DigestCase {
+  const char* name;
+  bool already_there;
+  std::string digest_line;
+  bool countdown;
+};
+
+std::vector<DigestCase> DigestCases() {
   const std::string good = Sha256Hex(Sha256(kImageBytes));
   std::string bad = good;
   bad[0] = bad[0] == '0' ? '1' : '0';
-  struct Case {
-    const char* name;
-    bool already_there;
-    std::string digest_line;
-    bool countdown;
-  };
-  const Case cases[] = {
+  return {
       {"existing, matching", true, "sha256=" + good + "\r\n", true},
       {"existing, matching in capitals", true, "sha256=" + ToUpperCase(good) + "\r\n", true},
       {"existing, mismatch", true, "sha256=" + bad + "\r\n", false},
@@ -248,24 +263,27 @@ TEST_F(ImageDownloadTest, ImageDigestIsCheckedBeforeTheCountdown) {
       {"existing, 65 digits", true, "sha256=" + good + "0\r\n", true},
       {"existing, 64 letters beyond f", true, "sha256=" + std::string(64, 'g') + "\r\n", true},
   };
-  for (const Case& c : cases) {
-    SetUp();
-    UseCatalogue("http=http://dl.example/b.gho\r\n" + c.digest_line);
-    if (c.already_there) sim::PutFile(kImagePath, kImageBytes);
-    Script() = {{kStatusComplete, 1.0f, 17, 17, 0}};
-    SeeAt(1200);
-    ClickRowTwo(1300);
-    ASSERT_EQ(seen_.size(), 1u) << c.name;
-    EXPECT_EQ(seen_[0].countdown, c.countdown) << c.name;
-    EXPECT_EQ(sim::GetFile(kImagePath).has_value(), c.countdown) << c.name;
-    const std::vector<std::string> expected_boxes =
-        c.countdown ? std::vector<std::string>{}
-                    : std::vector<std::string>{"系统镜像校验失败，文件已删除！请重新下载。"};
-    EXPECT_EQ(MessageTexts(), expected_boxes) << c.name;
-    seen_.clear();
-    TearDown();
-  }
 }
+
+class ImageDigestTest : public ImageDownloadTest, public ::testing::WithParamInterface<DigestCase> {};
+
+TEST_P(ImageDigestTest, IsCheckedBeforeTheCountdown) {
+  const DigestCase& c = GetParam();
+  UseCatalogue("http=http://dl.example/b.gho\r\n" + c.digest_line);
+  if (c.already_there) sim::PutFile(kImagePath, kImageBytes);
+  Script() = {{kStatusComplete, 1.0f, 17, 17, 0}};
+  SeeAt(1200);
+  ClickRowTwo(1300);
+  ASSERT_EQ(seen_.size(), 1u);
+  EXPECT_EQ(seen_[0].countdown, c.countdown);
+  EXPECT_EQ(sim::GetFile(kImagePath).has_value(), c.countdown);
+  const std::vector<std::string> expected_boxes =
+      c.countdown ? std::vector<std::string>{}
+                  : std::vector<std::string>{"系统镜像校验失败，文件已删除！请重新下载。"};
+  EXPECT_EQ(MessageTexts(), expected_boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Digests, ImageDigestTest, ::testing::ValuesIn(DigestCases()), RowName());
 
 // What a worker saw when it had its turn: at the window thread's first dispatch.
 struct HashWatch {
@@ -280,8 +298,10 @@ HashWatch& Watch() {
 }
 
 void WatchTheCheck() {
-  Watch() = {State().busy_state.load(), GbkToUtf8(ReadTextProperty(kMainWindow, "标签EX26", Prop::kCaption)),
-             IsWindowLoaded(kRestartCountdownWindow)};
+  Watch() = {
+      State().busy_state.load(),
+      GbkToUtf8(ReadTextProperty(main_window::kWindow, main_window::kDownloadPercentLabel, Prop::kCaption)),
+      IsWindowLoaded(restart_countdown_window::kWindow)};
 }
 
 // The image is hashed in pieces with the window's messages dispatched between them: a worker
@@ -306,7 +326,7 @@ TEST_F(ImageDownloadTest, HashingDispatchesMessagesAndShowsTheCheck) {
 }
 
 struct ProgressCase {
-  const char* row;
+  const char* name;
   float progress;  // as the engine reports it, 0 to 1
   const char* percent;
   std::int64_t bar;
@@ -331,21 +351,20 @@ INSTANTIATE_TEST_SUITE_P(Progress, ProgressShownTest,
                                            ProgressCase{"huge", 1e30f, "100.00%", 100},
                                            ProgressCase{"infinite", INFINITY, "100.00%", 100},
                                            ProgressCase{"negative", -0.5f, "0.00%", 0}),
-                         [](const ::testing::TestParamInfo<ProgressCase>& info) {
-                           return std::string(info.param.row);
-                         });
+                         RowName());
 
 // Closing MainWindow while the download runs ends the program inside the wait: no busy-state
 // change and no countdown afterwards.
 TEST_F(ImageDownloadTest, ClosingTheWindowDuringTheWaitEndsTheProgram) {
   UseCatalogue("http=http://dl.example/b.gho\r\n");
   Script() = {{kStatusDownloading, 0.5f, 100, 50, 10}};
-  After(2500, [] { headless::RequestClose(kMainWindow); });
-  const bool finished = headless::RunProgramStep([] { headless::ClickCell(kMainWindow, kImageList, 2, 4); });
-  EXPECT_FALSE(finished && IsWindowLoaded(kMainWindow));
-  EXPECT_FALSE(IsWindowLoaded(kMainWindow));
+  After(2500, [] { headless::RequestClose(main_window::kWindow); });
+  const bool finished = headless::RunProgramStep(
+      [] { headless::ClickCell(main_window::kWindow, main_window::kImageList, 2, 4); });
+  EXPECT_FALSE(finished && IsWindowLoaded(main_window::kWindow));
+  EXPECT_FALSE(IsWindowLoaded(main_window::kWindow));
   EXPECT_EQ(State().busy_state, kDownloading);
-  EXPECT_FALSE(IsWindowLoaded(kRestartCountdownWindow));
+  EXPECT_FALSE(IsWindowLoaded(restart_countdown_window::kWindow));
 }
 
 constexpr char kRetryText[] = "请检查网络后重新点击“安装此系统”，下载会从中断处继续。";
@@ -373,9 +392,10 @@ TEST_P(DownloadEndTest, TellsTheUserAndLetsTheImageBeChosenAgain) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].caption), "告警 :");
   EXPECT_EQ(State().busy_state, kIdle);
-  EXPECT_EQ(ReadIntProperty(kMainWindow, "选择夹EX1", Prop::kPage), 4);
-  EXPECT_EQ(ReadIntProperty(kMainWindow, "时钟1", Prop::kTimerPeriod), 0);
-  EXPECT_FALSE(IsWindowLoaded(kRestartCountdownWindow));
+  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+            main_window::kImageListPage);
+  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod), 0);
+  EXPECT_FALSE(IsWindowLoaded(restart_countdown_window::kWindow));
   EXPECT_EQ(EngineCalls("XL_StopTask"), c.stops);
   // The poll has stopped: no more queries.
   const int queries = EngineCalls("XL_QueryTaskInfoEx");
@@ -412,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
                               (kStallPolls + 3) * 1000,
                               std::string("系统下载已有5分钟没有进展，已停止下载！") + kRetryText,
                               1}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(ImageDownloadTest, SlowProgressIsNoStall) {
   UseCatalogue("http=http://dl.example/b.gho\r\n");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{"ExactSame", "EngineHost.exe", "EngineHost.exe", true, true},
                       FindCase{"WithoutExtension", "EngineHost.exe", "EngineHost", false, false},
                       FindCase{"OtherProgram", "other.exe", "EngineHost.exe", false, false}),
-    [](const ::testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(ProcessHelpersTest, TheFirstOfSeveralProcessesWithTheNameWins) {
   std::uint32_t first = sim::AddProcess("engine.exe");

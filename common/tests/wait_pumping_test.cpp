@@ -8,6 +8,7 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "layout_names/MainWindow.h"
 
 namespace {
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DueTimeCase{"LongestAmountOfHours", kMaxAmount, 3, -kLongestPauseDue},
                       DueTimeCase{"LongestAmountOfLongestUnit", kMaxAmount, kMaxAmount, -kLongestPauseDue},
                       DueTimeCase{"MostNegativeAmountOfHours", kMinAmount, 3, kLongestPauseDue}),
-    [](const ::testing::TestParamInfo<DueTimeCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 class WaitPumpingMessagesTest : public ::testing::Test {
  protected:

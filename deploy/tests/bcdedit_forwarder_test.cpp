@@ -8,6 +8,7 @@
 
 #include "common/platform/files.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "deploy/deploy_sequence.h"
 #include "deploy/tests/deploy_test_pc.h"
 
@@ -38,8 +39,7 @@ const SwapCase kSwaps[] = {
     {"ReplacedByACopy", [] { return FileCopy("C:\\Windows\\system32\\cmd.exe", kForwarder, false); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ForwarderSwap, ::testing::ValuesIn(kSwaps),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ForwarderSwap, ::testing::ValuesIn(kSwaps), RowName());
 
 class ForwarderShadow : public DeployTest {};
 

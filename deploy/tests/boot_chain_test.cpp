@@ -7,6 +7,7 @@
 #include "app/state/program_state.h"
 #include "common/platform/files.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "deploy/deploy_sequence.h"
 #include "deploy/tests/deploy_test_pc.h"
@@ -57,54 +58,65 @@ TEST_F(BootChainTest, EveryDeployWritesTheCarriedBootFilesToTheSystemRoot) {
   }
 }
 
-TEST_F(BootChainTest, BootManagerVersionsGetTheSixCommandsInTheProgramFolder) {
-  for (unsigned version : {kWindowsVista, kWindows7, kWindows8}) {
-    SetUp();
-    sim::SetWindowsVersion(version);
-    DeployAndReboot();
+using VersionRow = NamedValue<unsigned>;
 
-    std::vector<std::string> applications, commands, folders;
-    for (const sim::ProgramRun& run : sim::ProgramRuns()) {
-      applications.push_back(run.application);
-      commands.push_back(run.command_line);
-      folders.push_back(run.folder);
-    }
-    EXPECT_EQ(applications, std::vector<std::string>(6, "C:\\Windows\\system32\\cmd.exe")) << version;
-    EXPECT_EQ(commands, BcdCommands("C:")) << version;
-    EXPECT_EQ(folders, std::vector<std::string>(6, kProgramFolder)) << version;
-    EXPECT_EQ(FileOnPc(std::string(kProgramFolder) + "\\bcdedit.exe"), FixtureBytes("bcdedit.exe"));
-    EXPECT_EQ(FileOnPc("C:\\bcdedit.exe"), "<missing>");
-    EXPECT_EQ(FileOnPc("C:\\grldr.mbr"), FixtureBytes("grldr.mbr")) << version;
-    EXPECT_EQ(FileOnPc("C:\\boot.ini"), "<missing>") << version;
-    TearDown();
+class BootManagerVersionTest : public DeployTest, public ::testing::WithParamInterface<VersionRow> {};
+
+TEST_P(BootManagerVersionTest, GetsTheSixCommandsInTheProgramFolder) {
+  sim::SetWindowsVersion(GetParam().value);
+  DeployAndReboot();
+
+  std::vector<std::string> applications, commands, folders;
+  for (const sim::ProgramRun& run : sim::ProgramRuns()) {
+    applications.push_back(run.application);
+    commands.push_back(run.command_line);
+    folders.push_back(run.folder);
   }
+  EXPECT_EQ(applications, std::vector<std::string>(6, "C:\\Windows\\system32\\cmd.exe"));
+  EXPECT_EQ(commands, BcdCommands("C:"));
+  EXPECT_EQ(folders, std::vector<std::string>(6, kProgramFolder));
+  EXPECT_EQ(FileOnPc(std::string(kProgramFolder) + "\\bcdedit.exe"), FixtureBytes("bcdedit.exe"));
+  EXPECT_EQ(FileOnPc("C:\\bcdedit.exe"), "<missing>");
+  EXPECT_EQ(FileOnPc("C:\\grldr.mbr"), FixtureBytes("grldr.mbr"));
+  EXPECT_EQ(FileOnPc("C:\\boot.ini"), "<missing>");
 }
 
-TEST_F(BootChainTest, OtherVersionsEditBootIniAfterKeepingItAsBootBak) {
+INSTANTIATE_TEST_SUITE_P(Versions, BootManagerVersionTest,
+                         ::testing::Values(VersionRow{"Vista", kWindowsVista},
+                                           VersionRow{"Windows7", kWindows7},
+                                           VersionRow{"Windows8", kWindows8}),
+                         RowName());
+
+class BootIniVersionTest : public DeployTest, public ::testing::WithParamInterface<VersionRow> {};
+
+TEST_P(BootIniVersionTest, EditsBootIniAfterKeepingItAsBootBak) {
   const std::string old_boot_ini =
       "[boot loader]\r\ntimeout=30\r\ndefault=multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS\r\n"
       "[operating systems]\r\nmulti(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Windows XP\" /fastdetect\r\n";
-  for (unsigned version : {kWindows2000, kWindowsXp, kWindows2003, kWindows81, kWindows10}) {
-    SetUp();
-    sim::SetWindowsVersion(version);
-    sim::PutFile("C:\\boot.ini", old_boot_ini);
-    FileSetAttributes("C:\\boot.ini", kAttrHidden | kAttrSystem | kAttrReadOnly);
-    DeployAndReboot();
+  sim::SetWindowsVersion(GetParam().value);
+  sim::PutFile("C:\\boot.ini", old_boot_ini);
+  FileSetAttributes("C:\\boot.ini", kAttrHidden | kAttrSystem | kAttrReadOnly);
+  DeployAndReboot();
 
-    EXPECT_EQ(FileOnPc("C:\\boot.bak"), old_boot_ini) << version;
-    EXPECT_EQ(FileGetAttributes("C:\\boot.ini"), kAttrArchive) << version;
-    EXPECT_EQ(FileOnPc("C:\\boot.ini"),
-              "[boot loader]\r\ntimeout=5\r\ndefault=C:\\grldr\r\n[operating systems]\r\n"
-              "multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Windows XP\" /fastdetect\r\n"
-              "C:\\grldr=\"" +
-                  Gbk("澜石一键重装系统") + "\"\r\n")
-        << version;
-    EXPECT_EQ(FileOnPc("C:\\grldr.mbr"), "<missing>") << version;
-    EXPECT_TRUE(sim::ProgramRuns().empty()) << version;
-    EXPECT_EQ(FileOnPc(std::string(kProgramFolder) + "\\bcdedit.exe"), "<missing>");
-    TearDown();
-  }
+  EXPECT_EQ(FileOnPc("C:\\boot.bak"), old_boot_ini);
+  EXPECT_EQ(FileGetAttributes("C:\\boot.ini"), kAttrArchive);
+  EXPECT_EQ(FileOnPc("C:\\boot.ini"),
+            "[boot loader]\r\ntimeout=5\r\ndefault=C:\\grldr\r\n[operating systems]\r\n"
+            "multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Windows XP\" /fastdetect\r\n"
+            "C:\\grldr=\"" +
+                Gbk("澜石一键重装系统") + "\"\r\n");
+  EXPECT_EQ(FileOnPc("C:\\grldr.mbr"), "<missing>");
+  EXPECT_TRUE(sim::ProgramRuns().empty());
+  EXPECT_EQ(FileOnPc(std::string(kProgramFolder) + "\\bcdedit.exe"), "<missing>");
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, BootIniVersionTest,
+                         ::testing::Values(VersionRow{"Windows2000", kWindows2000},
+                                           VersionRow{"WindowsXp", kWindowsXp},
+                                           VersionRow{"Windows2003", kWindows2003},
+                                           VersionRow{"Windows81", kWindows81},
+                                           VersionRow{"Windows10", kWindows10}),
+                         RowName());
 
 TEST_F(BootChainTest, MissingBootIniBecomesOneWithOnlyTheLoaderEntry) {
   sim::SetWindowsVersion(kWindowsXp);
@@ -130,18 +142,26 @@ TEST_F(BootChainTest, RestartIsRequestedOnceAfterEverythingWasWritten) {
   EXPECT_TRUE(sim::ShutdownPrivilegeEnabled());
 }
 
-TEST_F(BootChainTest, NoBootEntryWhenABootFileCannotBeWritten) {
-  for (const char* locked : {"C:\\grldr", "C:\\rdos.ima", "C:\\grldr.mbr", "C:\\ghostwj.bat"}) {
-    SetUp();
-    sim::PutFile(locked, "old");
-    sim::SetFileLocked(locked, true);
-    DeploySystemBackup();
-    EXPECT_TRUE(sim::ProgramRuns().empty()) << locked;
-    EXPECT_EQ(sim::RestartRequests(), 0) << locked;
-    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"引导文件写入失败，未添加启动项。"}) << locked;
-    TearDown();
-  }
+using LockedFileRow = NamedValue<const char*>;
+
+class LockedBootFileTest : public DeployTest, public ::testing::WithParamInterface<LockedFileRow> {};
+
+TEST_P(LockedBootFileTest, MeansNoBootEntry) {
+  const char* locked = GetParam().value;
+  sim::PutFile(locked, "old");
+  sim::SetFileLocked(locked, true);
+  DeploySystemBackup();
+  EXPECT_TRUE(sim::ProgramRuns().empty());
+  EXPECT_EQ(sim::RestartRequests(), 0);
+  EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"引导文件写入失败，未添加启动项。"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, LockedBootFileTest,
+                         ::testing::Values(LockedFileRow{"Grldr", "C:\\grldr"},
+                                           LockedFileRow{"RdosIma", "C:\\rdos.ima"},
+                                           LockedFileRow{"GrldrMbr", "C:\\grldr.mbr"},
+                                           LockedFileRow{"GhostwjBat", "C:\\ghostwj.bat"}),
+                         RowName());
 
 TEST_F(BootChainTest, NoBootIniEditWhenTheLoaderCannotBeWritten) {
   sim::SetWindowsVersion(kWindowsXp);

@@ -10,6 +10,7 @@
 #include "common/platform/files.h"
 #include "common/platform/processes.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "deploy/deploy_sequence.h"
 #include "deploy/tests/deploy_test_pc.h"
 
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "/delete"},
                                  0,
                                  {kEditorFailedText}}),
-    [](const ::testing::TestParamInfo<EditorCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 // An entry left by an earlier deploy is not this deploy's to delete.
 TEST_F(DeployTest, AFailureAfterCreateFoundTheEntryDeletesNothing) {
@@ -223,6 +224,6 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     {"无法修改 boot.ini，未添加启动项，不会重启。"}},
         BootIniCase{"NoBootIniGetsOneWithTheLoader", nullptr, nullptr, nullptr, nullptr, true, 1, {}}),
-    [](const ::testing::TestParamInfo<BootIniCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

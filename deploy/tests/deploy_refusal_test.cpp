@@ -8,90 +8,140 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "deploy/deploy_sequence.h"
 #include "deploy/restart_countdown_window.h"
 #include "deploy/system_backup_window.h"
 #include "deploy/system_restore_window.h"
 #include "deploy/tests/deploy_test_pc.h"
+#include "layout_names/RestartCountdownWindow.h"
+#include "layout_names/SystemBackupWindow.h"
+#include "layout_names/SystemRestoreWindow.h"
 
 namespace {
 
-class DeployRefusalTest : public DeployTest {};
+using KeyRow = NamedValue<std::string>;
 
-TEST_F(DeployRefusalTest, ImageKeyMustBeAPlainFileName) {
-  const std::string refused[] = {"",    ".",      "..",    "win 7",  "..\\win7", "a\\b",
-                                 "a/b", "C:win7", "a&b",   "a|b",    "a>b",      "a<b",
-                                 "a^b", "%TEMP%", "\"x\"", "a\r\nb", "win7\t",   Gbk("系统")};
-  for (const std::string& key : refused) {
-    SetUp();
-    State().selected_key = key;
-    DeployAndReboot();
-    EXPECT_TRUE(NothingDeployed()) << key;
-    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"系统镜像名称无效，已取消本次操作。"}) << key;
-    TearDown();
-  }
-  for (const std::string key : {"win7", "Win_10-x64.v2", "...", "a..b", "W"}) {
-    SetUp();
-    State().selected_key = key;
-    DeployAndReboot();
-    EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
-              "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\" + key + ".gho:1,dst=1:1 -fx -sure -rb");
-    EXPECT_EQ(sim::RestartRequests(), 1) << key;
-    EXPECT_TRUE(headless::MessageBoxes().empty()) << key;
-    TearDown();
-  }
+class RefusedImageKeyTest : public DeployTest, public ::testing::WithParamInterface<KeyRow> {};
+
+TEST_P(RefusedImageKeyTest, DeploysNothing) {
+  State().selected_key = GetParam().value;
+  DeployAndReboot();
+  EXPECT_TRUE(NothingDeployed());
+  EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"系统镜像名称无效，已取消本次操作。"});
 }
 
-TEST_F(DeployRefusalTest, RestorePathMustNotChainACommand) {
-  for (const std::string path : {"D:\\a&b.gho", "D:\\a|b.gho", "D:\\a<b.gho", "D:\\a>b.gho", "D:\\a^b.gho",
-                                 "D:\\a.gho\r\nformat c:", "D:\\a.gho\nx", "D:\\a.gho\r"}) {
-    SetUp();
-    DeploySystemRestore(path);
-    EXPECT_TRUE(NothingDeployed()) << path;
-    EXPECT_EQ(MessageBoxTexts(),
-              std::vector<std::string>{"镜像路径中含有不允许的字符（& | < > ^ 或换行），已取消本次操作。"})
-        << path;
-    TearDown();
-  }
-  // Other characters are the user's own choice.
+INSTANTIATE_TEST_SUITE_P(Keys, RefusedImageKeyTest,
+                         ::testing::Values(KeyRow{"Empty", ""}, KeyRow{"Dot", "."}, KeyRow{"TwoDots", ".."},
+                                           KeyRow{"Blank", "win 7"}, KeyRow{"ParentFolder", "..\\win7"},
+                                           KeyRow{"Backslash", "a\\b"}, KeyRow{"Slash", "a/b"},
+                                           KeyRow{"DriveRelative", "C:win7"}, KeyRow{"Ampersand", "a&b"},
+                                           KeyRow{"Pipe", "a|b"}, KeyRow{"GreaterThan", "a>b"},
+                                           KeyRow{"LessThan", "a<b"}, KeyRow{"Caret", "a^b"},
+                                           KeyRow{"EnvironmentVariable", "%TEMP%"}, KeyRow{"Quotes", "\"x\""},
+                                           KeyRow{"LineBreak", "a\r\nb"}, KeyRow{"TrailingTab", "win7\t"},
+                                           KeyRow{"Chinese", Gbk("系统")}),
+                         RowName());
+
+class AcceptedImageKeyTest : public DeployTest, public ::testing::WithParamInterface<KeyRow> {};
+
+TEST_P(AcceptedImageKeyTest, IsDeployed) {
+  const std::string& key = GetParam().value;
+  State().selected_key = key;
+  DeployAndReboot();
+  EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
+            "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\" + key + ".gho:1,dst=1:1 -fx -sure -rb");
+  EXPECT_EQ(sim::RestartRequests(), 1);
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AcceptedImageKeyTest,
+                         ::testing::Values(KeyRow{"Plain", "win7"},
+                                           KeyRow{"CaseDashesAndDots", "Win_10-x64.v2"},
+                                           KeyRow{"ThreeDots", "..."}, KeyRow{"TwoDotsInside", "a..b"},
+                                           KeyRow{"OneLetter", "W"}),
+                         RowName());
+
+using PathRow = NamedValue<const char*>;
+
+class CommandChainingRestorePathTest : public DeployTest, public ::testing::WithParamInterface<PathRow> {};
+
+TEST_P(CommandChainingRestorePathTest, DeploysNothing) {
+  DeploySystemRestore(GetParam().value);
+  EXPECT_TRUE(NothingDeployed());
+  EXPECT_EQ(MessageBoxTexts(),
+            std::vector<std::string>{"镜像路径中含有不允许的字符（& | < > ^ 或换行），已取消本次操作。"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, CommandChainingRestorePathTest,
+                         ::testing::Values(PathRow{"Ampersand", "D:\\a&b.gho"},
+                                           PathRow{"Pipe", "D:\\a|b.gho"}, PathRow{"LessThan", "D:\\a<b.gho"},
+                                           PathRow{"GreaterThan", "D:\\a>b.gho"},
+                                           PathRow{"Caret", "D:\\a^b.gho"},
+                                           PathRow{"LineBreakAndACommand", "D:\\a.gho\r\nformat c:"},
+                                           PathRow{"LineFeed", "D:\\a.gho\nx"},
+                                           PathRow{"TrailingCarriageReturn", "D:\\a.gho\r"}),
+                         RowName());
+
+class DeployRefusalTest : public DeployTest {};
+
+// Other characters are the user's own choice.
+TEST_F(DeployRefusalTest, RestorePathMayHoldOtherCharacters) {
   sim::PutFile("D:\\my_images\\(old)8888#1.gho", "image");
   DeploySystemRestore("D:\\my_images\\(old)8888#1.gho");
   EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
             "ghost.exe -clone,mode=pload,src=1:2\\my_images\\(old)8888#1.gho:1,dst=1:1 -fx -sure -rb");
 }
 
-TEST_F(DeployRefusalTest, NoDeployStartsInsideARunningOne) {
-  const std::function<void()> events[] = {
-      [] { headless::Click(kRestartCountdownWindow, "按钮1"); },
-      [] {
-        State().restart_countdown = 0;
-        OnCountdownTick();
-      },
-      [] { headless::Click(kSystemBackupWindow, "按钮1"); },
-      [] { headless::Click(kSystemRestoreWindow, "按钮2"); },
-  };
-  for (const std::function<void()>& event : events) {
-    SetUp();
-    for (const char* window : {kRestartCountdownWindow, kSystemBackupWindow, kSystemRestoreWindow}) {
-      LoadWindow(window, false);
-    }
-    WriteControlProperty(kSystemRestoreWindow, "编辑框1", Prop::kCaption, std::string("D:\\dmrv\\other.gho"));
-    // Due now: dispatched by the deploy's first ProcessPendingEvents.
-    int dispatched = 0;
-    headless::At(headless::Now(), [&] {
-      ++dispatched;
-      event();
-    });
-    DeployAndReboot();
-    EXPECT_EQ(dispatched, 1);
-    EXPECT_EQ(sim::ProgramRuns().size(), 6u);
-    EXPECT_EQ(sim::RestartRequests(), 1);
-    EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
-              "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\win7.gho:1,dst=1:1 -fx -sure -rb");
-    TearDown();
+using EventRow = NamedValue<void (*)()>;
+
+class DeployInsideARunningOneTest : public DeployTest, public ::testing::WithParamInterface<EventRow> {};
+
+TEST_P(DeployInsideARunningOneTest, DoesNotStart) {
+  for (const char* window :
+       {restart_countdown_window::kWindow, system_backup_window::kWindow, system_restore_window::kWindow}) {
+    LoadWindow(window, false);
   }
+  WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit, Prop::kCaption,
+                       std::string("D:\\dmrv\\other.gho"));
+  // Due now: dispatched by the deploy's first ProcessPendingEvents.
+  int dispatched = 0;
+  headless::At(headless::Now(), [&] {
+    ++dispatched;
+    GetParam().value();
+  });
+  DeployAndReboot();
+  EXPECT_EQ(dispatched, 1);
+  EXPECT_EQ(sim::ProgramRuns().size(), 6u);
+  EXPECT_EQ(sim::RestartRequests(), 1);
+  EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
+            "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\win7.gho:1,dst=1:1 -fx -sure -rb");
 }
+
+INSTANTIATE_TEST_SUITE_P(Events, DeployInsideARunningOneTest,
+                         ::testing::Values(EventRow{"CountdownConfirmed",
+                                                    [] {
+                                                      headless::Click(
+                                                          restart_countdown_window::kWindow,
+                                                          restart_countdown_window::kInstallNowButton);
+                                                    }},
+                                           EventRow{"CountdownAtZero",
+                                                    [] {
+                                                      State().restart_countdown = 0;
+                                                      OnCountdownTick();
+                                                    }},
+                                           EventRow{"BackupConfirmed",
+                                                    [] {
+                                                      headless::Click(system_backup_window::kWindow,
+                                                                      system_backup_window::kConfirmButton);
+                                                    }},
+                                           EventRow{"RestoreConfirmed",
+                                                    [] {
+                                                      headless::Click(system_restore_window::kWindow,
+                                                                      system_restore_window::kRestoreButton);
+                                                    }}),
+                         RowName());
 
 TEST_F(DeployRefusalTest, AnotherDeployRunsOnceTheFirstHasEnded) {
   DeployAndReboot();

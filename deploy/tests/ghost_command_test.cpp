@@ -7,6 +7,7 @@
 #include "app/state/program_state.h"
 #include "common/platform/drives.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "deploy/deploy_sequence.h"
 #include "deploy/tests/deploy_test_pc.h"
 
@@ -33,27 +34,28 @@ void RestoreBackupImage() {
   DeploySystemRestore("D:\\dmrv\\8888.gho");
 }
 
-class GhostCommandTest : public DeployTest {};
+const CommandCase kCommands[] = {
+    {"reinstall", Nothing, Reinstall,
+     "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\win7.gho:1,dst=1:1 -fx -sure -rb"},
+    {"restore", PutBackupImage, RestoreBackupImage,
+     "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure -rb"},
+    {"backup", Nothing, Backup,
+     "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho -sure -fro -rb -z"},
+    {"restore, any drive letter case", PutBackupImage, [] { DeploySystemRestore("d:\\dmrv\\8888.gho"); },
+     "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure -rb"},
+};
 
-TEST_F(GhostCommandTest, EachDeployWritesItsFormExactly) {
-  const CommandCase cases[] = {
-      {"reinstall", Nothing, Reinstall,
-       "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\win7.gho:1,dst=1:1 -fx -sure -rb"},
-      {"restore", PutBackupImage, RestoreBackupImage,
-       "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure -rb"},
-      {"backup", Nothing, Backup,
-       "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho -sure -fro -rb -z"},
-      {"restore, any drive letter case", PutBackupImage, [] { DeploySystemRestore("d:\\dmrv\\8888.gho"); },
-       "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure -rb"},
-  };
-  for (const CommandCase& c : cases) {
-    SetUp();
-    c.arrange();
-    c.deploy();
-    EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"), c.expected) << c.name;
-    TearDown();
-  }
+class GhostCommandFormTest : public DeployTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(GhostCommandFormTest, IsWrittenExactly) {
+  GetParam().arrange();
+  GetParam().deploy();
+  EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Deploys, GhostCommandFormTest, ::testing::ValuesIn(kCommands), RowName());
+
+class GhostCommandTest : public DeployTest {};
 
 // Windows on E:, the third partition of the second disk; the data folder on the third disk.
 TEST_F(GhostCommandTest, OnlyTheReinstallNamesDiskOneAsItsDestination) {

@@ -9,47 +9,60 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "deploy/boot_files.h"
 #include "deploy/restart_countdown_window.h"
 #include "deploy/system_backup_window.h"
 #include "deploy/system_restore_window.h"
 #include "deploy/tests/deploy_test_pc.h"
+#include "layout_names/RestartCountdownWindow.h"
+#include "layout_names/SystemBackupWindow.h"
+#include "layout_names/SystemRestoreWindow.h"
 
 namespace {
 
-class NoBootChainTest : public DeployTest {};
+struct DeployCase {
+  const char* name;
+  std::function<void()> deploy;
+};
 
-TEST_F(NoBootChainTest, EveryDeployIsRefusedWithAMessageAndNothingWritten) {
-  const std::function<void()> deploys[] = {
-      [] {
-        LoadWindow(kRestartCountdownWindow, false);
-        headless::Click(kRestartCountdownWindow, "按钮1");
-      },
-      [] {
-        LoadWindow(kSystemBackupWindow, false);
-        headless::Click(kSystemBackupWindow, "按钮1");
-      },
-      [] {
-        sim::PutFile("D:\\dmrv\\8888.gho", "image");
-        LoadWindow(kSystemRestoreWindow, false);
-        headless::Click(kSystemRestoreWindow, "按钮2");
-      },
-  };
-  for (const std::function<void()>& deploy : deploys) {
-    SetUp();
-    ASSERT_FALSE(BootChainAvailable());
-    deploy();
-    EXPECT_TRUE(NothingDeployed());
-    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"本程序未附带系统引导文件，无法部署。"});
-    TearDown();
-  }
+const DeployCase kDeploys[] = {
+    {"ReinstallConfirmed",
+     [] {
+       LoadWindow(restart_countdown_window::kWindow, false);
+       headless::Click(restart_countdown_window::kWindow, restart_countdown_window::kInstallNowButton);
+     }},
+    {"BackupConfirmed",
+     [] {
+       LoadWindow(system_backup_window::kWindow, false);
+       headless::Click(system_backup_window::kWindow, system_backup_window::kConfirmButton);
+     }},
+    {"RestoreConfirmed",
+     [] {
+       sim::PutFile("D:\\dmrv\\8888.gho", "image");
+       LoadWindow(system_restore_window::kWindow, false);
+       headless::Click(system_restore_window::kWindow, system_restore_window::kRestoreButton);
+     }},
+};
+
+class NoBootChainDeployTest : public DeployTest, public ::testing::WithParamInterface<DeployCase> {};
+
+TEST_P(NoBootChainDeployTest, IsRefusedWithAMessageAndNothingWritten) {
+  ASSERT_FALSE(BootChainAvailable());
+  GetParam().deploy();
+  EXPECT_TRUE(NothingDeployed());
+  EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"本程序未附带系统引导文件，无法部署。"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Deploys, NoBootChainDeployTest, ::testing::ValuesIn(kDeploys), RowName());
+
+class NoBootChainTest : public DeployTest {};
 
 TEST_F(NoBootChainTest, TheCountdownAtZeroWritesNothingEither) {
   sim::SetWindowsVersion(kWindowsXp);
   sim::PutFile("C:\\boot.ini", "[boot loader]\r\ntimeout=30\r\n");
-  headless::At(32000, [] { UnloadWindow(kRestartCountdownWindow); });
-  LoadWindow(kRestartCountdownWindow, true);
+  headless::At(32000, [] { UnloadWindow(restart_countdown_window::kWindow); });
+  LoadWindow(restart_countdown_window::kWindow, true);
   EXPECT_TRUE(NothingDeployed());
   EXPECT_EQ(FileOnPc("C:\\boot.ini"), "[boot loader]\r\ntimeout=30\r\n");
   EXPECT_EQ(MessageBoxTexts().size(), 1u);

@@ -12,9 +12,11 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "deploy/tests/deploy_test_pc.h"
 #include "layout_names/MainWindow.h"
+#include "layout_names/RestartCountdownWindow.h"
 
 namespace {
 
@@ -229,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    0,
                    {kBadKey}}),
-    [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(RestartCountdownWindowTest, EveryOpeningStartsAgainAtThirty) {
   OpenUntil(10500);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "deploy/deploy_sequence.h"
 #include "deploy/tests/deploy_test_pc.h"
@@ -50,6 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
         RestorePathCase{"ChineseFileName", "D:\\dmrv\\备份.gho", OnPc::kFile, kNotAsciiText},
         RestorePathCase{"ABlank", "D:\\my images\\x.gho", OnPc::kFile,
                         "镜像路径中不能有空格，已取消本次操作。"}),
-    [](const ::testing::TestParamInfo<RestorePathCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

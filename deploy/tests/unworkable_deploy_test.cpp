@@ -12,6 +12,7 @@
 #include "common/platform/drives.h"
 #include "common/platform/files.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "deploy/deploy_sequence.h"
 #include "deploy/tests/deploy_test_pc.h"
 
@@ -97,154 +98,156 @@ void PlantFile(const std::string& path, bool locked) {
   }
 }
 
-class UnworkableDeployTest : public DeployTest {};
+const Case kCases[] = {
+    {"two deploys on the boot.ini route",
+     OnBootIniRoute,
+     [] {
+       DeployAndReboot();
+       DeployAndReboot();
+     },
+     {{{"C:\\rdos.ima", 2},
+       {"C:\\grldr", 2},
+       {"C:\\menu.lst", 2},
+       {"C:\\ghostwj.bat", 2},
+       {"C:\\boot.bak", 1},
+       {"C:\\boot.ini", 6}},
+      kReinstallLine,
+      true,
+      2,
+      {}}},
+    {"System folder on another drive than the Windows folder",
+     [] {
+       sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 0, 3);
+       sim::SetSpecialFolder(10, "E:\\Windows\\system32\\");
+       sim::PutFile("E:\\Windows\\system32\\cmd.exe", "");
+     },
+     Reinstall, Refused("Windows 文件夹与系统文件夹不在同一个盘上，无法部署。")},
+    {"Windows folder on another drive than the System folder",
+     [] { sim::SetSpecialFolder(9, "D:\\Windows\\"); }, [] { DeploySystemBackup(); },
+     Refused("Windows 文件夹与系统文件夹不在同一个盘上，无法部署。")},
+    {"System folder unknown", [] { sim::SetSpecialFolder(10, ""); }, Reinstall,
+     Refused("Windows 文件夹与系统文件夹不在同一个盘上，无法部署。")},
+    {"key changed by an event during the deploy",
+     [] { headless::At(headless::Now(), [] { State().selected_key = "..\\..\\x & format c:"; }); },
+     Reinstall,
+     {kBcdDeployWrites, kReinstallLine, true, 1, {}}},
+    {"data drive numbers unreadable", [] { sim::SetVolumeUnqueryable('D', true); }, Reinstall,
+     Refused(kUnreadableD)},
+    {"system drive numbers unreadable", [] { sim::SetVolumeUnqueryable('C', true); }, Reinstall,
+     Refused("无法识别C盘所在的磁盘和分区，已取消本次操作。")},
+    {"system drive unreadable for a backup", [] { sim::SetVolumeUnqueryable('C', true); },
+     [] { DeploySystemBackup(); }, Refused("无法识别C盘所在的磁盘和分区，已取消本次操作。")},
+    {"data drive unreadable for a backup", [] { sim::SetVolumeUnqueryable('D', true); },
+     [] { DeploySystemBackup(); }, Refused(kUnreadableD)},
+    {"data folder on a volume that is no partition (number 0)",
+     [] {
+       sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 0, 0);
+       State().data_dir = "E:\\dmrv";
+     },
+     Reinstall, Refused("无法识别E盘所在的磁盘和分区，已取消本次操作。")},
+    {"restore from a drive that is not there", [] {}, [] { Restore("Q:\\images\\old.gho"); },
+     Refused("找不到镜像文件，请检查路径，已取消本次操作。")},
+    {"restore from an unreadable data drive",
+     [] {
+       sim::PutFile("D:\\dmrv\\8888.gho", "image");
+       sim::SetVolumeUnqueryable('D', true);
+     },
+     [] { Restore("D:\\dmrv\\8888.gho"); }, Refused(kUnreadableD)},
+    {"restore onto an unreadable system drive",
+     [] {
+       sim::PutFile("D:\\dmrv\\8888.gho", "image");
+       sim::SetVolumeUnqueryable('C', true);
+     },
+     [] { Restore("D:\\dmrv\\8888.gho"); }, Refused("无法识别C盘所在的磁盘和分区，已取消本次操作。")},
+    {"restore from a network path", [] {}, [] { Restore("\\\\server\\share\\x.gho"); },
+     Refused("镜像路径须是本机磁盘上的完整路径（如 D:\\dmrv\\8888.gho），已取消本次操作。")},
+    {"restore from a bare file name", [] {}, [] { Restore("x.gho"); },
+     Refused("镜像路径须是本机磁盘上的完整路径（如 D:\\dmrv\\8888.gho），已取消本次操作。")},
+    {"restore from a path relative to a drive", [] {}, [] { Restore("D:x.gho"); },
+     Refused("镜像路径须是本机磁盘上的完整路径（如 D:\\dmrv\\8888.gho），已取消本次操作。")},
+    {"restore from a drive root alone", [] {}, [] { Restore("D:\\"); },
+     Refused("镜像路径须是本机磁盘上的完整路径（如 D:\\dmrv\\8888.gho），已取消本次操作。")},
+    {"restore from a path with a blank", [] {}, [] { Restore("D:\\a b.gho"); },
+     Refused("镜像路径中不能有空格，已取消本次操作。")},
+    {"restore from a path with a tab", [] {}, [] { Restore("D:\\a\tb.gho"); },
+     Refused("镜像路径中不能有空格，已取消本次操作。")},
+    {"restore from a path with a percent sign", [] {}, [] { Restore("D:\\%PATH%.gho"); },
+     Refused("镜像路径中不能有 % 号，已取消本次操作。")},
+    {"locked bcdedit.exe beside the program", [] { PlantFile(kProgramBcdedit, true); }, Reinstall,
+     BcdeditNotWritten()},
+    {"read-only bcdedit.exe beside the program", [] { PlantFile(kProgramBcdedit, false); }, Reinstall,
+     BcdeditNotWritten()},
+    {"bcdedit.com beside the program",
+     [] { sim::PutFile("C:\\Program Files\\lanshi\\bcdedit.com", "planted"); }, Reinstall,
+     Refused("程序目录中有 bcdedit.com，它会代替 bcdedit.exe 运行，无法部署。")},
+    {"bcdedit.com beside the program on the boot.ini route",
+     [] {
+       OnBootIniRoute();
+       sim::PutFile("C:\\Program Files\\lanshi\\bcdedit.com", "planted");
+     },
+     Reinstall,
+     {{{"C:\\rdos.ima", 1},
+       {"C:\\grldr", 1},
+       {"C:\\menu.lst", 1},
+       {"C:\\ghostwj.bat", 1},
+       {"C:\\boot.bak", 1},
+       {"C:\\boot.ini", 3}},
+      kReinstallLine,
+      true,
+      1,
+      {}}},
+    {"Windows refuses the reinstall's restart",
+     sim::RefuseRestarts,
+     Reinstall,
+     {kBcdDeployWrites,
+      kReinstallLine,
+      true,
+      0,
+      {"电脑未能重新启动。重装已部署，下次重启电脑时将自动重装系统。"}}},
+    {"Windows refuses the backup's restart",
+     sim::RefuseRestarts,
+     [] { DeploySystemBackup(); },
+     {kBcdDeployWrites,
+      "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho -sure -fro -rb -z",
+      true,
+      0,
+      {"电脑未能重新启动。系统备份已部署，下次重启电脑时将自动备份系统。"}}},
+    {"Windows refuses the restore's restart",
+     [] {
+       sim::RefuseRestarts();
+       sim::PutFile("D:\\dmrv\\8888.gho", "image");
+     },
+     [] { Restore("D:\\dmrv\\8888.gho"); },
+     {kBcdDeployWrites,
+      "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure -rb",
+      true,
+      0,
+      {"电脑未能重新启动。系统还原已部署，下次重启电脑时将自动还原系统。"}}},
+    {"cmd.exe beside the program",
+     [] { sim::PutFile("C:\\Program Files\\lanshi\\cmd.exe", "planted"); },
+     Reinstall,
+     {kBcdDeployWrites, kReinstallLine, true, 1, {}}},
+};
 
-TEST_F(UnworkableDeployTest, EachCaseWritesAddsAndRestartsOnlyWhatCanWork) {
-  const Case cases[] = {
-      {"two deploys on the boot.ini route",
-       OnBootIniRoute,
-       [] {
-         DeployAndReboot();
-         DeployAndReboot();
-       },
-       {{{"C:\\rdos.ima", 2},
-         {"C:\\grldr", 2},
-         {"C:\\menu.lst", 2},
-         {"C:\\ghostwj.bat", 2},
-         {"C:\\boot.bak", 1},
-         {"C:\\boot.ini", 6}},
-        kReinstallLine,
-        true,
-        2,
-        {}}},
-      {"System folder on another drive than the Windows folder",
-       [] {
-         sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 0, 3);
-         sim::SetSpecialFolder(10, "E:\\Windows\\system32\\");
-         sim::PutFile("E:\\Windows\\system32\\cmd.exe", "");
-       },
-       Reinstall, Refused("Windows 文件夹与系统文件夹不在同一个盘上，无法部署。")},
-      {"Windows folder on another drive than the System folder",
-       [] { sim::SetSpecialFolder(9, "D:\\Windows\\"); }, [] { DeploySystemBackup(); },
-       Refused("Windows 文件夹与系统文件夹不在同一个盘上，无法部署。")},
-      {"System folder unknown", [] { sim::SetSpecialFolder(10, ""); }, Reinstall,
-       Refused("Windows 文件夹与系统文件夹不在同一个盘上，无法部署。")},
-      {"key changed by an event during the deploy",
-       [] { headless::At(headless::Now(), [] { State().selected_key = "..\\..\\x & format c:"; }); },
-       Reinstall,
-       {kBcdDeployWrites, kReinstallLine, true, 1, {}}},
-      {"data drive numbers unreadable", [] { sim::SetVolumeUnqueryable('D', true); }, Reinstall,
-       Refused(kUnreadableD)},
-      {"system drive numbers unreadable", [] { sim::SetVolumeUnqueryable('C', true); }, Reinstall,
-       Refused("无法识别C盘所在的磁盘和分区，已取消本次操作。")},
-      {"system drive unreadable for a backup", [] { sim::SetVolumeUnqueryable('C', true); },
-       [] { DeploySystemBackup(); }, Refused("无法识别C盘所在的磁盘和分区，已取消本次操作。")},
-      {"data drive unreadable for a backup", [] { sim::SetVolumeUnqueryable('D', true); },
-       [] { DeploySystemBackup(); }, Refused(kUnreadableD)},
-      {"data folder on a volume that is no partition (number 0)",
-       [] {
-         sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 0, 0);
-         State().data_dir = "E:\\dmrv";
-       },
-       Reinstall, Refused("无法识别E盘所在的磁盘和分区，已取消本次操作。")},
-      {"restore from a drive that is not there", [] {}, [] { Restore("Q:\\images\\old.gho"); },
-       Refused("找不到镜像文件，请检查路径，已取消本次操作。")},
-      {"restore from an unreadable data drive",
-       [] {
-         sim::PutFile("D:\\dmrv\\8888.gho", "image");
-         sim::SetVolumeUnqueryable('D', true);
-       },
-       [] { Restore("D:\\dmrv\\8888.gho"); }, Refused(kUnreadableD)},
-      {"restore onto an unreadable system drive",
-       [] {
-         sim::PutFile("D:\\dmrv\\8888.gho", "image");
-         sim::SetVolumeUnqueryable('C', true);
-       },
-       [] { Restore("D:\\dmrv\\8888.gho"); }, Refused("无法识别C盘所在的磁盘和分区，已取消本次操作。")},
-      {"restore from a network path", [] {}, [] { Restore("\\\\server\\share\\x.gho"); },
-       Refused("镜像路径须是本机磁盘上的完整路径（如 D:\\dmrv\\8888.gho），已取消本次操作。")},
-      {"restore from a bare file name", [] {}, [] { Restore("x.gho"); },
-       Refused("镜像路径须是本机磁盘上的完整路径（如 D:\\dmrv\\8888.gho），已取消本次操作。")},
-      {"restore from a path relative to a drive", [] {}, [] { Restore("D:x.gho"); },
-       Refused("镜像路径须是本机磁盘上的完整路径（如 D:\\dmrv\\8888.gho），已取消本次操作。")},
-      {"restore from a drive root alone", [] {}, [] { Restore("D:\\"); },
-       Refused("镜像路径须是本机磁盘上的完整路径（如 D:\\dmrv\\8888.gho），已取消本次操作。")},
-      {"restore from a path with a blank", [] {}, [] { Restore("D:\\a b.gho"); },
-       Refused("镜像路径中不能有空格，已取消本次操作。")},
-      {"restore from a path with a tab", [] {}, [] { Restore("D:\\a\tb.gho"); },
-       Refused("镜像路径中不能有空格，已取消本次操作。")},
-      {"restore from a path with %", [] {}, [] { Restore("D:\\%PATH%.gho"); },
-       Refused("镜像路径中不能有 % 号，已取消本次操作。")},
-      {"locked bcdedit.exe beside the program", [] { PlantFile(kProgramBcdedit, true); }, Reinstall,
-       BcdeditNotWritten()},
-      {"read-only bcdedit.exe beside the program", [] { PlantFile(kProgramBcdedit, false); }, Reinstall,
-       BcdeditNotWritten()},
-      {"bcdedit.com beside the program",
-       [] { sim::PutFile("C:\\Program Files\\lanshi\\bcdedit.com", "planted"); }, Reinstall,
-       Refused("程序目录中有 bcdedit.com，它会代替 bcdedit.exe 运行，无法部署。")},
-      {"bcdedit.com beside the program on the boot.ini route",
-       [] {
-         OnBootIniRoute();
-         sim::PutFile("C:\\Program Files\\lanshi\\bcdedit.com", "planted");
-       },
-       Reinstall,
-       {{{"C:\\rdos.ima", 1},
-         {"C:\\grldr", 1},
-         {"C:\\menu.lst", 1},
-         {"C:\\ghostwj.bat", 1},
-         {"C:\\boot.bak", 1},
-         {"C:\\boot.ini", 3}},
-        kReinstallLine,
-        true,
-        1,
-        {}}},
-      {"Windows refuses the reinstall's restart",
-       sim::RefuseRestarts,
-       Reinstall,
-       {kBcdDeployWrites,
-        kReinstallLine,
-        true,
-        0,
-        {"电脑未能重新启动。重装已部署，下次重启电脑时将自动重装系统。"}}},
-      {"Windows refuses the backup's restart",
-       sim::RefuseRestarts,
-       [] { DeploySystemBackup(); },
-       {kBcdDeployWrites,
-        "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho -sure -fro -rb -z",
-        true,
-        0,
-        {"电脑未能重新启动。系统备份已部署，下次重启电脑时将自动备份系统。"}}},
-      {"Windows refuses the restore's restart",
-       [] {
-         sim::RefuseRestarts();
-         sim::PutFile("D:\\dmrv\\8888.gho", "image");
-       },
-       [] { Restore("D:\\dmrv\\8888.gho"); },
-       {kBcdDeployWrites,
-        "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure -rb",
-        true,
-        0,
-        {"电脑未能重新启动。系统还原已部署，下次重启电脑时将自动还原系统。"}}},
-      {"cmd.exe beside the program",
-       [] { sim::PutFile("C:\\Program Files\\lanshi\\cmd.exe", "planted"); },
-       Reinstall,
-       {kBcdDeployWrites, kReinstallLine, true, 1, {}}},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    c.arrange();
-    c.deploy();
-    const Outcome seen = Observed();
-    EXPECT_EQ(seen.writes, c.expected.writes) << c.name;
-    EXPECT_EQ(seen.ghost_command, c.expected.ghost_command) << c.name;
-    EXPECT_EQ(seen.boot_entry, c.expected.boot_entry) << c.name;
-    EXPECT_EQ(seen.restarts, c.expected.restarts) << c.name;
-    EXPECT_EQ(seen.messages, c.expected.messages) << c.name;
-    // Whatever the case, no program runs but the System folder's command interpreter.
-    for (const sim::ProgramRun& run : sim::ProgramRuns()) EXPECT_EQ(run.application, kSystemCmd) << c.name;
-    TearDown();
-  }
+class UnworkableDeployCaseTest : public DeployTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(UnworkableDeployCaseTest, WritesAddsAndRestartsOnlyWhatCanWork) {
+  const Case& c = GetParam();
+  c.arrange();
+  c.deploy();
+  const Outcome seen = Observed();
+  EXPECT_EQ(seen.writes, c.expected.writes);
+  EXPECT_EQ(seen.ghost_command, c.expected.ghost_command);
+  EXPECT_EQ(seen.boot_entry, c.expected.boot_entry);
+  EXPECT_EQ(seen.restarts, c.expected.restarts);
+  EXPECT_EQ(seen.messages, c.expected.messages);
+  // Whatever the case, no program runs but the System folder's command interpreter.
+  for (const sim::ProgramRun& run : sim::ProgramRuns()) EXPECT_EQ(run.application, kSystemCmd);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnworkableDeployCaseTest, ::testing::ValuesIn(kCases), RowName());
+
+class UnworkableDeployTest : public DeployTest {};
 
 TEST_F(UnworkableDeployTest, SecondDeployOnTheBootIniRouteKeepsTheFirstBackupAndOneLoaderLine) {
   OnBootIniRoute();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/embedded.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "engine/engine_binding.h"
 #include "engine/tests/fake_engine.h"
@@ -21,38 +22,49 @@ class DownloadEngineCalls : public ::testing::Test {
   DownloadEngine engine_{binding_};
 };
 
-TEST_F(DownloadEngineCalls, EngineResultsComeBackUnchanged) {
-  using Operation = int (DownloadEngine::*)();
-  const std::pair<Operation, const char*> operations[] = {{&DownloadEngine::Init, "XL_Init"},
-                                                          {&DownloadEngine::InitAsyn, "XL_InitAsyn"},
-                                                          {&DownloadEngine::UnInit, "XL_UnInit"}};
-  for (auto [operation, name] : operations) {
-    for (std::int32_t result : {0, 1, -5}) {
-      fake_engine::TheCalls() = {};
-      fake_engine::TheCalls().result = result;
-      EXPECT_EQ((engine_.*operation)(), result) << name;
-      EXPECT_EQ(fake_engine::TheCalls().names, std::vector<std::string>{name});
-    }
-  }
+// Each engine call by the name the engine exports it under.
+using EngineCall = NamedValue<int (DownloadEngine::*)()>;
+using TaskCall = NamedValue<int (DownloadEngine::*)(std::int32_t)>;
+using Number = NamedValue<std::int32_t>;
+
+const EngineCall kEngineCalls[] = {{"XL_Init", &DownloadEngine::Init},
+                                   {"XL_InitAsyn", &DownloadEngine::InitAsyn},
+                                   {"XL_UnInit", &DownloadEngine::UnInit}};
+const TaskCall kTaskCalls[] = {{"XL_StartTask", &DownloadEngine::StartTask},
+                               {"XL_StopTask", &DownloadEngine::StopTask},
+                               {"XL_ForceStopTask", &DownloadEngine::ForceStopTask},
+                               {"XL_DeleteTask", &DownloadEngine::DeleteTask}};
+const Number kResults[] = {{"zero", 0}, {"one", 1}, {"minus five", -5}};
+const Number kHandles[] = {{"no handle", 0}, {"large handle", 123456789}, {"negative handle", -2}};
+
+class EngineResult : public DownloadEngineCalls,
+                     public ::testing::WithParamInterface<RowPair<EngineCall, Number>> {};
+
+TEST_P(EngineResult, ComesBackUnchanged) {
+  const EngineCall& call = *GetParam().first;
+  const std::int32_t result = GetParam().second->value;
+  fake_engine::TheCalls().result = result;
+  EXPECT_EQ((engine_.*call.value)(), result);
+  EXPECT_EQ(fake_engine::TheCalls().names, std::vector<std::string>{call.name});
 }
 
-TEST_F(DownloadEngineCalls, TaskCallsPassTheHandleOnAsItIs) {
-  using Operation = int (DownloadEngine::*)(std::int32_t);
-  const std::pair<Operation, const char*> operations[] = {
-      {&DownloadEngine::StartTask, "XL_StartTask"},
-      {&DownloadEngine::StopTask, "XL_StopTask"},
-      {&DownloadEngine::ForceStopTask, "XL_ForceStopTask"},
-      {&DownloadEngine::DeleteTask, "XL_DeleteTask"}};
-  for (auto [operation, name] : operations) {
-    for (std::int32_t handle : {0, 123456789, -2}) {
-      fake_engine::TheCalls() = {};
-      fake_engine::TheCalls().result = handle == 0 ? 0 : 9;
-      EXPECT_EQ((engine_.*operation)(handle), handle == 0 ? 0 : 9) << name;
-      EXPECT_EQ(fake_engine::TheCalls().names, std::vector<std::string>{name});
-      EXPECT_EQ(fake_engine::TheCalls().handles, std::vector<std::int32_t>{handle});
-    }
-  }
+INSTANTIATE_TEST_SUITE_P(CallsAndResults, EngineResult,
+                         ::testing::ValuesIn(EveryPair(kEngineCalls, kResults)), RowName());
+
+class TaskCallHandle : public DownloadEngineCalls,
+                       public ::testing::WithParamInterface<RowPair<TaskCall, Number>> {};
+
+TEST_P(TaskCallHandle, IsPassedOnAsItIs) {
+  const TaskCall& call = *GetParam().first;
+  const std::int32_t handle = GetParam().second->value;
+  fake_engine::TheCalls().result = handle == 0 ? 0 : 9;
+  EXPECT_EQ((engine_.*call.value)(handle), handle == 0 ? 0 : 9);
+  EXPECT_EQ(fake_engine::TheCalls().names, std::vector<std::string>{call.name});
+  EXPECT_EQ(fake_engine::TheCalls().handles, std::vector<std::int32_t>{handle});
 }
+
+INSTANTIATE_TEST_SUITE_P(CallsAndHandles, TaskCallHandle,
+                         ::testing::ValuesIn(EveryPair(kTaskCalls, kHandles)), RowName());
 
 TEST_F(DownloadEngineCalls, TaskByAddressGivesFolderBeforeFileName) {
   EXPECT_EQ(engine_.CreateTaskByURL("http://a/b.gho", Gbk("系统.gho"), "D:\\dmrv", 1), 7);

@@ -9,6 +9,7 @@
 #include "common/embedded.h"
 #include "common/platform/files.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "settings.h"
 
 namespace {
@@ -144,7 +145,6 @@ const ForeignFolderCase kForeignFolders[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, EngineFilesInForeignFolder, ::testing::ValuesIn(kForeignFolders),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EngineFilesInForeignFolder, ::testing::ValuesIn(kForeignFolders), RowName());
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "common/gui/runtime.h"
 #include "common/platform/files.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "userdata/tests/userdata_test_pc.h"
 #include "userdata/user_data_workers.h"
@@ -187,7 +188,6 @@ TEST_P(CopyCasesTest, LeavesBothSidesWholeAndSaysWhatWasNotCopied) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CopyCasesTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<CopyCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, CopyCasesTest, ::testing::ValuesIn(Cases()), RowName());
 
 }  // namespace

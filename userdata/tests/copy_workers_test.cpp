@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "app/state/main_window_pages.h"
 #include "app/state/program_state.h"
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
+#include "layout_names/DataBackupWindow.h"
+#include "layout_names/DataRestoreWindow.h"
+#include "layout_names/MainWindow.h"
 #include "userdata/copy_in_hand.h"
 #include "userdata/tests/userdata_test_pc.h"
 #include "userdata/user_data_workers.h"
@@ -45,71 +50,75 @@ std::string Number(int i) {
   return (i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i);
 }
 
-TEST_F(CopyWorkersTest, EachWorkerShowsEveryFileBeforeCopyingIt) {
-  for (const WorkerKind& kind : kWorkers) {
-    for (int n : {1, 3, 100}) {
-      SetUp();
-      CopyInstance& instance = kind.instance();
-      for (int i = 1; i <= n; ++i)
-        Put(Source(kind, 1) + "f" + Number(i) + ".txt", "file " + std::to_string(i));
-      Open(instance);
-      Tick(instance, 1);
+using FileCount = NamedValue<int>;
 
-      const std::vector<Displays> seen = RunWorkerOnWindowThread(instance, kind.worker);
+const FileCount kFileCounts[] = {{"1 file", 1}, {"3 files", 3}, {"100 files", 100}};
 
-      const std::string at = std::string(kind.name) + ", " + std::to_string(n) + " files";
-      ASSERT_EQ(seen.size(), static_cast<std::size_t>(n)) << at;
-      EXPECT_EQ(headless::Now(), 50 * n) << at;
-      const std::string caption = kind.caption;
-      EXPECT_EQ(seen.back(),
-                (Displays{caption + std::to_string(n) + "/" + std::to_string(n), 100, "100.00%"}))
-          << at;
-      if (n == 3) {
-        EXPECT_EQ(seen[0], (Displays{caption + "1/3", 33, "33.33%"})) << at;
-        EXPECT_EQ(seen[1], (Displays{caption + "2/3", 66, "66.67%"})) << at;
-      }
-      if (n == 100) {
-        EXPECT_EQ(seen[28], (Displays{caption + "29/100", 28, "29.00%"})) << at;
-      }
-      for (int i = 1; i <= n; ++i) {
-        EXPECT_EQ(Get(Target(kind, 1) + "f" + Number(i) + ".txt"), "file " + std::to_string(i)) << at;
-      }
-      TearDown();
-    }
+using WorkerFilesCase = RowPair<WorkerKind, FileCount>;
+
+class WorkerFilesTest : public CopyWorkersTest, public ::testing::WithParamInterface<WorkerFilesCase> {};
+
+TEST_P(WorkerFilesTest, ShowsEveryFileBeforeCopyingIt) {
+  const WorkerKind& kind = *GetParam().first;
+  const int n = GetParam().second->value;
+  CopyInstance& instance = kind.instance();
+  for (int i = 1; i <= n; ++i) Put(Source(kind, 1) + "f" + Number(i) + ".txt", "file " + std::to_string(i));
+  Open(instance);
+  Tick(instance, 1);
+
+  const std::vector<Displays> seen = RunWorkerOnWindowThread(instance, kind.worker);
+
+  ASSERT_EQ(seen.size(), static_cast<std::size_t>(n));
+  EXPECT_EQ(headless::Now(), 50 * n);
+  const std::string caption = kind.caption;
+  EXPECT_EQ(seen.back(), (Displays{caption + std::to_string(n) + "/" + std::to_string(n), 100, "100.00%"}));
+  if (n == 3) {
+    EXPECT_EQ(seen[0], (Displays{caption + "1/3", 33, "33.33%"}));
+    EXPECT_EQ(seen[1], (Displays{caption + "2/3", 66, "66.67%"}));
+  }
+  if (n == 100) {
+    EXPECT_EQ(seen[28], (Displays{caption + "29/100", 28, "29.00%"}));
+  }
+  for (int i = 1; i <= n; ++i) {
+    EXPECT_EQ(Get(Target(kind, 1) + "f" + Number(i) + ".txt"), "file " + std::to_string(i));
   }
 }
 
-TEST_F(CopyWorkersTest, WithNoFileTheWorkersGoStraightToTheirEnd) {
-  for (const WorkerKind& kind : kWorkers) {
-    SetUp();
-    CopyInstance& instance = kind.instance();
-    Open(instance);
-    for (int category = 1; category <= 3; ++category) Tick(instance, category);
-    if (kind.instance == PreinstallPageCopy) {
-      // Shown before the page, so the end's switch to page 4 is seen.
-      WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{3});
-    }
+INSTANTIATE_TEST_SUITE_P(WorkersAndFiles, WorkerFilesTest,
+                         ::testing::ValuesIn(EveryPair(kWorkers, kFileCounts)), RowName());
 
-    RunWorkerOnWindowThread(instance, kind.worker);
+class WorkerWithNoFileTest : public CopyWorkersTest, public ::testing::WithParamInterface<WorkerKind> {};
 
-    EXPECT_EQ(headless::Now(), 0) << kind.name;
-    EXPECT_TRUE(sim::FileWrites().empty()) << kind.name;
-    EXPECT_FALSE(instance.running) << kind.name;
-    if (kind.instance == PreinstallPageCopy) {
-      EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), 4);
-      EXPECT_EQ(IntOf("MainWindow", "图片按钮EX7", Prop::kDisabled), 0);
-      EXPECT_EQ(State().busy_state.load(), kIdle);
-      ASSERT_EQ(headless::Activations().size(), 1u);
-      EXPECT_EQ(headless::Activations()[0].control, "超级列表框EX1");
-      EXPECT_TRUE(headless::MessageBoxes().empty());
-    } else {
-      EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{kind.restore ? "恢复备份完成" : "资料备份完成"});
-      EXPECT_EQ(headless::MessageBoxes()[0].caption, Gbk("信息："));
-      EXPECT_FALSE(IsWindowLoaded(instance.window)) << kind.name;
-    }
-    TearDown();
+TEST_P(WorkerWithNoFileTest, GoesStraightToItsEnd) {
+  const WorkerKind& kind = GetParam();
+  CopyInstance& instance = kind.instance();
+  Open(instance);
+  for (int category = 1; category <= 3; ++category) Tick(instance, category);
+  if (kind.instance == PreinstallPageCopy) {
+    // Shown before the page, so the end's switch to page 4 is seen.
+    ShowPage(main_window::kPreinstallBackupPage);
+  }
+
+  RunWorkerOnWindowThread(instance, kind.worker);
+
+  EXPECT_EQ(headless::Now(), 0);
+  EXPECT_TRUE(sim::FileWrites().empty());
+  EXPECT_FALSE(instance.running);
+  if (kind.instance == PreinstallPageCopy) {
+    EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage), main_window::kImageListPage);
+    EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPreinstallStartButton, Prop::kDisabled), 0);
+    EXPECT_EQ(State().busy_state.load(), kIdle);
+    ASSERT_EQ(headless::Activations().size(), 1u);
+    EXPECT_EQ(headless::Activations()[0].control, main_window::kImageList);
+    EXPECT_TRUE(headless::MessageBoxes().empty());
+  } else {
+    EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{kind.restore ? "恢复备份完成" : "资料备份完成"});
+    EXPECT_EQ(headless::MessageBoxes()[0].caption, Gbk("信息："));
+    EXPECT_FALSE(IsWindowLoaded(instance.window));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Workers, WorkerWithNoFileTest, ::testing::ValuesIn(kWorkers), RowName());
 
 TEST_F(CopyWorkersTest, BackupMirrorsNestedFoldersOverwritesAndSkipsUntickedCategories) {
   CopyInstance& instance = DataBackupCopy();
@@ -140,7 +149,8 @@ TEST_F(CopyWorkersTest, BackupMirrorsNestedFoldersOverwritesAndSkipsUntickedCate
   // The list holds the last category's files.
   EXPECT_EQ(*State().backup_files.Read(),
             (std::vector<std::string>{Gbk(UserFolder(3) + "d1.lnk"), Gbk(UserFolder(3) + "d2.lnk")}));
-  EXPECT_EQ(Caption(kDataBackupWindow, "透明标签2"), "");  // the window is gone
+  EXPECT_EQ(Caption(data_backup_window::kWindow, data_backup_window::kStatusLabel),
+            "");  // the window is gone
 
   // A second backup of unchanged folders copies every file again.
   const std::size_t writes = sim::FileWrites().size();
@@ -174,15 +184,16 @@ TEST_F(CopyWorkersTest, RestoreWithoutATreeCopiesNothingAndStillEnds) {
   Open(instance);
   for (int category = 1; category <= 3; ++category) Tick(instance, category);
   std::string status_at_end;
-  BindEvent(kDataRestoreWindow, "", Event::kDestroyed,
-            [&](const EventArgs&) { status_at_end = Caption(kDataRestoreWindow, "透明标签2"); });
+  BindEvent(data_restore_window::kWindow, "", Event::kDestroyed, [&](const EventArgs&) {
+    status_at_end = Caption(data_restore_window::kWindow, data_restore_window::kStatusLabel);
+  });
 
   RunWorkerOnWindowThread(instance, RestoreUserData);
 
   EXPECT_TRUE(sim::FileWrites().empty());
   EXPECT_EQ(status_at_end, "恢复完成");
   EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"恢复备份完成"});
-  EXPECT_FALSE(IsWindowLoaded(kDataRestoreWindow));
+  EXPECT_FALSE(IsWindowLoaded(data_restore_window::kWindow));
 }
 
 TEST_F(CopyWorkersTest, EachBoxIsReadWhenItsCategoryIsReached) {
@@ -215,7 +226,7 @@ TEST_F(CopyWorkersTest, PreinstallBackupHoldsTheBusyStateWhileItCopies) {
   std::int64_t start_disabled_during = -1;
   headless::At(25, [&] {
     busy_during = State().busy_state;
-    start_disabled_during = IntOf("MainWindow", "图片按钮EX7", Prop::kDisabled);
+    start_disabled_during = IntOf(main_window::kWindow, main_window::kPreinstallStartButton, Prop::kDisabled);
   });
 
   RunWorkerOnWindowThread(instance, RunPreinstallBackup);
@@ -223,8 +234,8 @@ TEST_F(CopyWorkersTest, PreinstallBackupHoldsTheBusyStateWhileItCopies) {
   EXPECT_EQ(busy_during, kChecking);
   EXPECT_EQ(start_disabled_during, 1);
   EXPECT_EQ(State().busy_state.load(), kIdle);
-  EXPECT_EQ(IntOf("MainWindow", "图片按钮EX7", Prop::kDisabled), 0);
-  EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), 4);
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPreinstallStartButton, Prop::kDisabled), 0);
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage), main_window::kImageListPage);
   EXPECT_EQ(Get(TreeFolder(3) + "desk.lnk"), "x");
   EXPECT_EQ(*State().page_backup_files.Read(), std::vector<std::string>{Gbk(UserFolder(3) + "desk.lnk")});
 }
@@ -242,33 +253,40 @@ TEST_F(CopyWorkersTest, AnUnknownUserFolderCopiesNothingOfItsCategory) {
   EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"恢复备份完成"});
 }
 
+using AnswerRow = NamedValue<int>;
+
+class PreinstallBackupFailureTest : public CopyWorkersTest,
+                                    public ::testing::WithParamInterface<AnswerRow> {};
+
 // A backup with a file not copied stops the page and asks; Cancel keeps the user on the page.
-TEST_F(CopyWorkersTest, PreinstallBackupWithFailuresAsksBeforeTheImageList) {
-  for (const int answer : {kAnswerCancel, kAnswerOk}) {
-    SetUp();
-    CopyInstance& instance = PreinstallPageCopy();
-    Put(UserFolder(3) + "desk.lnk", "desk");
-    Put(UserFolder(3) + "held.doc", "held");
-    sim::SetFileOpenWithoutSharing(Gbk(UserFolder(3) + "held.doc"), true);
-    Open(instance);
-    WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{3});
-    Tick(instance, 3);
-    headless::AnswerMessageBoxes({answer});
+TEST_P(PreinstallBackupFailureTest, AsksBeforeTheImageList) {
+  const int answer = GetParam().value;
+  CopyInstance& instance = PreinstallPageCopy();
+  Put(UserFolder(3) + "desk.lnk", "desk");
+  Put(UserFolder(3) + "held.doc", "held");
+  sim::SetFileOpenWithoutSharing(Gbk(UserFolder(3) + "held.doc"), true);
+  Open(instance);
+  ShowPage(main_window::kPreinstallBackupPage);
+  Tick(instance, 3);
+  headless::AnswerMessageBoxes({answer});
 
-    RunWorkerOnWindowThread(instance, RunPreinstallBackup);
+  RunWorkerOnWindowThread(instance, RunPreinstallBackup);
 
-    ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-    EXPECT_EQ(headless::MessageBoxes()[0].buttons, kButtonsOkCancel);
-    EXPECT_NE(MessageBoxTexts()[0].find("已复制 1 个文件，1 个未能复制"), std::string::npos);
-    EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), answer == kAnswerOk ? 4 : 3);
-    EXPECT_EQ(headless::Activations().size(), answer == kAnswerOk ? 1u : 0u);
-    EXPECT_EQ(Caption("MainWindow", "标签EX13"), "备份未全部完成");
-    EXPECT_EQ(IntOf("MainWindow", "图片按钮EX7", Prop::kDisabled), 0);
-    EXPECT_EQ(State().busy_state.load(), kIdle);
-    EXPECT_EQ(Get(TreeFolder(3) + "desk.lnk"), "desk");
-    TearDown();
-  }
+  ASSERT_EQ(headless::MessageBoxes().size(), 1u);
+  EXPECT_EQ(headless::MessageBoxes()[0].buttons, kButtonsOkCancel);
+  EXPECT_NE(MessageBoxTexts()[0].find("已复制 1 个文件，1 个未能复制"), std::string::npos);
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+            answer == kAnswerOk ? main_window::kImageListPage : main_window::kPreinstallBackupPage);
+  EXPECT_EQ(headless::Activations().size(), answer == kAnswerOk ? 1u : 0u);
+  EXPECT_EQ(Caption(main_window::kWindow, main_window::kPreinstallStatusLabel), "备份未全部完成");
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPreinstallStartButton, Prop::kDisabled), 0);
+  EXPECT_EQ(State().busy_state.load(), kIdle);
+  EXPECT_EQ(Get(TreeFolder(3) + "desk.lnk"), "desk");
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, PreinstallBackupFailureTest,
+                         ::testing::Values(AnswerRow{"Cancel", kAnswerCancel}, AnswerRow{"Ok", kAnswerOk}),
+                         RowName());
 
 // The program's end waits for the file in hand; no file is started after it.
 TEST_F(CopyWorkersTest, NoFileIsStartedOnceTheProgramEnds) {

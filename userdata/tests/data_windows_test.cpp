@@ -9,6 +9,7 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "layout_names/DataBackupWindow.h"
 #include "layout_names/DataRestoreWindow.h"
@@ -21,48 +22,56 @@ namespace {
 class DataWindowsTest : public UserDataTest {};
 
 struct WindowTexts {
+  const char* name;
   const char* window;
   std::vector<std::pair<const char*, const char*>> captions;
   std::vector<const char*> boxes;
 };
 
-TEST_F(DataWindowsTest, LayoutsShowTheirTextsAndUntickedBoxes) {
-  namespace backup = data_backup_window;
-  namespace restore = data_restore_window;
-  const WindowTexts windows[] = {
-      {backup::kWindow,
-       {{"", "备份资料"},
-        {backup::kHeadlineLabel, "*智能备份，一键备份QQ聊天记录、收藏夹等"},
-        {backup::kTaglineLabel, "*超好体验、超高享受！"},
-        {backup::kDocumentsBox, "备份 我的文档"},
-        {backup::kFavoritesBox, "备份 我的收藏夹"},
-        {backup::kDesktopBox, "备份 桌面文件"},
-        {backup::kPercentLabel, "0%"},
-        {backup::kStatusLabel, "准备备份"},
-        {backup::kStartButton, "开始备份"}},
-       {backup::kDocumentsBox, backup::kFavoritesBox, backup::kDesktopBox}},
-      {restore::kWindow,
-       {{"", "恢复资料"},
-        {restore::kHeadlineLabel, "*智能备份，一键备份QQ聊天记录、收藏夹等"},
-        {restore::kTaglineLabel, "*超好体验、超高享受！"},
-        {restore::kDocumentsBox, "恢复 我的文档"},
-        {restore::kFavoritesBox, "恢复 我的收藏夹"},
-        {restore::kDesktopBox, "恢复 桌面文件"},
-        {restore::kPercentLabel, "0%"},
-        {restore::kStatusLabel, "准备恢复"},
-        {restore::kStartButton, "开始恢复"}},
-       {restore::kDocumentsBox, restore::kFavoritesBox, restore::kDesktopBox}},
-  };
-  for (const WindowTexts& texts : windows) {
-    LoadWindow(texts.window, false);
-    for (const auto& [control, caption] : texts.captions) {
-      EXPECT_EQ(Caption(texts.window, control), caption) << texts.window << " " << control;
-    }
-    for (const char* box : texts.boxes) EXPECT_EQ(IntOf(texts.window, box, Prop::kChecked), 0);
-    EXPECT_EQ(IntOf(texts.window, "", Prop::kWidth), 335);
-    EXPECT_EQ(IntOf(texts.window, "", Prop::kHeight), 340);
+namespace backup = data_backup_window;
+namespace restore = data_restore_window;
+
+const WindowTexts kWindowTexts[] = {
+    {"BackupWindow",
+     backup::kWindow,
+     {{"", "备份资料"},
+      {backup::kHeadlineLabel, "*智能备份，一键备份QQ聊天记录、收藏夹等"},
+      {backup::kTaglineLabel, "*超好体验、超高享受！"},
+      {backup::kDocumentsBox, "备份 我的文档"},
+      {backup::kFavoritesBox, "备份 我的收藏夹"},
+      {backup::kDesktopBox, "备份 桌面文件"},
+      {backup::kPercentLabel, "0%"},
+      {backup::kStatusLabel, "准备备份"},
+      {backup::kStartButton, "开始备份"}},
+     {backup::kDocumentsBox, backup::kFavoritesBox, backup::kDesktopBox}},
+    {"RestoreWindow",
+     restore::kWindow,
+     {{"", "恢复资料"},
+      {restore::kHeadlineLabel, "*智能备份，一键备份QQ聊天记录、收藏夹等"},
+      {restore::kTaglineLabel, "*超好体验、超高享受！"},
+      {restore::kDocumentsBox, "恢复 我的文档"},
+      {restore::kFavoritesBox, "恢复 我的收藏夹"},
+      {restore::kDesktopBox, "恢复 桌面文件"},
+      {restore::kPercentLabel, "0%"},
+      {restore::kStatusLabel, "准备恢复"},
+      {restore::kStartButton, "开始恢复"}},
+     {restore::kDocumentsBox, restore::kFavoritesBox, restore::kDesktopBox}},
+};
+
+class DataWindowLayoutTest : public DataWindowsTest, public ::testing::WithParamInterface<WindowTexts> {};
+
+TEST_P(DataWindowLayoutTest, ShowsItsTextsAndUntickedBoxes) {
+  const WindowTexts& texts = GetParam();
+  LoadWindow(texts.window, false);
+  for (const auto& [control, caption] : texts.captions) {
+    EXPECT_EQ(Caption(texts.window, control), caption) << control;
   }
+  for (const char* box : texts.boxes) EXPECT_EQ(IntOf(texts.window, box, Prop::kChecked), 0);
+  EXPECT_EQ(IntOf(texts.window, "", Prop::kWidth), 335);
+  EXPECT_EQ(IntOf(texts.window, "", Prop::kHeight), 340);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, DataWindowLayoutTest, ::testing::ValuesIn(kWindowTexts), RowName());
 
 TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWindowCloses) {
   Put(TreeFolder(1) + "doc.txt", "saved");
@@ -92,35 +101,49 @@ TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWind
   EXPECT_EQ(IntOf(data_restore_window::kWindow, data_restore_window::kDocumentsBox, Prop::kChecked), 0);
 }
 
-TEST_F(DataWindowsTest, AStartClickDuringARunStartsNoSecondWorker) {
-  struct StartCase {
-    CopyInstance& (*instance)();
-    void (*start)();
-  };
+struct StartCase {
+  const char* name;
+  CopyInstance& (*instance)();
+  void (*start)();
+};
+
+class StartClickDuringARunTest : public DataWindowsTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartClickDuringARunTest, StartsNoSecondWorker) {
   Put(UserFolder(1) + "doc.txt");
-  for (const StartCase& c : {StartCase{DataBackupCopy, OnDataBackupStartClicked},
-                             StartCase{DataRestoreCopy, OnDataRestoreStartClicked}}) {
-    CopyInstance& instance = c.instance();
-    LoadWindow(instance.window, false);
-    Tick(instance, 1);
-    instance.running = true;  // a run of this window is going on
-    c.start();
-    headless::WaitForWorkers();
-    EXPECT_TRUE(sim::FileWrites().empty()) << instance.window;
-    EXPECT_TRUE(headless::MessageBoxes().empty()) << instance.window;
-    EXPECT_EQ(IntOf(instance.window, instance.start, Prop::kDisabled), 0) << instance.window;
-    instance.running = false;
-  }
+  CopyInstance& instance = GetParam().instance();
+  LoadWindow(instance.window, false);
+  Tick(instance, 1);
+  instance.running = true;  // a run of this window is going on
+  GetParam().start();
+  headless::WaitForWorkers();
+  EXPECT_TRUE(sim::FileWrites().empty());
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  EXPECT_EQ(IntOf(instance.window, instance.start, Prop::kDisabled), 0);
+  instance.running = false;
 }
 
-TEST_F(DataWindowsTest, ClosingBeforeAnyRunJustCloses) {
-  for (const char* window : {data_backup_window::kWindow, data_restore_window::kWindow}) {
-    LoadWindow(window, false);
-    headless::RequestClose(window);
-    EXPECT_FALSE(IsWindowLoaded(window)) << window;
-  }
+INSTANTIATE_TEST_SUITE_P(
+    Windows, StartClickDuringARunTest,
+    ::testing::Values(StartCase{"BackupWindow", DataBackupCopy, OnDataBackupStartClicked},
+                      StartCase{"RestoreWindow", DataRestoreCopy, OnDataRestoreStartClicked}),
+    RowName());
+
+using DataWindow = NamedValue<const char*>;
+
+class CloseBeforeAnyRunTest : public DataWindowsTest, public ::testing::WithParamInterface<DataWindow> {};
+
+TEST_P(CloseBeforeAnyRunTest, JustCloses) {
+  LoadWindow(GetParam().value, false);
+  headless::RequestClose(GetParam().value);
+  EXPECT_FALSE(IsWindowLoaded(GetParam().value));
   EXPECT_TRUE(headless::MessageBoxes().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, CloseBeforeAnyRunTest,
+                         ::testing::Values(DataWindow{"BackupWindow", data_backup_window::kWindow},
+                                           DataWindow{"RestoreWindow", data_restore_window::kWindow}),
+                         RowName());
 
 TEST_F(DataWindowsTest, AWindowCannotBeClosedWhileItsRunCopies) {
   CopyInstance& instance = DataBackupCopy();

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "common/tests/test_rows.h"
 
 namespace {
 
@@ -14,9 +17,9 @@ struct PairsCase {
   std::string expected;
 };
 
-TEST(ReplaceTextPairsTest, Table) {
+std::vector<PairsCase> PairsCases() {
   const std::string gbk_trail_5c = "\x81\x5C";  // a two-byte character whose second byte is "\"
-  const PairsCase cases[] = {
+  return {
       {"case ignored by default",
        "c:\\DOCS\\a\\b.txt",
        {},
@@ -45,10 +48,16 @@ TEST(ReplaceTextPairsTest, Table) {
        {{{"\\", "/"}}},
        gbk_trail_5c + "a/b"},
   };
-  for (const PairsCase& c : cases) {
-    EXPECT_EQ(ReplaceTextPairs(c.text, c.options, c.pairs), c.expected) << c.name;
-  }
 }
+
+class ReplaceTextPairsCaseTest : public ::testing::TestWithParam<PairsCase> {};
+
+TEST_P(ReplaceTextPairsCaseTest, GivesTheExpectedText) {
+  const PairsCase& c = GetParam();
+  EXPECT_EQ(ReplaceTextPairs(c.text, c.options, c.pairs), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, ReplaceTextPairsCaseTest, ::testing::ValuesIn(PairsCases()), RowName());
 
 TEST(ReplaceTextPairsTest, WorkersFormReplacesEveryOccurrenceIgnoringCase) {
   EXPECT_EQ(ReplaceTextPairs("c:\\docs\\X\\C:\\DOCS\\", "C:\\Docs\\", "D:\\T\\"), "D:\\T\\X\\D:\\T\\");

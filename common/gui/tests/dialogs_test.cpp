@@ -4,6 +4,7 @@
 #include "common/gui/runtime.h"
 #include "common/gui/tests/headless_fixture.h"
 #include "common/gui/tray_tip.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 
 namespace {
@@ -56,26 +57,33 @@ TEST_F(DialogsTest, PopupMenuRunsTheChosenItem) {
   EXPECT_EQ(headless::PopupMenusShown().size(), 2u);
 }
 
-TEST(TrayTipTest, CutAt62BytesOnACharacterBoundary) {
+struct TipCase {
+  const char* name;
+  std::string tip;
+  std::size_t kept;
+};
+
+std::vector<TipCase> TipCases() {
   const std::string wide = Gbk("汉");
-  struct Case {
-    std::string tip;
-    std::size_t kept;
-  };
-  const Case cases[] = {
-      {std::string(70, 'a'), 62},
-      {std::string(62, 'a'), 62},
-      {std::string(61, 'a') + wide, 61},  // the character would end at byte 63
-      {std::string(60, 'a') + wide + "b", 62},
-      {Gbk("澜石一键重装系统"), 16},
+  return {
+      {"LongerThanTheLimit", std::string(70, 'a'), 62},
+      {"AtTheLimit", std::string(62, 'a'), 62},
+      {"CharacterEndingPastTheLimit", std::string(61, 'a') + wide, 61},  // it would end at byte 63
+      {"CharacterEndingAtTheLimit", std::string(60, 'a') + wide + "b", 62},
+      {"ShortChineseText", Gbk("澜石一键重装系统"), 16},
       // A lead byte at the end is half a character, near the limit or not.
-      {std::string(61, 'a') + wide.substr(0, 1), 61},
-      {"ab" + wide.substr(0, 1), 2},
+      {"HalfCharacterAtTheLimit", std::string(61, 'a') + wide.substr(0, 1), 61},
+      {"HalfCharacterInAShortText", "ab" + wide.substr(0, 1), 2},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(CutTrayTip(c.tip), c.tip.substr(0, c.kept)) << c.tip;
-  }
 }
+
+class TrayTipTest : public ::testing::TestWithParam<TipCase> {};
+
+TEST_P(TrayTipTest, CutAt62BytesOnACharacterBoundary) {
+  EXPECT_EQ(CutTrayTip(GetParam().tip), GetParam().tip.substr(0, GetParam().kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tips, TrayTipTest, ::testing::ValuesIn(TipCases()), RowName());
 
 TEST_F(DialogsTest, TrayIconKeepsTheCutTipUntilRemoved) {
   LoadStartupWindow("TestMain");

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 
 namespace {
@@ -59,38 +60,49 @@ TEST(LayoutTest, ParsesEveryKindOfLine) {
   EXPECT_EQ(menu->items, (std::vector<std::string>{"显示主界面", "访问澜石官网", "退出程序"}));
 }
 
-TEST(LayoutTest, BadLineIsNamed) {
+struct BadLineCase {
+  const char* name;
+  std::string text;
+  std::string error;
+};
+
+std::vector<BadLineCase> BadLineCases() {
   const std::string window = "window W title=t x=0 y=0 w=1 h=1\n";
-  struct Case {
-    std::string text;
-    std::string error;
-  };
-  const Case cases[] = {
-      {"control C kind=label\n", "line 1: the window line must come first"},
-      {window + "control C kind=knob\n", "line 2: bad control field kind=knob"},
-      {window + "control C x=1\n", "line 2: control C has no kind"},
-      {window + "\n# note\ncontrol C kind=label x=1y\n", "line 4: bad control field x=1y"},
-      {window + "control C kind=label caption=\"open\n", "line 2: a quoted value has no closing quote"},
-      {window + "control C kind=label\ncontrol C kind=button\n", "line 3: the name C is taken"},
-      {window + "control L kind=label\ncontrol C kind=label parent=L page=1\n",
+  return {
+      {"ControlBeforeTheWindow", "control C kind=label\n", "line 1: the window line must come first"},
+      {"UnknownKind", window + "control C kind=knob\n", "line 2: bad control field kind=knob"},
+      {"NoKind", window + "control C x=1\n", "line 2: control C has no kind"},
+      {"BadFieldAfterACommentLine", window + "\n# note\ncontrol C kind=label x=1y\n",
+       "line 4: bad control field x=1y"},
+      {"UnclosedQuote", window + "control C kind=label caption=\"open\n",
+       "line 2: a quoted value has no closing quote"},
+      {"NameTaken", window + "control C kind=label\ncontrol C kind=button\n", "line 3: the name C is taken"},
+      {"ParentNotATab", window + "control L kind=label\ncontrol C kind=label parent=L page=1\n",
        "line 3: parent L is not a tab"},
-      {window + "control T kind=tab\ncontrol C kind=label parent=T\n",
+      {"TabChildWithoutAPage", window + "control T kind=tab\ncontrol C kind=label parent=T\n",
        "line 3: a control on a tab control needs"},
-      {window + "control C kind=label stray\n", "line 2: expected key=value, found stray"},
-      {window + window, "line 2: a second window line"},
-      {window + "widget C\n", "line 2: unknown line kind widget"},
-      {window + "menu M caption=c\n", "line 2: menu M has no items"},
-      {window + "menu M items=a size=2\n", "line 2: bad menu field size=2"},
-      {window + "menu M items=a|b item_roles=A\n", "line 2: menu M needs one item role per item"},
-      {"window W title=t z=1\n", "line 1: bad window field z=1"},
-      {"# nothing\n", "no window line"},
+      {"NoKeyValue", window + "control C kind=label stray\n", "line 2: expected key=value, found stray"},
+      {"SecondWindow", window + window, "line 2: a second window line"},
+      {"UnknownLineKind", window + "widget C\n", "line 2: unknown line kind widget"},
+      {"MenuWithoutItems", window + "menu M caption=c\n", "line 2: menu M has no items"},
+      {"BadMenuField", window + "menu M items=a size=2\n", "line 2: bad menu field size=2"},
+      {"ItemRolesNotOnePerItem", window + "menu M items=a|b item_roles=A\n",
+       "line 2: menu M needs one item role per item"},
+      {"BadWindowField", "window W title=t z=1\n", "line 1: bad window field z=1"},
+      {"NoWindowLine", "# nothing\n", "no window line"},
   };
-  for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(ParseWindowLayout(c.text, &error)) << c.text;
-    EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << " gave: " << error;
-  }
 }
+
+class LayoutBadLineTest : public ::testing::TestWithParam<BadLineCase> {};
+
+TEST_P(LayoutBadLineTest, IsNamed) {
+  const BadLineCase& c = GetParam();
+  std::string error;
+  EXPECT_FALSE(ParseWindowLayout(c.text, &error)) << c.text;
+  EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << " gave: " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LayoutBadLineTest, ::testing::ValuesIn(BadLineCases()), RowName());
 
 TEST(LayoutTest, RolesNameControlsPagesAndMenuItemsWithoutReachingTheRunTimes) {
   const std::string text =

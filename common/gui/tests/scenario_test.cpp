@@ -6,6 +6,7 @@
 #include "common/gui/runtime.h"
 #include "common/gui/scenarios/scenario_table.h"
 #include "common/gui/scenarios/trace.h"
+#include "common/tests/test_rows.h"
 
 namespace {
 
@@ -52,7 +53,6 @@ TEST_P(ScenarioTest, LeavesTheTraceWindowsGives) {
   EXPECT_TRUE(scenario.marker_allowed || !script.marker_written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScenarioTest, ::testing::ValuesIn(Scenarios()),
-                         [](const ::testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, ScenarioTest, ::testing::ValuesIn(Scenarios()), RowName());
 
 }  // namespace

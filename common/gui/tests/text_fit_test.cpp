@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "common/tests/test_rows.h"
+
 namespace {
 
 // A label of the check pages, 178 x 32 pixels, holding a text of `characters` full-width
@@ -19,23 +21,27 @@ struct CheckLabel {
   }
 };
 
-TEST(TextFitTest, ATextIsShrunkOnlyAsFarAsItsBoxNeeds) {
-  struct Case {
-    const char* what;
-    int characters;
-    int size;
-    int expected;
-  };
-  const std::vector<Case> cases = {
-      {"a caption that fits keeps its size", 8, 12, 12},
-      {"a failure text of two lines at its size shrinks to fit them", 14, 12, 10},
-      {"a text too long for any readable size stops at the smallest", 60, 12, 8},
-      {"a size below the smallest is left as it is", 60, 7, 7},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(FittingTextSize(c.size, 8, CheckLabel{c.characters}), c.expected) << c.what;
-  }
+struct FitCase {
+  const char* name;
+  int characters;
+  int size;
+  int expected;
+};
+
+class TextFitCaseTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(TextFitCaseTest, ATextIsShrunkOnlyAsFarAsItsBoxNeeds) {
+  const FitCase& c = GetParam();
+  EXPECT_EQ(FittingTextSize(c.size, 8, CheckLabel{c.characters}), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextFitCaseTest,
+    ::testing::Values(FitCase{"a caption that fits keeps its size", 8, 12, 12},
+                      FitCase{"a failure text of two lines at its size shrinks to fit them", 14, 12, 10},
+                      FitCase{"a text too long for any readable size stops at the smallest", 60, 12, 8},
+                      FitCase{"a size below the smallest is left as it is", 60, 7, 7}),
+    RowName());
 
 TEST(TextFitTest, NoSizeBelowTheSmallestIsTried) {
   std::vector<int> tried;

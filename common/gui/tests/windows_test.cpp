@@ -4,6 +4,7 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/gui/tests/headless_fixture.h"
+#include "common/tests/test_rows.h"
 #include "common/wait_pumping.h"
 
 namespace {
@@ -73,21 +74,27 @@ TEST_F(WindowsTest, CheckBoxClickTogglesBeforeItsHandler) {
   EXPECT_EQ(seen, 0);
 }
 
-TEST_F(WindowsTest, CloseRequestAnswerDecides) {
-  for (bool allow : {false, true}) {
-    headless::Reset();
-    LoadStartupWindow("TestMain");
-    int destroyed = 0;
-    BindCloseRequest("TestMain", [allow] { return allow; });
-    BindEvent("TestMain", "", Event::kDestroyed, [&](const EventArgs&) { ++destroyed; });
-    headless::At(1000, [] { headless::RequestClose("TestMain"); });
-    RunMessageLoop();
-    EXPECT_EQ(destroyed, allow ? 1 : 0) << allow;
-    EXPECT_EQ(IsWindowLoaded("TestMain"), !allow) << allow;
-    EXPECT_EQ(headless::ProgramEnded(), allow) << allow;
-    EXPECT_EQ(headless::Now(), 1000) << allow;
-  }
+using CloseAnswer = NamedValue<bool>;
+
+class CloseRequestTest : public WindowsTest, public ::testing::WithParamInterface<CloseAnswer> {};
+
+TEST_P(CloseRequestTest, AnswerDecides) {
+  const bool allow = GetParam().value;
+  LoadStartupWindow("TestMain");
+  int destroyed = 0;
+  BindCloseRequest("TestMain", [allow] { return allow; });
+  BindEvent("TestMain", "", Event::kDestroyed, [&](const EventArgs&) { ++destroyed; });
+  headless::At(1000, [] { headless::RequestClose("TestMain"); });
+  RunMessageLoop();
+  EXPECT_EQ(destroyed, allow ? 1 : 0);
+  EXPECT_EQ(IsWindowLoaded("TestMain"), !allow);
+  EXPECT_EQ(headless::ProgramEnded(), allow);
+  EXPECT_EQ(headless::Now(), 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseRequestTest,
+                         ::testing::Values(CloseAnswer{"Refused", false}, CloseAnswer{"Allowed", true}),
+                         RowName());
 
 TEST_F(WindowsTest, StartWindowClosedInsideAPauseEndsTheProgramThere) {
   LoadStartupWindow("TestMain");

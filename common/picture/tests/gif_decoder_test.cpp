@@ -11,6 +11,7 @@
 #include "common/picture/png_decoder.h"
 #include "common/picture/tests/pixel_compare.h"
 #include "common/picture/tests/test_files.h"
+#include "common/tests/test_rows.h"
 
 namespace {
 
@@ -74,13 +75,14 @@ std::vector<std::uint8_t> Indices(std::initializer_list<std::pair<std::uint8_t, 
   return indices;
 }
 
-TEST(ExpandGifLzw, ExpandsWellFormedStreams) {
-  struct Case {
-    const char* name;
-    std::vector<int> codes;  // minimum code size 2: clear code 4, end code 5, first entry 6
-    std::vector<std::uint8_t> indices;
-  };
-  const Case cases[] = {
+struct StreamCase {
+  const char* name;
+  std::vector<int> codes;  // minimum code size 2: clear code 4, end code 5, first entry 6
+  std::vector<std::uint8_t> indices;
+};
+
+std::vector<StreamCase> WellFormedStreams() {
+  return {
       {"literals", {4, 1, 2, 3, 5}, {1, 2, 3}},
       {"an entry used", {4, 1, 2, 6, 5}, {1, 2, 1, 2}},
       {"the entry being defined", {4, 1, 6, 5}, {1, 1, 1}},
@@ -92,31 +94,40 @@ TEST(ExpandGifLzw, ExpandsWellFormedStreams) {
       {"a clear code after a full table narrows the codes again",
        Join({{4}, Repeat(0, 5000), {4}, Repeat(2, 3), {5}}), Indices({{0, 5000}, {2, 3}})},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<std::uint8_t> indices;
-    ASSERT_TRUE(ExpandGifLzw(PackCodes(2, c.codes), 2, c.indices.size(), indices));
-    EXPECT_EQ(indices, c.indices);
-  }
 }
 
-TEST(ExpandGifLzw, RejectsMalformedStreams) {
-  struct Case {
-    const char* name;
-    std::vector<int> codes;
-    std::size_t count;
-  };
-  const Case cases[] = {
-      {"a code past the next entry", {4, 1, 7, 5}, 3},
-      {"an entry before any literal", {4, 6, 5}, 2},
-      {"fewer indices than pixels", {4, 1, 2, 5}, 3},
-      {"data ends early", {4, 1, 2}, 10},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<std::uint8_t> indices;
-    EXPECT_FALSE(ExpandGifLzw(PackCodes(2, c.codes), 2, c.count, indices));
-  }
+class WellFormedGifLzw : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(WellFormedGifLzw, Expands) {
+  const StreamCase& c = GetParam();
+  std::vector<std::uint8_t> indices;
+  ASSERT_TRUE(ExpandGifLzw(PackCodes(2, c.codes), 2, c.indices.size(), indices));
+  EXPECT_EQ(indices, c.indices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, WellFormedGifLzw, ::testing::ValuesIn(WellFormedStreams()), RowName());
+
+struct MalformedCase {
+  const char* name;
+  std::vector<int> codes;
+  std::size_t count;
+};
+
+class MalformedGifLzw : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedGifLzw, IsRejected) {
+  std::vector<std::uint8_t> indices;
+  EXPECT_FALSE(ExpandGifLzw(PackCodes(2, GetParam().codes), 2, GetParam().count, indices));
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, MalformedGifLzw,
+                         ::testing::Values(MalformedCase{"a code past the next entry", {4, 1, 7, 5}, 3},
+                                           MalformedCase{"an entry before any literal", {4, 6, 5}, 2},
+                                           MalformedCase{"fewer indices than pixels", {4, 1, 2, 5}, 3},
+                                           MalformedCase{"data ends early", {4, 1, 2}, 10}),
+                         RowName());
+
+TEST(ExpandGifLzw, RejectsCodeSizesOutsideTwoToEight) {
   std::vector<std::uint8_t> indices;
   for (const int bad_size : {0, 1, 9, 12}) {
     EXPECT_FALSE(ExpandGifLzw(PackCodes(2, {4, 1, 5}), bad_size, 1, indices)) << bad_size;

@@ -10,6 +10,7 @@
 #include "common/picture/png_decoder.h"
 #include "common/picture/tests/pixel_compare.h"
 #include "common/picture/tests/test_files.h"
+#include "common/tests/test_rows.h"
 
 namespace {
 
@@ -147,18 +148,28 @@ TEST(DecodeGifFrames, RefusesFramesTooLargeInAll) {
   EXPECT_TRUE(frames.empty());
 }
 
-TEST(DecodePictureFrames, GivesOneFrameForStillPicturesAndEveryFrameOfAGif) {
-  struct Case {
-    const char* name;
-    std::size_t frames;
-  };
-  const Case cases[] = {{"anim.gif", kAnimFrames}, {"disc.gif", 1}, {"disc.png", 1}, {"gray.jpg", 1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<PictureFrame> frames;
-    ASSERT_TRUE(DecodePictureFrames(ReadFixture(c.name), frames));
-    EXPECT_EQ(frames.size(), c.frames);
-  }
+struct FramesCase {
+  const char* name;
+  const char* file;
+  std::size_t frames;
+};
+
+class PictureFramesOfFile : public ::testing::TestWithParam<FramesCase> {};
+
+TEST_P(PictureFramesOfFile, AreOneForStillPicturesAndEveryFrameOfAGif) {
+  std::vector<PictureFrame> frames;
+  ASSERT_TRUE(DecodePictureFrames(ReadFixture(GetParam().file), frames));
+  EXPECT_EQ(frames.size(), GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PictureFramesOfFile,
+                         ::testing::Values(FramesCase{"AnimatedGif", "anim.gif", kAnimFrames},
+                                           FramesCase{"StillGif", "disc.gif", 1},
+                                           FramesCase{"Png", "disc.png", 1},
+                                           FramesCase{"Jpeg", "gray.jpg", 1}),
+                         RowName());
+
+TEST(DecodePictureFrames, RefusesAFileThatIsNoPicture) {
   std::vector<PictureFrame> frames;
   EXPECT_FALSE(DecodePictureFrames("GIF89a not a picture", frames));
   EXPECT_TRUE(frames.empty());

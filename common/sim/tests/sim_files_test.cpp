@@ -6,6 +6,7 @@
 
 #include "common/platform/files.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 
 namespace {
 
@@ -65,33 +66,38 @@ TEST_F(SimFiles, FileWriteBytesCreatesOrTruncates) {
   EXPECT_EQ(sim::FileWrites(), (std::vector<std::string>{"C:\\a.bin", "C:\\a.bin"}));
 }
 
-TEST_F(SimFiles, ReplacingAFileIsRefusedByItsAttributesAndLocks) {
-  const struct {
-    std::uint32_t attributes;
-    bool locked;
-    bool write, copy_onto, remove;
-  } cases[] = {
-      {kAttrArchive, false, true, true, true},   {kAttrReadOnly, false, false, false, false},
-      {kAttrHidden, false, false, false, true},  {kAttrSystem, false, false, true, true},
-      {kAttrArchive, true, false, false, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "attributes " << c.attributes << " locked " << c.locked);
-    sim::ResetPc();
-    sim::PutFile("C:\\src.txt", "new");
-    for (const char* target : {"C:\\w.txt", "C:\\c.txt", "C:\\d.txt"}) {
-      sim::PutFile(target, "old");
-      ASSERT_TRUE(FileSetAttributes(target, c.attributes));
-      sim::SetFileLocked(target, c.locked);
-    }
-    EXPECT_EQ(FileWriteBytes("C:\\w.txt", "new"), c.write);
-    EXPECT_EQ(sim::GetFile("C:\\w.txt"), c.write ? "new" : "old");
-    EXPECT_EQ(FileCopy("C:\\src.txt", "C:\\c.txt"), c.copy_onto);
-    EXPECT_EQ(sim::GetFile("C:\\c.txt"), c.copy_onto ? "new" : "old");
-    EXPECT_EQ(FileDelete("C:\\d.txt"), c.remove);
-    EXPECT_EQ(FileExists("C:\\d.txt"), !c.remove);
+struct ReplaceCase {
+  const char* name;
+  std::uint32_t attributes;
+  bool locked;
+  bool write, copy_onto, remove;
+};
+
+class SimFileReplace : public SimFiles, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(SimFileReplace, IsRefusedByTheFilesAttributesAndLock) {
+  const ReplaceCase& c = GetParam();
+  sim::PutFile("C:\\src.txt", "new");
+  for (const char* target : {"C:\\w.txt", "C:\\c.txt", "C:\\d.txt"}) {
+    sim::PutFile(target, "old");
+    ASSERT_TRUE(FileSetAttributes(target, c.attributes));
+    sim::SetFileLocked(target, c.locked);
   }
+  EXPECT_EQ(FileWriteBytes("C:\\w.txt", "new"), c.write);
+  EXPECT_EQ(sim::GetFile("C:\\w.txt"), c.write ? "new" : "old");
+  EXPECT_EQ(FileCopy("C:\\src.txt", "C:\\c.txt"), c.copy_onto);
+  EXPECT_EQ(sim::GetFile("C:\\c.txt"), c.copy_onto ? "new" : "old");
+  EXPECT_EQ(FileDelete("C:\\d.txt"), c.remove);
+  EXPECT_EQ(FileExists("C:\\d.txt"), !c.remove);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, SimFileReplace,
+                         ::testing::Values(ReplaceCase{"Archive", kAttrArchive, false, true, true, true},
+                                           ReplaceCase{"ReadOnly", kAttrReadOnly, false, false, false, false},
+                                           ReplaceCase{"Hidden", kAttrHidden, false, false, false, true},
+                                           ReplaceCase{"System", kAttrSystem, false, false, true, true},
+                                           ReplaceCase{"Locked", kAttrArchive, true, false, false, false}),
+                         RowName());
 
 TEST_F(SimFiles, LockedFilesCanStillBeRead) {
   sim::PutFile("C:\\8888\\download\\Host.exe", "exe");

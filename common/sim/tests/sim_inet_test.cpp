@@ -4,6 +4,8 @@
 
 #include "common/platform/network.h"
 #include "common/sim/sim_pc.h"
+#include "common/sim/tests/failing_inet_calls.h"
+#include "common/tests/test_rows.h"
 
 namespace {
 
@@ -91,15 +93,17 @@ TEST_F(SimInet, WithoutAServerTheSendFails) {
   EXPECT_FALSE(InetQueryInfo(request, kHttpQueryRawHeadersCrlf, 2048, headers));
 }
 
-TEST_F(SimInet, HandleCallsCanBeMadeToFail) {
-  for (sim::InetCall call : {sim::InetCall::kOpen, sim::InetCall::kConnect, sim::InetCall::kOpenRequest}) {
-    sim::ResetPc();
-    sim::SetInetCallFails(call);
-    EXPECT_EQ(OpenRequest(), 0u);
-    EXPECT_EQ(session_ == 0, call == sim::InetCall::kOpen);
-    EXPECT_EQ(connection_ == 0, call != sim::InetCall::kOpenRequest);
-  }
+class SimInetCallFailure : public SimInet, public ::testing::WithParamInterface<FailingCall> {};
+
+TEST_P(SimInetCallFailure, HandleCallCanBeMadeToFail) {
+  const sim::InetCall call = GetParam().value;
+  sim::SetInetCallFails(call);
+  EXPECT_EQ(OpenRequest(), 0u);
+  EXPECT_EQ(session_ == 0, call == sim::InetCall::kOpen);
+  EXPECT_EQ(connection_ == 0, call != sim::InetCall::kOpenRequest);
 }
+
+INSTANTIATE_TEST_SUITE_P(Calls, SimInetCallFailure, ::testing::ValuesIn(kFailingInetCalls), RowName());
 
 TEST_F(SimInet, AnExchangeTakesItsVirtualTimeAndEndsWhenItsHandleCloses) {
   sim::SetHttpHandler([](const sim::HttpRequestSeen&) {

@@ -6,6 +6,7 @@
 #include "common/platform/files.h"
 #include "common/platform/ini.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 
 namespace {
@@ -15,7 +16,17 @@ class SimIni : public testing::Test {
   void SetUp() override { sim::ResetPc(); }
 };
 
-TEST_F(SimIni, ReadsAsGetPrivateProfileStringDoes) {
+struct ReadCase {
+  const char* name;
+  const char* section;
+  const char* key;
+  const char* fallback;
+  const char* value;
+};
+
+class SimIniRead : public SimIni, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(SimIniRead, IsAsGetPrivateProfileStringDoes) {
   sim::PutFile("C:\\c.ini",
                "[list]\r\n"
                "list=win7|xp\r\n"
@@ -29,22 +40,26 @@ TEST_F(SimIni, ReadsAsGetPrivateProfileStringDoes) {
                "lf=yes\n"
                "[other]\r"
                "name=other\r");
-  const struct {
-    const char* section;
-    const char* key;
-    const char* fallback;
-    const char* value;
-  } cases[] = {
-      {"LIST", "List", "", "win7|xp"}, {"win7", "name", "", "Windows 7"},
-      {"win7", "quoted", "", "  q  "}, {"win7", "single", "", "s"},
-      {"win7", "half", "", "\"h"},     {"win7", "empty", "d", ""},
-      {"win7", "novalue", "d", "d"},   {"win7", "lf", "", "yes"},
-      {"other", "name", "", "other"},  {"win7", "missing", "fallback  ", "fallback"},
-      {"missing", "name", "", ""},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ReadIniValue("C:\\c.ini", c.section, c.key, c.fallback), c.value) << c.section << "/" << c.key;
-  }
+  const ReadCase& c = GetParam();
+  EXPECT_EQ(ReadIniValue("C:\\c.ini", c.section, c.key, c.fallback), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SimIniRead,
+    ::testing::Values(ReadCase{"NamesInOtherCase", "LIST", "List", "", "win7|xp"},
+                      ReadCase{"BlanksAroundNamesAndValue", "win7", "name", "", "Windows 7"},
+                      ReadCase{"DoubleQuotesTakenOff", "win7", "quoted", "", "  q  "},
+                      ReadCase{"SingleQuotesTakenOff", "win7", "single", "", "s"},
+                      ReadCase{"UnclosedQuoteKept", "win7", "half", "", "\"h"},
+                      ReadCase{"EmptyValue", "win7", "empty", "d", ""},
+                      ReadCase{"LineWithoutEqualsSign", "win7", "novalue", "d", "d"},
+                      ReadCase{"LineFeedEndings", "win7", "lf", "", "yes"},
+                      ReadCase{"CarriageReturnEndings", "other", "name", "", "other"},
+                      ReadCase{"MissingKeyFallbackTrimmed", "win7", "missing", "fallback  ", "fallback"},
+                      ReadCase{"MissingSection", "missing", "name", "", ""}),
+    RowName());
+
+TEST_F(SimIni, MissingFileGivesTheFallback) {
   EXPECT_EQ(ReadIniValue("C:\\none.ini", "list", "list", "dflt"), "dflt");
 }
 

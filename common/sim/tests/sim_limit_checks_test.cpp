@@ -7,6 +7,7 @@
 #include "common/platform/drives.h"
 #include "common/platform/files.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/win32/tests/limit_checks.h"
 
 namespace {
@@ -38,17 +39,6 @@ TEST_P(SimLimitChecks, HoldsAsOnWindows) {
   EXPECT_TRUE(GetParam().passes(SimPlatform())) << GetParam().name;
 }
 
-std::string RowName(const ::testing::TestParamInfo<LimitCheck>& info) {
-  std::string name;
-  bool upper = true;
-  for (const char c : std::string(info.param.name)) {
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    if (letter) name += upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    upper = !letter;
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, SimLimitChecks, ::testing::ValuesIn(LimitChecks()), RowName);
+INSTANTIATE_TEST_SUITE_P(Rows, SimLimitChecks, ::testing::ValuesIn(LimitChecks()), RowName());
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "common/platform/shell.h"
 #include "common/platform/system.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 
 namespace {
 
@@ -43,18 +44,27 @@ TEST_F(SimMachine, SpecialFoldersEndInASeparatorOrAreUnknown) {
   EXPECT_EQ(GetSpecialFolder(4), "");
 }
 
-TEST_F(SimMachine, ProductNameIsNotReportedFromWindows62On) {
-  const struct {
-    std::uint32_t version;
-    bool reported;
-  } cases[] = {{0x0A280105, true}, {0x1DB10106, true}, {0x23F00206, false}, {0x0000000A, false}};
-  for (const auto& c : cases) {
-    sim::SetWindowsVersion(c.version);
-    SystemInfo info;
-    ReadSystemInfo(info);
-    EXPECT_EQ(info.os_name, c.reported ? "Windows 7 Ultimate" : "") << std::hex << c.version;
-  }
+struct ProductNameCase {
+  const char* name;
+  std::uint32_t version;
+  bool reported;
+};
+
+class SimProductName : public SimMachine, public ::testing::WithParamInterface<ProductNameCase> {};
+
+TEST_P(SimProductName, IsNotReportedFromWindows62On) {
+  sim::SetWindowsVersion(GetParam().version);
+  SystemInfo info;
+  ReadSystemInfo(info);
+  EXPECT_EQ(info.os_name, GetParam().reported ? "Windows 7 Ultimate" : "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, SimProductName,
+                         ::testing::Values(ProductNameCase{"Version5_1", 0x0A280105, true},
+                                           ProductNameCase{"Version6_1", 0x1DB10106, true},
+                                           ProductNameCase{"Version6_2", 0x23F00206, false},
+                                           ProductNameCase{"Version10_0", 0x0000000A, false}),
+                         RowName());
 
 TEST_F(SimMachine, DrivesAndVolumes) {
   sim::AddDrive('D', DriveType::kFixed, 100, "FAT32", 1, 2);

@@ -7,6 +7,7 @@
 #include "common/platform/files.h"
 #include "common/platform/system.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using sim::internal::ParseWindowsPath;
 
 struct ParseCase {
+  const char* name;
   const char* path;
   const char* current;
   char drive;
@@ -21,29 +23,32 @@ struct ParseCase {
   bool trailing;
 };
 
-TEST(SimPaths, ParsesAsWindowsDoes) {
-  const ParseCase cases[] = {
-      {"C:\\a\\b.txt", "C:\\P", 'C', {"a", "b.txt"}, false},
-      {"d:\\dmrv\\", "C:\\P", 'D', {"dmrv"}, true},
-      {"C:\\", "C:\\P", 'C', {}, false},
-      {"C:/a//b", "C:\\P", 'C', {"a", "b"}, false},
-      {"C:\\a\\.\\b\\..\\c", "C:\\P", 'C', {"a", "c"}, false},
-      {"\\x", "E:\\P\\Q", 'E', {"x"}, false},
-      {"x\\y", "E:\\P\\Q", 'E', {"P", "Q", "x", "y"}, false},
-      {"..\\y", "E:\\P\\Q", 'E', {"P", "y"}, false},
-      {"C:x", "C:\\P", 'C', {"P", "x"}, false},
-      {"D:x", "C:\\P", 'D', {"x"}, false},
-      {"C:\\..\\Windows", "C:\\P", 'C', {"Windows"}, false},
-  };
-  for (const ParseCase& c : cases) {
-    SCOPED_TRACE(c.path);
-    const auto parsed = ParseWindowsPath(c.path, c.current);
-    ASSERT_TRUE(parsed);
-    EXPECT_EQ(parsed->drive, c.drive);
-    EXPECT_EQ(parsed->names, c.names);
-    EXPECT_EQ(parsed->trailing_separator, c.trailing);
-  }
+const ParseCase kPaths[] = {
+    {"FullPath", "C:\\a\\b.txt", "C:\\P", 'C', {"a", "b.txt"}, false},
+    {"LowerCaseDriveAndTrailingSeparator", "d:\\dmrv\\", "C:\\P", 'D', {"dmrv"}, true},
+    {"DriveRoot", "C:\\", "C:\\P", 'C', {}, false},
+    {"SlashesAndDoubledSeparators", "C:/a//b", "C:\\P", 'C', {"a", "b"}, false},
+    {"DotAndDotDot", "C:\\a\\.\\b\\..\\c", "C:\\P", 'C', {"a", "c"}, false},
+    {"RootOfTheCurrentDrive", "\\x", "E:\\P\\Q", 'E', {"x"}, false},
+    {"RelativeToTheCurrentFolder", "x\\y", "E:\\P\\Q", 'E', {"P", "Q", "x", "y"}, false},
+    {"ParentOfTheCurrentFolder", "..\\y", "E:\\P\\Q", 'E', {"P", "y"}, false},
+    {"DriveRelativeOnTheCurrentDrive", "C:x", "C:\\P", 'C', {"P", "x"}, false},
+    {"DriveRelativeOnAnotherDrive", "D:x", "C:\\P", 'D', {"x"}, false},
+    {"DotDotAboveTheRoot", "C:\\..\\Windows", "C:\\P", 'C', {"Windows"}, false},
+};
+
+class SimPathParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(SimPathParse, IsAsWindowsDoesIt) {
+  const ParseCase& c = GetParam();
+  const auto parsed = ParseWindowsPath(c.path, c.current);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(parsed->drive, c.drive);
+  EXPECT_EQ(parsed->names, c.names);
+  EXPECT_EQ(parsed->trailing_separator, c.trailing);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, SimPathParse, ::testing::ValuesIn(kPaths), RowName());
 
 TEST(SimPaths, RefusesWhatNamesNoPlace) {
   for (const char* path : {"", "\\\\server\\share\\a", "\\\\.\\C:"}) {

@@ -4,6 +4,7 @@
 #include "common/platform/files.h"
 #include "common/platform/processes.h"
 #include "common/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 
 namespace {
 
@@ -66,27 +67,36 @@ TEST_F(SimProcesses, RunProgramHiddenRecordsAndPlaysTheProgram) {
   EXPECT_EQ(sim::GetFile("C:\\ran.txt"), "cmd /c bcdedit /timeout 5");
 }
 
-TEST_F(SimProcesses, RunProgramHiddenStartsOnlyTheNamedFileInAnExistingFolder) {
+struct HiddenRunCase {
+  const char* name;
+  const char* application;
+  const char* folder;
+  bool started;
+};
+
+class SimHiddenRun : public SimProcesses, public ::testing::WithParamInterface<HiddenRunCase> {};
+
+TEST_P(SimHiddenRun, StartsOnlyTheNamedFileInAnExistingFolder) {
   sim::PutFile("C:\\Program Files\\lanshi\\cmd.exe", "");
   sim::PutFile("C:\\tools\\my tool.exe", "");
-  const struct {
-    const char* application;
-    const char* folder;
-    bool started;
-  } cases[] = {
-      {"C:\\Windows\\system32\\cmd.exe", "C:\\Windows", true},
-      {"C:\\tools\\my tool.exe", "", true},  // blanks in the path
-      {"C:\\WINDOWS\\SYSTEM32\\CMD.EXE", "C:\\", true},
-      {"C:\\Windows\\system32\\cmd", "C:\\", false},  // no ".exe" is added
-      {"cmd.exe", "C:\\", false},                     // nothing is looked for
-      {"C:\\Windows\\system32\\nothing.exe", "C:\\", false},
-      {"C:\\Windows\\system32\\cmd.exe", "C:\\no such folder", false},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(RunProgramHidden(c.application, "cmd /c dir", c.folder).has_value(), c.started)
-        << c.application;
-  EXPECT_EQ(sim::ProgramRuns().size(), 3u);
+  const HiddenRunCase& c = GetParam();
+  EXPECT_EQ(RunProgramHidden(c.application, "cmd /c dir", c.folder).has_value(), c.started);
+  EXPECT_EQ(sim::ProgramRuns().size(), c.started ? 1u : 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, SimHiddenRun,
+    ::testing::Values(HiddenRunCase{"FullPath", "C:\\Windows\\system32\\cmd.exe", "C:\\Windows", true},
+                      HiddenRunCase{"BlanksInThePath", "C:\\tools\\my tool.exe", "", true},
+                      HiddenRunCase{"OtherCase", "C:\\WINDOWS\\SYSTEM32\\CMD.EXE", "C:\\", true},
+                      // no ".exe" is added
+                      HiddenRunCase{"NoExtension", "C:\\Windows\\system32\\cmd", "C:\\", false},
+                      // nothing is looked for
+                      HiddenRunCase{"BareName", "cmd.exe", "C:\\", false},
+                      HiddenRunCase{"MissingFile", "C:\\Windows\\system32\\nothing.exe", "C:\\", false},
+                      HiddenRunCase{"MissingFolder", "C:\\Windows\\system32\\cmd.exe", "C:\\no such folder",
+                                    false}),
+    RowName());
 
 TEST_F(SimProcesses, RunProgramHiddenGivesTheExitCodeOrNothingForARefusedStart) {
   sim::OnProgramStart([](const sim::ProgramRun& run) { return run.command_line != "cmd /c refused"; });

@@ -4,18 +4,20 @@
 
 #include <string>
 
+#include "common/tests/test_rows.h"
+
 namespace {
 
 struct NameCase {
-  const char* row;
-  std::string name;
+  const char* name;
+  std::string file_name;
   bool device;
 };
 
 class DeviceNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(DeviceNameTest, TellsDevicesFromFiles) {
-  EXPECT_EQ(IsDeviceName(GetParam().name), GetParam().device) << GetParam().name;
+  EXPECT_EQ(IsDeviceName(GetParam().file_name), GetParam().device) << GetParam().file_name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -31,6 +33,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"nul_prefix", "nul_image.gho", false},
                       NameCase{"device_as_extension", "a.con", false}, NameCase{"empty", "", false},
                       NameCase{"gbk_text", "\xCF\xB5\xCD\xB3", false}),
-    [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.row); });
+    RowName());
 
 }  // namespace

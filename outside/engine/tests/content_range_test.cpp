@@ -2,33 +2,52 @@
 
 #include <gtest/gtest.h>
 
+#include "common/tests/test_rows.h"
+
 namespace transfer {
 namespace {
 
-TEST(ContentRangeTest, ReadsWellFormedRanges) {
-  const struct {
-    const char* text;
-    std::int64_t first, last, total;
-  } cases[] = {
-      {"bytes 0-99/100", 0, 99, 100},
-      {"bytes 1048576-3145727/3145728", 1048576, 3145727, 3145728},
-      {"bytes 5-5/*", 5, 5, -1},
-  };
-  for (const auto& test : cases) {
-    const auto range = ParseContentRange(test.text);
-    ASSERT_TRUE(range.has_value()) << test.text;
-    EXPECT_EQ(range->first, test.first) << test.text;
-    EXPECT_EQ(range->last, test.last) << test.text;
-    EXPECT_EQ(range->total, test.total) << test.text;
-  }
+struct RangeCase {
+  const char* name;
+  const char* text;
+  std::int64_t first, last, total;
+};
+
+class WellFormedContentRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(WellFormedContentRange, IsRead) {
+  const RangeCase& test = GetParam();
+  const auto range = ParseContentRange(test.text);
+  ASSERT_TRUE(range.has_value());
+  EXPECT_EQ(range->first, test.first);
+  EXPECT_EQ(range->last, test.last);
+  EXPECT_EQ(range->total, test.total);
 }
 
-TEST(ContentRangeTest, RefusesAnythingElse) {
-  for (const char* text : {"", "bytes */100", "bytes 10-5/100", "bytes 0-99/99", "bytes 0-99/100x",
-                           "items 0-9/10", "bytes -1-5/10", "bytes 0-/10"}) {
-    EXPECT_FALSE(ParseContentRange(text).has_value()) << text;
-  }
+INSTANTIATE_TEST_SUITE_P(Ranges, WellFormedContentRange,
+                         ::testing::Values(RangeCase{"WholeBody", "bytes 0-99/100", 0, 99, 100},
+                                           RangeCase{"LaterPart", "bytes 1048576-3145727/3145728", 1048576,
+                                                     3145727, 3145728},
+                                           RangeCase{"UnknownTotal", "bytes 5-5/*", 5, 5, -1}),
+                         RowName());
+
+using RangeText = NamedValue<const char*>;
+
+class MalformedContentRange : public ::testing::TestWithParam<RangeText> {};
+
+TEST_P(MalformedContentRange, IsRefused) {
+  EXPECT_FALSE(ParseContentRange(GetParam().value).has_value());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ranges, MalformedContentRange,
+                         ::testing::Values(RangeText{"Empty", ""}, RangeText{"Unsatisfied", "bytes */100"},
+                                           RangeText{"LastBeforeFirst", "bytes 10-5/100"},
+                                           RangeText{"LastAtTheTotal", "bytes 0-99/99"},
+                                           RangeText{"TrailingText", "bytes 0-99/100x"},
+                                           RangeText{"OtherUnit", "items 0-9/10"},
+                                           RangeText{"NegativeFirst", "bytes -1-5/10"},
+                                           RangeText{"NoLast", "bytes 0-/10"}),
+                         RowName());
 
 TEST(ContentRangeTest, ReadsTheSizeOfAnUnsatisfiableRange) {
   EXPECT_EQ(ParseUnsatisfiedRange("bytes */3145728"), 3145728);

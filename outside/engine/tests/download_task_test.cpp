@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "common/tests/test_rows.h"
 #include "outside/engine/core/file_name_check.h"
 #include "outside/engine/core/part_meta.h"
 #include "outside/engine/tests/loopback_http_server.h"
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"IgnoredRangeRestarts", With(CutOnce(), true, false), {200, 200}, false, false},
         CutCase{"ChangedEtagRestarts", CutOnce(), {200, 200}, false, true},
         CutCase{"PartOfChangedVersionRefused", With(CutOnce(), false, true), {200, 206, 200}, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(TransferTest, StopKeepsThePartialFileAndALaterTaskResumesFromIt) {
   const std::string body = MakeBody(kSize);
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         EarlierPartCase{"NoValidator", {"", "", "", kTotal, 5000}, true, {-1}},
         EarlierPartCase{
             "PastTheEnd", {"", "\"v1\"", "", kTotal + 5000, kTotal + 10}, true, {kTotal + 10, -1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(TransferTest, MissingResourceIsAnErrorWithoutRetriesOrFiles) {
   LoopbackHttpServer server(MakeBody(1000));
@@ -185,19 +186,32 @@ TEST_F(TransferTest, ServerErrorsAreRetriedThenReported) {
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
-TEST_F(TransferTest, RefusesNamesOutsideTheSaveFolder) {
+using FileNameRow = NamedValue<const char*>;
+
+class RefusedFileNameTest : public TransferTest, public ::testing::WithParamInterface<FileNameRow> {};
+
+TEST_P(RefusedFileNameTest, IsOutsideTheSaveFolder) {
   LoopbackHttpServer server(MakeBody(1000));
-  for (const char* name :
-       {"", ".", "..", "../x.gho", "sub/x.gho", "sub\\x.gho", "C:x.gho", "D:\\x.gho", "CON.gho", "nul",
-        "COM1.gho.part", "aux .gho", "LPT9.a.b", "con..", "Prn . gho", "com5 "}) {
-    auto task = MakeTask(Request(server.Url(), false, name));
-    const auto end = RunToEnd(*task);
-    EXPECT_EQ(end.status, TaskStatus::kError) << name;
-    EXPECT_EQ(end.error, TaskError::kCreateFile) << name;
-  }
+  auto task = MakeTask(Request(server.Url(), false, GetParam().value));
+  const auto end = RunToEnd(*task);
+  EXPECT_EQ(end.status, TaskStatus::kError);
+  EXPECT_EQ(end.error, TaskError::kCreateFile);
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RefusedFileNameTest,
+    ::testing::Values(
+        FileNameRow{"Empty", ""}, FileNameRow{"Dot", "."}, FileNameRow{"TwoDots", ".."},
+        FileNameRow{"ParentFolder", "../x.gho"}, FileNameRow{"SubFolderBySlash", "sub/x.gho"},
+        FileNameRow{"SubFolderByBackslash", "sub\\x.gho"}, FileNameRow{"DriveRelative", "C:x.gho"},
+        FileNameRow{"FullPath", "D:\\x.gho"}, FileNameRow{"ConWithExtension", "CON.gho"},
+        FileNameRow{"Nul", "nul"}, FileNameRow{"Com1WithTwoExtensions", "COM1.gho.part"},
+        FileNameRow{"AuxWithBlankBeforeExtension", "aux .gho"},
+        FileNameRow{"Lpt9WithTwoExtensions", "LPT9.a.b"}, FileNameRow{"ConWithTrailingDots", "con.."},
+        FileNameRow{"PrnWithBlanksAroundDot", "Prn . gho"}, FileNameRow{"Com5WithTrailingBlank", "com5 "}),
+    RowName());
 
 TEST(FileNameCheckTest, AcceptsNamesThatOnlyBeginLikeDevices) {
   for (const char* name : {"image.gho", "CONSOLE.gho", "COM10.gho", "LPT0.gho", "nul_image.gho", "a.con"}) {
@@ -205,14 +219,23 @@ TEST(FileNameCheckTest, AcceptsNamesThatOnlyBeginLikeDevices) {
   }
 }
 
-TEST_F(TransferTest, RefusesAddressesItCannotFetch) {
-  for (const char* url : {"", "ftp://127.0.0.1/x", "http://", "http:///x", "http://host/a b"}) {
-    auto task = MakeTask(Request(url));
-    const auto end = RunToEnd(*task);
-    EXPECT_EQ(end.status, TaskStatus::kError) << url;
-    EXPECT_EQ(end.error, TaskError::kBadAddress) << url;
-  }
+using AddressRow = NamedValue<const char*>;
+
+class UnfetchableAddressTest : public TransferTest, public ::testing::WithParamInterface<AddressRow> {};
+
+TEST_P(UnfetchableAddressTest, IsRefused) {
+  auto task = MakeTask(Request(GetParam().value));
+  const auto end = RunToEnd(*task);
+  EXPECT_EQ(end.status, TaskStatus::kError);
+  EXPECT_EQ(end.error, TaskError::kBadAddress);
 }
+
+INSTANTIATE_TEST_SUITE_P(Addresses, UnfetchableAddressTest,
+                         ::testing::Values(AddressRow{"Empty", ""}, AddressRow{"Ftp", "ftp://127.0.0.1/x"},
+                                           AddressRow{"NoHost", "http://"},
+                                           AddressRow{"EmptyHost", "http:///x"},
+                                           AddressRow{"BlankInPath", "http://host/a b"}),
+                         RowName());
 
 }  // namespace
 }  // namespace transfer_test

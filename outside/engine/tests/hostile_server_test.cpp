@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "common/tests/test_rows.h"
 #include "outside/engine/core/download_task.h"
 #include "outside/engine/core/part_meta.h"
 #include "outside/engine/tests/loopback_http_server.h"
@@ -59,23 +60,30 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"LastModifiedChangedBehindKeptEtag",
                                   {.cut_after = kCut, .cut_responses = 1, .keep_etag = true},
                                   true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // A body of unknown length that nothing can confirm: the server ignores the range asked for the
 // bytes after it, or gives no validator to ask with. The task fails and names no file.
-TEST_F(TransferTest, LengthThatCannotBeConfirmedFailsWithoutNamingTheFile) {
-  const Misbehaviour cases[] = {{.ignore_ranges = true, .framing = Framing::kClose},
-                                {.framing = Framing::kClose, .no_validators = true}};
-  for (const Misbehaviour& misbehaviour : cases) {
-    LoopbackHttpServer server(MakeBody(kSize));
-    server.Misbehave(misbehaviour);
-    auto task = MakeTask(Request(server.Url()));
-    const auto end = RunToEnd(*task);
-    EXPECT_EQ(end.status, TaskStatus::kError) << misbehaviour.no_validators;
-    EXPECT_EQ(end.error, TaskError::kTimedOut) << misbehaviour.no_validators;
-    EXPECT_FALSE(std::filesystem::exists(Target())) << misbehaviour.no_validators;
-  }
+using UnconfirmableCase = NamedValue<Misbehaviour>;
+
+class UnconfirmableLengthTest : public TransferTest,
+                                public ::testing::WithParamInterface<UnconfirmableCase> {};
+
+TEST_P(UnconfirmableLengthTest, FailsWithoutNamingTheFile) {
+  LoopbackHttpServer server(MakeBody(kSize));
+  server.Misbehave(GetParam().value);
+  auto task = MakeTask(Request(server.Url()));
+  const auto end = RunToEnd(*task);
+  EXPECT_EQ(end.status, TaskStatus::kError);
+  EXPECT_EQ(end.error, TaskError::kTimedOut);
+  EXPECT_FALSE(std::filesystem::exists(Target()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Misbehaviours, UnconfirmableLengthTest,
+    ::testing::Values(UnconfirmableCase{"RangeIgnored", {.ignore_ranges = true, .framing = Framing::kClose}},
+                      UnconfirmableCase{"NoValidators", {.framing = Framing::kClose, .no_validators = true}}),
+    RowName());
 
 // A disk that writes only half of one buffer and then reports failure.
 class ShortWriteOnce : public transfer::FileLayer {
