@@ -48,7 +48,7 @@ void OnMainWindowDestroyed() {
   ProgramState& state = State();
   // First, so that nothing queries the engine once it has been shut down.
   WriteControlProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod,
-                       std::int64_t{0});
+                       kTimerStopped);
   RemoveTrayIcon(main_window::kWindow);
   state.engine->ForceStopTask(state.current_task);
   state.engine->UnInit();

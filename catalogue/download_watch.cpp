@@ -24,7 +24,8 @@ DownloadEnd DownloadWatch::Look(const TaskInfoOutputs& info) {
 std::string DownloadEndText(DownloadEnd end, const std::string& error_text) {
   switch (end) {
     case DownloadEnd::kFailed: {
-      const std::string name = error_text.empty() ? DownloadEngine::TaskErrorName(0) : error_text;
+      const std::string name =
+          error_text.empty() ? DownloadEngine::TaskErrorName(DownloadEngine::kUnknownError) : error_text;
       return Gbk("系统下载失败（") + name + Gbk("）！") + Gbk(kRetryText);
     }
     case DownloadEnd::kStopped: return Gbk("系统下载已停止！") + Gbk(kRetryText);

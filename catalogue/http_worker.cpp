@@ -28,7 +28,7 @@ constexpr std::uint32_t kHeaderBufferSize = 2048;
 constexpr std::uint32_t kLengthBufferSize = 32;
 
 bool Contains(std::string_view text, std::string_view marker) {
-  return FindText(text, marker, 1, true) != -1;
+  return FindText(text, marker, kFromTheStart, kIgnoreCase) != -1;
 }
 
 struct WorkerRequest {
@@ -81,7 +81,7 @@ void AppendCookieLine(std::string& headers, const std::string& cookies) {
 void Send(InetHandle request, const WorkerRequest& worker_request, std::string headers) {
   if (worker_request.method == "GET") {
     AppendCookieLine(headers, worker_request.cookies);
-    InetSendRequest(request, headers, "");
+    InetSendRequest(request, headers, kNoBody);
   } else if (worker_request.method == "POST") {
     const std::string& data = worker_request.data;
     if (!data.empty() && !Contains(headers, "Content-Type")) {
@@ -188,14 +188,16 @@ WorkerAnswer Perform(const WorkerRequest& request, WorkerInetHandles& handles) {
     const HandlesCloser closer(handles);
     const std::string agent = UserAgent(request.headers);
     const InetHandle session = handles.Keep(
-        request.proxy.empty() ? InetOpen(agent, kInetOpenTypeDirect, "", "", 0)
-                              : InetOpen(agent, kInetOpenTypeProxy, "http=" + request.proxy, "", 0));
+        request.proxy.empty()
+            ? InetOpen(agent, kInetOpenTypeDirect, kNoProxy, kNoProxyBypass, kNoInetFlags)
+            : InetOpen(agent, kInetOpenTypeProxy, "http=" + request.proxy, kNoProxyBypass, kNoInetFlags));
     if (session == 0) return answer;
     const int port = secure ? 443 : UrlPort(request.address);
     const InetHandle connection = handles.Keep(InetConnect(session, host, port, kInetServiceHttp));
     if (connection == 0) return answer;
-    const InetHandle http = handles.Keep(InetOpenRequest(connection, request.method, UrlPath(request.address),
-                                                         "HTTP/1.1", "", RequestFlags(request, secure)));
+    const InetHandle http =
+        handles.Keep(InetOpenRequest(connection, request.method, UrlPath(request.address), "HTTP/1.1",
+                                     kNoReferrer, RequestFlags(request, secure)));
     if (http == 0) return answer;
     Send(http, request, WithDefaultHeaders(request.headers, request.address));
     answer.body = WholeBody(http, handles);

@@ -58,11 +58,11 @@ LoadTurn& Turn() {
 
 // The keys of a catalogue file's list that pass the key filter; a list without one is no list.
 std::vector<std::string> KeptKeys(const std::string& file) {
-  return PlainImageKeys(SplitText(ReadIniValue(file, "list", "list", ""), "|"));
+  return PlainImageKeys(SplitText(ReadIniValue(file, "list", "list"), "|"));
 }
 
 bool HasDownloadAddress(const std::string& file, const std::string& key) {
-  return !ReadIniValue(file, key, "http", "").empty();
+  return !ReadIniValue(file, key, "http").empty();
 }
 
 // An answer is taken as the catalogue only when it lists a key and every key it keeps has its

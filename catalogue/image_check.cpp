@@ -55,12 +55,12 @@ std::optional<std::string> DigestWhileBusy(const std::string& path) {
 }  // namespace
 
 bool ImageFileMatchesCatalogue(const std::string& key, const std::string& path) {
-  const std::string expected = TrimText(ReadIniValue(State().data_dir + "\\config.ini", key, "sha256", ""));
+  const std::string expected = TrimText(ReadIniValue(State().data_dir + "\\config.ini", key, "sha256"));
   if (!IsDigestText(expected)) return true;
   const std::optional<std::string> digest = DigestWhileBusy(path);
   // MainWindow closed while the file was hashed: the program ends; nothing is deleted.
   if (!IsWindowLoaded(main_window::kWindow)) return false;
-  if (digest && CompareText(*digest, expected, true) == 0) return true;
+  if (digest && CompareText(*digest, expected, kIgnoreCase) == 0) return true;
   FileDelete(path);
   ShowMessageBox(Gbk("系统镜像校验失败，文件已删除！请重新下载。"));
   return false;

@@ -34,7 +34,7 @@ void SetCaption(const char* label, const std::string& text) {
 }
 
 std::string CatalogueValue(const std::string& key, const char* name) {
-  return ReadIniValue(State().data_dir + "\\config.ini", key, name, "");
+  return ReadIniValue(State().data_dir + "\\config.ini", key, name);
 }
 
 void ShowBalloon() {
@@ -43,8 +43,8 @@ void ShowBalloon() {
   const std::string text =
       "   " + State().product_name +
       Gbk("\r\n\r\n接下来的过程无需您的干预\r\n下载完成后会自动重启和安装\r\n您可以点击最小化到后台运行");
-  ShowBalloonTip(main_window::kWindow, main_window::kDownloadBalloon, "", text, static_cast<int>(x),
-                 static_cast<int>(y));
+  ShowBalloonTip(main_window::kWindow, main_window::kDownloadBalloon, kNoBalloonTitle, text,
+                 static_cast<int>(x), static_cast<int>(y));
 }
 
 // The download is off: the branch buttons answer again and the list offers the images.
@@ -62,9 +62,11 @@ bool StartTask(const std::string& key) {
     return false;
   }
   ProgramState& state = State();
-  state.current_task = state.engine->CreateTask(address, key + ".gho", state.data_dir, "", "", 1, 1, 0);
+  state.current_task = state.engine->CreateTask(
+      address, key + ".gho", state.data_dir, DownloadEngine::kNoReferer, DownloadEngine::kNoCookies,
+      DownloadEngine::kResume, DownloadEngine::kOriginOnly, DownloadEngine::kAutoRename);
   if (state.engine->StartTask(state.current_task) == 0) {
-    ShowSkinMessageBox(Gbk("失败。请关闭安全卫士重试"), 0, Gbk("告警 :"));
+    ShowSkinMessageBox(Gbk("失败。请关闭安全卫士重试"), kButtonsOk, Gbk("告警 :"));
     ReturnToImageList();
     return false;
   }
@@ -84,7 +86,7 @@ void StartPoll() {
 // happened, and the same image can be chosen again; the engine goes on from what it has.
 void ReportDownloadEnd() {
   if (poll_end == DownloadEnd::kStalled) State().engine->StopTask(State().current_task);
-  ShowSkinMessageBox(DownloadEndText(poll_end, poll_error_text), 0, Gbk("告警 :"));
+  ShowSkinMessageBox(DownloadEndText(poll_end, poll_error_text), kButtonsOk, Gbk("告警 :"));
   ReturnToImageList();
 }
 
@@ -94,7 +96,7 @@ void StopPollAtTheEnd(const TaskInfoOutputs& info) {
   if (poll_end == DownloadEnd::kNone) return;
   poll_error_text = info.error_text;
   WriteControlProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod,
-                       std::int64_t{0});
+                       kTimerStopped);
 }
 
 // Waits while the poll runs; false when MainWindow has gone meanwhile (the program ends).
@@ -116,7 +118,7 @@ double ShownPercent(double percent) {
 // Opens the countdown once the image file has passed its check.
 void HandOverToCountdown(const std::string& key, const std::string& path) {
   if (!ImageFileMatchesCatalogue(key, path)) return;
-  LoadWindow(restart_countdown_window::kWindow, true);
+  LoadWindow(restart_countdown_window::kWindow, kModal);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void SetRowPicture(int row) {
 }
 
 void FillRow(int row, const std::string& key, const std::string& catalogue_file) {
-  auto value = [&](const char* name) { return ReadIniValue(catalogue_file, key, name, ""); };
+  auto value = [&](const char* name) { return ReadIniValue(catalogue_file, key, name); };
   ListAddRow(main_window::kWindow, main_window::kImageList);
   Wait();
   SetRowPicture(row);

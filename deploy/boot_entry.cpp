@@ -79,7 +79,7 @@ bool NamesLoader(const std::string& boot_ini, const std::string& loader) {
 bool BackUpBootIni(const std::string& boot_ini, const std::string& backup, const std::string& loader) {
   if (!FileExists(boot_ini)) return true;
   if (NamesLoader(boot_ini, loader) && FileExists(backup)) return true;
-  return FileCopy(boot_ini, backup, false);
+  return FileCopy(boot_ini, backup, kReplaceExisting);
 }
 
 // The three writes that make grldr the default entry, default last: a failure before it

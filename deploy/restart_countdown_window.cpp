@@ -36,7 +36,7 @@ void SetButtonDisabled(const char* button, bool disabled) {
 // "立即重装" may deploy again, and "取消" comes back only when nothing was put in place.
 void RunCountdownDeploy() {
   if (DeployRunning()) return;
-  SetTimerPeriod(0);
+  SetTimerPeriod(kTimerStopped);
   SetButtonDisabled(restart_countdown_window::kInstallNowButton, true);
   SetButtonDisabled(restart_countdown_window::kCancelButton, true);
   boot_entry_in_place = DeployAndReboot() || boot_entry_in_place;
@@ -48,7 +48,7 @@ void RunCountdownDeploy() {
 // the count stops.
 bool StopForCancel() {
   if (DeployRunning() || boot_entry_in_place) return false;
-  SetTimerPeriod(0);
+  SetTimerPeriod(kTimerStopped);
   return true;
 }
 

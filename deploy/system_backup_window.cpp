@@ -11,7 +11,7 @@
 #include "layout_names/SystemBackupWindow.h"
 
 void OnSystemBackupTileClicked() {
-  LoadWindow(system_backup_window::kWindow, true);
+  LoadWindow(system_backup_window::kWindow, kModal);
 }
 
 void OnSystemBackupWindowCreated() {

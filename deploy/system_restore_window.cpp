@@ -27,7 +27,7 @@ void SetPathText(const std::string& text) {
 }  // namespace
 
 void OnSystemRestoreTileClicked() {
-  LoadWindow(system_restore_window::kWindow, true);
+  LoadWindow(system_restore_window::kWindow, kModal);
 }
 
 void OnSystemRestoreWindowCreated() {

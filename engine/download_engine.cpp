@@ -39,55 +39,17 @@ DownloadEngine::DownloadEngine() : DownloadEngine(TheEngineBinding()) {}
 
 DownloadEngine::DownloadEngine(EngineBinding& binding) : binding_(&binding) {}
 
+// The operations the program calls.
+
 // The engine keeps the tasks; the object has nothing to release.
 void DownloadEngine::Destroy() {}
-
-DownloadEngine DownloadEngine::Copy() const {
-  return *this;
-}
-
-std::string DownloadEngine::TextToUtf16(const std::string& text) {
-  return engine::ToEngineBytes(text);
-}
-
-std::string DownloadEngine::Utf16ToText(std::string_view utf16_bytes) {
-  return engine::FromEngineBytes(utf16_bytes);
-}
-
-std::string DownloadEngine::ArrayToBytes(std::span<const std::byte> array) {
-  return engine::ArrayToBytes(array);
-}
-
-std::string DownloadEngine::TaskStatusName(std::int32_t code) {
-  return engine::TaskStatusName(code);
-}
 
 std::string DownloadEngine::TaskErrorName(std::int32_t code) {
   return engine::TaskErrorName(code);
 }
 
-std::int64_t DownloadEngine::ReadTypedValue(std::int32_t value) {
-  return static_cast<std::uint32_t>(value);
-}
-
-std::string DownloadEngine::UrlEncode(const std::string& text) {
-  return engine::UrlEncode(text);
-}
-
-std::string DownloadEngine::UrlDecode(const std::string& text) {
-  return engine::UrlDecode(text);
-}
-
-std::int32_t DownloadEngine::TextToIntByRadix(const std::string& text, std::int32_t radix_type) {
-  return engine::TextToIntByRadix(text, radix_type);
-}
-
 int DownloadEngine::Init() {
   return CallEngine<NoArgumentFunction>(*binding_, "XL_Init");
-}
-
-int DownloadEngine::InitAsyn() {
-  return CallEngine<NoArgumentFunction>(*binding_, "XL_InitAsyn");
 }
 
 int DownloadEngine::UnInit() {
@@ -111,16 +73,6 @@ std::int32_t DownloadEngine::CreateTask(const std::string& url, const std::strin
   return CallEngine<RecordFunction>(*binding_, "XL_CreateTask", params.get());
 }
 
-std::int32_t DownloadEngine::CreateTaskByURL(const std::string& url, const std::string& file_name,
-                                             const std::string& save_dir, std::int32_t resume) {
-  const std::u16string url_units = engine::ToEngineUnits(url);
-  const std::u16string name_units = engine::ToEngineUnits(file_name);
-  const std::u16string dir_units = engine::ToEngineUnits(save_dir);
-  return CallEngine<CreateByUrlFunction>(
-      *binding_, "XL_CreateTaskByURL", engine::EngineTextAddress(url_units),
-      engine::EngineTextAddress(dir_units), engine::EngineTextAddress(name_units), resume);
-}
-
 int DownloadEngine::StartTask(std::int32_t handle) {
   return CallEngine<OneIntFunction>(*binding_, "XL_StartTask", handle);
 }
@@ -133,6 +85,64 @@ int DownloadEngine::ForceStopTask(std::int32_t handle) {
   return CallEngine<OneIntFunction>(*binding_, "XL_ForceStopTask", handle);
 }
 
+void DownloadEngine::QueryTaskInfo(std::int32_t handle, TaskInfoOutputs& outputs) {
+  auto info = std::make_unique<TaskInfo>();
+  if (CallEngine<QueryFunction>(*binding_, "XL_QueryTaskInfoEx", handle, info.get()) == 0) return;
+  outputs = engine::ReadTaskInfo(*info);
+}
+
+// The rest of the engine's interface: kept complete, but the program does not call them.
+
+DownloadEngine DownloadEngine::Copy() const {
+  return *this;
+}
+
+std::string DownloadEngine::TextToUtf16(const std::string& text) {
+  return engine::ToEngineBytes(text);
+}
+
+std::string DownloadEngine::Utf16ToText(std::string_view utf16_bytes) {
+  return engine::FromEngineBytes(utf16_bytes);
+}
+
+std::string DownloadEngine::ArrayToBytes(std::span<const std::byte> array) {
+  return engine::ArrayToBytes(array);
+}
+
+std::string DownloadEngine::TaskStatusName(std::int32_t code) {
+  return engine::TaskStatusName(code);
+}
+
+std::int64_t DownloadEngine::ReadTypedValue(std::int32_t value) {
+  return static_cast<std::uint32_t>(value);
+}
+
+std::string DownloadEngine::UrlEncode(const std::string& text) {
+  return engine::UrlEncode(text);
+}
+
+std::string DownloadEngine::UrlDecode(const std::string& text) {
+  return engine::UrlDecode(text);
+}
+
+std::int32_t DownloadEngine::TextToIntByRadix(const std::string& text, std::int32_t radix_type) {
+  return engine::TextToIntByRadix(text, radix_type);
+}
+
+int DownloadEngine::InitAsyn() {
+  return CallEngine<NoArgumentFunction>(*binding_, "XL_InitAsyn");
+}
+
+std::int32_t DownloadEngine::CreateTaskByURL(const std::string& url, const std::string& file_name,
+                                             const std::string& save_dir, std::int32_t resume) {
+  const std::u16string url_units = engine::ToEngineUnits(url);
+  const std::u16string name_units = engine::ToEngineUnits(file_name);
+  const std::u16string dir_units = engine::ToEngineUnits(save_dir);
+  return CallEngine<CreateByUrlFunction>(
+      *binding_, "XL_CreateTaskByURL", engine::EngineTextAddress(url_units),
+      engine::EngineTextAddress(dir_units), engine::EngineTextAddress(name_units), resume);
+}
+
 int DownloadEngine::DeleteTask(std::int32_t handle) {
   return CallEngine<OneIntFunction>(*binding_, "XL_DeleteTask", handle);
 }
@@ -142,12 +152,6 @@ int DownloadEngine::DelTempFile(const std::string& file_name, const std::string&
   engine::PutFieldText(params->task_file_name, TextToUtf16(file_name));
   engine::PutFieldText(params->save_dir, TextToUtf16(save_dir));
   return CallEngine<RecordFunction>(*binding_, "XL_DelTempFile", params.get());
-}
-
-void DownloadEngine::QueryTaskInfo(std::int32_t handle, TaskInfoOutputs& outputs) {
-  auto info = std::make_unique<TaskInfo>();
-  if (CallEngine<QueryFunction>(*binding_, "XL_QueryTaskInfoEx", handle, info.get()) == 0) return;
-  outputs = engine::ReadTaskInfo(*info);
 }
 
 void DownloadEngine::SetSpeedLimit(const std::int32_t& limit) {

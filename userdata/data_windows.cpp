@@ -8,7 +8,7 @@
 #include "userdata/user_data_workers.h"
 
 void OnDataRestoreTileClicked() {
-  LoadWindow(data_restore_window::kWindow, true);
+  LoadWindow(data_restore_window::kWindow, kModal);
 }
 
 void OnDataBackupStartClicked() {

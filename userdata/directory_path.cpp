@@ -10,7 +10,7 @@ namespace {
 
 bool IsExistingFolder(const std::string& path) {
   FindSearch search;
-  const bool found = !FindFiles(path, kAttrDirectory, false, search).empty();
+  const bool found = !FindFiles(path, kAttrDirectory, kMatchByMask, search).empty();
   CloseFind(search);
   return found;
 }

@@ -55,8 +55,8 @@ class Walk {
   // False when the folder could not be listed at all (a folder that can always shows ".").
   bool QueueSubFolders(const std::string& folder, std::deque<std::string>& queue) {
     bool listed = false;
-    for (std::string name = FindFiles(folder + "*.*", kAttrDirectory, false, search_); !name.empty();
-         name = FindFiles("", kAttrDirectory, false, search_)) {
+    for (std::string name = FindFiles(folder + "*.*", kAttrDirectory, kMatchByMask, search_); !name.empty();
+         name = FindFiles("", kAttrDirectory, kMatchByMask, search_)) {
       listed = true;
       if (name == "." || name == "..") continue;
       if (NameLost(name)) {
@@ -69,8 +69,8 @@ class Walk {
   }
 
   void AppendFiles(const std::string& folder) {
-    for (std::string name = FindFiles(folder + "*.*", 0, true, search_); !name.empty();
-         name = FindFiles("", 0, true, search_)) {
+    for (std::string name = FindFiles(folder + "*.*", kNoMask, kFilesOnly, search_); !name.empty();
+         name = FindFiles("", kNoMask, kFilesOnly, search_)) {
       files_.push_back(folder + name);
     }
   }

@@ -20,7 +20,7 @@ std::string TemporaryPathFor(const std::string& target) {
   const std::string folder = FolderOf(target);
   const std::string name = target.substr(folder.size() + 1);
   return folder + "\\" +
-         (CompareText(name, kTemporaryName, true) == 0 ? kOtherTemporaryName : kTemporaryName);
+         (CompareText(name, kTemporaryName, kIgnoreCase) == 0 ? kOtherTemporaryName : kTemporaryName);
 }
 
 bool TooLong(const std::string& path) {

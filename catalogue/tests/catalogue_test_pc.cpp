@@ -28,7 +28,7 @@ void CatalogueTest::SetUp() {
   state.product_name = Gbk("澜石一键重装系统");
   state.row_icons->Create(56, 53);
   state.row_icons->LoadPicture(EmbeddedFile("pictures/row_icon.png"));
-  LoadWindow(main_window::kWindow, false);
+  LoadWindow(main_window::kWindow, kModeless);
   InsertImageListColumns();
   ShowPage(main_window::kImageListPage);
   BindCatalogueHandlers();

@@ -103,6 +103,11 @@ Setter FlagSetter(bool ControlLayout::*member) {
   };
 }
 
+// Whether a text property is shown to the user (GBK, as the run time keeps such texts) or kept
+// as the layout writes it (UTF-8).
+constexpr bool kToGbk = true;
+constexpr bool kAsWritten = false;
+
 Setter TextSetter(std::string ControlLayout::*member, bool to_gbk) {
   return [member, to_gbk](ControlLayout& control, const std::string& value) {
     control.*member = to_gbk ? Gbk(value) : value;
@@ -150,15 +155,15 @@ const std::map<std::string, Setter, std::less<>>& ControlSetters() {
       {"y", NumberSetter(&ControlLayout::y)},
       {"w", NumberSetter(&ControlLayout::width)},
       {"h", NumberSetter(&ControlLayout::height)},
-      {"parent", TextSetter(&ControlLayout::parent, false)},
+      {"parent", TextSetter(&ControlLayout::parent, kAsWritten)},
       {"page", NumberSetter(&ControlLayout::page)},
-      {"caption", TextSetter(&ControlLayout::caption, true)},
-      {"picture", TextSetter(&ControlLayout::picture, false)},
-      {"picture_selected", TextSetter(&ControlLayout::picture_selected, false)},
-      {"picture_disabled", TextSetter(&ControlLayout::picture_disabled, false)},
+      {"caption", TextSetter(&ControlLayout::caption, kToGbk)},
+      {"picture", TextSetter(&ControlLayout::picture, kAsWritten)},
+      {"picture_selected", TextSetter(&ControlLayout::picture_selected, kAsWritten)},
+      {"picture_disabled", TextSetter(&ControlLayout::picture_disabled, kAsWritten)},
       {"color", NumberSetter(&ControlLayout::text_color)},
       {"back_color", NumberSetter(&ControlLayout::back_color)},
-      {"font", TextSetter(&ControlLayout::font_face, true)},
+      {"font", TextSetter(&ControlLayout::font_face, kToGbk)},
       {"font_size", NumberSetter(&ControlLayout::font_size)},
       {"visible", FlagSetter(&ControlLayout::visible)},
       {"disabled", FlagSetter(&ControlLayout::disabled)},

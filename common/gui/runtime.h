@@ -32,7 +32,7 @@ enum class Prop {
   kChecked,        // check box, 0 / 1
   kSelected,       // picture button on/off state, 0 / 1
   kPage,           // tab control: visible page, 1 to 7
-  kTimerPeriod,    // timer: period in ms, 0 stopped
+  kTimerPeriod,    // timer: period in ms, kTimerStopped (0) stopped
   kPositionState,  // window: 1 restored and centred, 2 minimised
   kFileName,       // open-file dialog: chosen or proposed file name
   kInitialFolder,  // open-file dialog: folder it opens in
@@ -42,6 +42,8 @@ enum class Prop {
 };
 
 using PropValue = std::variant<std::int64_t, std::string>;
+
+inline constexpr std::int64_t kTimerStopped = 0;
 
 void WriteControlProperty(std::string_view window, std::string_view control, Prop prop,
                           const PropValue& value);
@@ -90,6 +92,8 @@ void RunExitRoutines();
 // Builds the start window from its layout and shows it; its created event runs inside.
 void LoadStartupWindow(std::string_view window);
 // Builds and shows a window; a modal one returns after it has closed.
+inline constexpr bool kModal = true;
+inline constexpr bool kModeless = false;
 void LoadWindow(std::string_view window, bool modal);
 // Closes a window (its destroyed event runs; no close question is asked).
 void UnloadWindow(std::string_view window);
@@ -132,6 +136,7 @@ bool TrayIconPresent(std::string_view window);
 void PopupMenu(std::string_view window, std::string_view menu);
 
 // A balloon tip control shows its title and text at a screen point.
+inline constexpr char kNoBalloonTitle[] = "";
 void ShowBalloonTip(std::string_view window, std::string_view control, const std::string& title,
                     const std::string& text, int x, int y);
 

@@ -34,7 +34,9 @@ bool FileReadChunks(const std::string& path, std::size_t chunk_size,
                     const std::function<void(std::string_view)>& take_chunk);
 
 // CopyFileA: copies over an existing target unless fail_if_exists is set.
-bool FileCopy(const std::string& from, const std::string& to, bool fail_if_exists = false);
+inline constexpr bool kFailIfExists = true;
+inline constexpr bool kReplaceExisting = false;
+bool FileCopy(const std::string& from, const std::string& to, bool fail_if_exists = kReplaceExisting);
 
 // DeleteFileA.
 bool FileDelete(const std::string& path);
@@ -75,6 +77,9 @@ struct FindSearch {
 // An entry matches when it has one of the mask's attributes, so with mask 16 the folders match
 // ("." and ".." included) and mask 0 matches nothing; in files-only mode an entry matches when
 // it lacks the directory attribute, whatever the mask.
+inline constexpr bool kFilesOnly = true;
+inline constexpr bool kMatchByMask = false;
+inline constexpr std::uint32_t kNoMask = 0;  // for files-only mode, which has no use for one
 std::string FindFiles(const std::string& pattern, std::uint32_t mask, bool files_only, FindSearch& search);
 void CloseFind(FindSearch& search);
 

@@ -18,6 +18,14 @@ inline constexpr std::uint32_t kInetServiceHttp = 3;
 inline constexpr std::uint32_t kHttpQueryRawHeadersCrlf = 22;
 inline constexpr std::uint32_t kHttpQueryContentLength = 5;
 
+// Empty texts and flags for the arguments the calls below leave unset.
+inline constexpr char kNoProxy[] = "";
+inline constexpr char kNoProxyBypass[] = "";
+inline constexpr char kNoReferrer[] = "";
+inline constexpr char kNoHeaders[] = "";
+inline constexpr char kNoBody[] = "";
+inline constexpr std::uint32_t kNoInetFlags = 0;
+
 // InternetOpenA(agent, access type, proxy, bypass, flags).
 InetHandle InetOpen(const std::string& agent, std::uint32_t access_type, const std::string& proxy,
                     const std::string& bypass, std::uint32_t flags);

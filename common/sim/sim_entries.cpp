@@ -28,6 +28,7 @@ void EraseTree(Keyed& keyed, const std::string& key, KeyOf key_of) {
 
 // The attributes of an entry of the given kind (links followed), link telling whether a folder
 // is reached through a link.
+constexpr bool kNotThroughALink = false;
 std::uint32_t AttributesOfKind(const PcState& pc, const std::string& key, std::filesystem::file_type kind,
                                bool link) {
   if (kind == std::filesystem::file_type::directory) {
@@ -45,7 +46,7 @@ std::uint32_t ListedAttributes(const PcState& pc, const std::filesystem::path& f
   if (listed_type == DT_DIR || listed_type == DT_REG) {
     const auto kind =
         listed_type == DT_DIR ? std::filesystem::file_type::directory : std::filesystem::file_type::regular;
-    return AttributesOfKind(pc, ChildKey(folder_key, name), kind, false);
+    return AttributesOfKind(pc, ChildKey(folder_key, name), kind, kNotThroughALink);
   }
   return AttributesOf(pc, EntryAt(folder / name));
 }

@@ -12,7 +12,10 @@
 // First position (from 1) of part in text at or after start, or -1. A start below 1 counts as
 // 1. Matches begin only at character boundaries. ignore_case compares ASCII letters A-Z/a-z
 // without regard to case.
-int FindText(std::string_view text, std::string_view part, int start = 1, bool ignore_case = false);
+inline constexpr int kFromTheStart = 1;
+inline constexpr bool kIgnoreCase = true;
+int FindText(std::string_view text, std::string_view part, int start = kFromTheStart,
+             bool ignore_case = false);
 
 // Replaces up to count occurrences (count < 0: all) of search found from start on. An empty
 // search, an empty text, a start beyond the end or a count of 0 leave the text unchanged.

@@ -16,7 +16,7 @@ std::string CutBefore(std::string_view text, std::string_view marker) {
 
 // The host part UrlPort reads the port from.
 std::string PortHostPart(std::string_view address) {
-  if (CompareText(LeftText(address, 7), "http://", true) == 0) {
+  if (CompareText(LeftText(address, 7), "http://", kIgnoreCase) == 0) {
     const int slash = FindText(address, "/", 8);
     if (slash == -1) return std::string(address.substr(7));
     return MiddleText(address, 8, slash - 8);
@@ -33,7 +33,7 @@ std::string UrlHost(std::string_view address) {
 }
 
 std::string UrlPath(std::string_view address) {
-  const int host_at = FindText(address, UrlHost(address), 1, true);
+  const int host_at = FindText(address, UrlHost(address), kFromTheStart, kIgnoreCase);
   const int slash = FindText(address, "/", host_at == -1 ? 1 : host_at);
   if (slash == -1) return "/";
   return std::string(address.substr(static_cast<std::size_t>(slash - 1)));

@@ -36,7 +36,8 @@ TEST_P(ForwarderSwap, FailsBetweenAnyTwoCommands) {
 const SwapCase kSwaps[] = {
     {"Overwritten", [] { return FileWriteBytes(kForwarder, "another program"); }},
     {"Deleted", [] { return FileDelete(kForwarder); }},
-    {"ReplacedByACopy", [] { return FileCopy("C:\\Windows\\system32\\cmd.exe", kForwarder, false); }},
+    {"ReplacedByACopy",
+     [] { return FileCopy("C:\\Windows\\system32\\cmd.exe", kForwarder, kReplaceExisting); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ForwarderSwap, ::testing::ValuesIn(kSwaps), RowName());

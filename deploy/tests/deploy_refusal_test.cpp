@@ -101,7 +101,7 @@ class DeployInsideARunningOneTest : public DeployTest, public ::testing::WithPar
 TEST_P(DeployInsideARunningOneTest, DoesNotStart) {
   for (const char* window :
        {restart_countdown_window::kWindow, system_backup_window::kWindow, system_restore_window::kWindow}) {
-    LoadWindow(window, false);
+    LoadWindow(window, kModeless);
   }
   WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit, Prop::kCaption,
                        std::string("D:\\dmrv\\other.gho"));

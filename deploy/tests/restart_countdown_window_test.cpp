@@ -30,7 +30,7 @@ class RestartCountdownWindowTest : public DeployTest {
  protected:
   void SetUp() override {
     DeployTest::SetUp();
-    LoadWindow(main_window::kWindow, false);
+    LoadWindow(main_window::kWindow, kModeless);
     ShowPage(main_window::kDownloadPage);
   }
 
@@ -48,7 +48,7 @@ class RestartCountdownWindowTest : public DeployTest {
   // Opens the window as the image download does; it closes at close_at_ms.
   void OpenUntil(std::int64_t close_at_ms) {
     headless::At(close_at_ms, [] { UnloadWindow(restart_countdown_window::kWindow); });
-    LoadWindow(restart_countdown_window::kWindow, true);
+    LoadWindow(restart_countdown_window::kWindow, kModal);
   }
 
   std::vector<Seen> seen_;
@@ -108,7 +108,7 @@ TEST_F(RestartCountdownWindowTest, CancelBeforeZeroWritesNothingAndShowsTheStart
   headless::At(29500, [] {
     headless::Click(restart_countdown_window::kWindow, restart_countdown_window::kCancelButton);
   });
-  LoadWindow(restart_countdown_window::kWindow, true);
+  LoadWindow(restart_countdown_window::kWindow, kModal);
   EXPECT_FALSE(IsWindowLoaded(restart_countdown_window::kWindow));
   EXPECT_EQ(headless::Now(), 29500);
   headless::RunFor(5000);
@@ -185,7 +185,7 @@ TEST_P(CountdownCancelTest, CancelsOnlyWhileNothingIsInPlace) {
                 c.editor_runs > 0 ? 1 : 0);
     }
   });
-  LoadWindow(restart_countdown_window::kWindow, true);
+  LoadWindow(restart_countdown_window::kWindow, kModal);
 
   EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
             c.cancelled ? main_window::kStartPage : main_window::kDownloadPage);

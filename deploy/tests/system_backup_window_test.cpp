@@ -27,7 +27,7 @@ std::string Text(const char* control) {
 class SystemBackupWindowTest : public DeployTest {};
 
 TEST_F(SystemBackupWindowTest, TheToolsTileOpensItModally) {
-  LoadWindow(main_window::kWindow, false);
+  LoadWindow(main_window::kWindow, kModeless);
   ShowPage(main_window::kToolsPage);
   bool open_inside = false;
   headless::At(100, [&] {
@@ -68,14 +68,14 @@ class SystemBackupLabelTest : public DeployTest, public ::testing::WithParamInte
 
 TEST_P(SystemBackupLabelTest, NamesDriveCAndTheSystemPartition) {
   GetParam().arrange();
-  LoadWindow(system_backup_window::kWindow, false);
+  LoadWindow(system_backup_window::kWindow, kModeless);
   EXPECT_EQ(Text(system_backup_window::kTargetLabel), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, SystemBackupLabelTest, ::testing::ValuesIn(kLabels), RowName());
 
 TEST_F(SystemBackupWindowTest, ConfirmDeploysTheBackupAndTheWindowStays) {
-  LoadWindow(system_backup_window::kWindow, false);
+  LoadWindow(system_backup_window::kWindow, kModeless);
   headless::Click(system_backup_window::kWindow, system_backup_window::kConfirmButton);
   EXPECT_TRUE(IsWindowLoaded(system_backup_window::kWindow));
   EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
@@ -86,7 +86,7 @@ TEST_F(SystemBackupWindowTest, ConfirmDeploysTheBackupAndTheWindowStays) {
 }
 
 TEST_F(SystemBackupWindowTest, LabelIsComputedAtOpeningAndTheNumbersAgainAtConfirm) {
-  LoadWindow(system_backup_window::kWindow, false);
+  LoadWindow(system_backup_window::kWindow, kModeless);
   sim::SetVolumeUnqueryable('D', true);
   headless::Click(system_backup_window::kWindow, system_backup_window::kConfirmButton);
   EXPECT_EQ(Text(system_backup_window::kTargetLabel), "即将把C盘（1:1）系统备份到D:\\dmrv\\8888.gho");

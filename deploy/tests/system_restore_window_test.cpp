@@ -34,7 +34,7 @@ class SystemRestoreWindowTest : public DeployTest {
  protected:
   void Open(bool with_backup_image) {
     if (with_backup_image) sim::PutFile(kBackupImage, "image");
-    LoadWindow(system_restore_window::kWindow, false);
+    LoadWindow(system_restore_window::kWindow, kModeless);
   }
   void Browse(const std::string& answer) {
     headless::AnswerFileDialogs({answer});
@@ -43,7 +43,7 @@ class SystemRestoreWindowTest : public DeployTest {
 };
 
 TEST_F(SystemRestoreWindowTest, TheToolsTileOpensItModallyWithItsTexts) {
-  LoadWindow(main_window::kWindow, false);
+  LoadWindow(main_window::kWindow, kModeless);
   ShowPage(main_window::kToolsPage);
   bool open_inside = false;
   headless::At(100, [&] {

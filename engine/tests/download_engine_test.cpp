@@ -67,14 +67,15 @@ INSTANTIATE_TEST_SUITE_P(CallsAndHandles, TaskCallHandle,
                          ::testing::ValuesIn(EveryPair(kTaskCalls, kHandles)), RowName());
 
 TEST_F(DownloadEngineCalls, TaskByAddressGivesFolderBeforeFileName) {
-  EXPECT_EQ(engine_.CreateTaskByURL("http://a/b.gho", Gbk("系统.gho"), "D:\\dmrv", 1), 7);
+  EXPECT_EQ(engine_.CreateTaskByURL("http://a/b.gho", Gbk("系统.gho"), "D:\\dmrv", DownloadEngine::kResume),
+            7);
   EXPECT_EQ(fake_engine::TheCalls().url_texts,
             (std::vector<std::u16string>{u"http://a/b.gho", u"D:\\dmrv", u"系统.gho"}));
   EXPECT_EQ(fake_engine::TheCalls().url_flag, 1);
 }
 
 TEST_F(DownloadEngineCalls, TaskByAddressHandsEmptyTextsAsNullAddresses) {
-  engine_.CreateTaskByURL("http://a/b.gho", "", "", 0);
+  engine_.CreateTaskByURL("http://a/b.gho", "", "", DownloadEngine::kStartAfresh);
   EXPECT_EQ(fake_engine::TheCalls().url_texts,
             (std::vector<std::u16string>{u"http://a/b.gho", u"<null>", u"<null>"}));
 }

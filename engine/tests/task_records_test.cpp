@@ -29,8 +29,9 @@ class TaskRecords : public ::testing::Test {
 };
 
 TEST_F(TaskRecords, ImageDownloadTaskFillsAddressNameFolderAndFlags) {
-  const std::int32_t handle =
-      engine_.CreateTask("http://dl.example.cn/img/win7.gho", Gbk("系统.gho"), "D:\\dmrv", "", "", 1, 1);
+  const std::int32_t handle = engine_.CreateTask(
+      "http://dl.example.cn/img/win7.gho", Gbk("系统.gho"), "D:\\dmrv", DownloadEngine::kNoReferer,
+      DownloadEngine::kNoCookies, DownloadEngine::kResume, DownloadEngine::kOriginOnly);
 
   EXPECT_EQ(handle, 7);
   EXPECT_EQ(fake_engine::TheCalls().names, std::vector<std::string>{"XL_CreateTask"});
@@ -44,7 +45,8 @@ TEST_F(TaskRecords, ImageDownloadTaskFillsAddressNameFolderAndFlags) {
 }
 
 TEST_F(TaskRecords, EveryTextAndFlagGoesToItsOwnField) {
-  engine_.CreateTask("http://a/b.gho", "b.gho", "E:\\dmrv", "http://a/", "sid=1", 0, 0, 1);
+  engine_.CreateTask("http://a/b.gho", "b.gho", "E:\\dmrv", "http://a/", "sid=1",
+                     DownloadEngine::kStartAfresh, DownloadEngine::kAnySource, DownloadEngine::kNoAutoRename);
 
   EXPECT_EQ(fake_engine::TheCalls().params_record,
             RecordWith(kParamsSize, {{4, Utf16Le(u"http://a/b.gho")},

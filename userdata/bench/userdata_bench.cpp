@@ -87,7 +87,7 @@ void BenchBackup(std::size_t files) {
   InitGlobals();
   State().data_dir = "D:\\dmrv";
   CopyInstance& backup = DataBackupCopy();
-  LoadWindow(backup.window, false);
+  LoadWindow(backup.window, kModeless);
   WriteControlProperty(backup.window, backup.boxes[0], Prop::kChecked, std::int64_t{1});
   const Clock::time_point start = Clock::now();
   BackupUserData();

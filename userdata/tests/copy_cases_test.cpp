@@ -167,7 +167,7 @@ TEST_P(CopyCasesTest, LeavesBothSidesWholeAndSaysWhatWasNotCopied) {
   const CopyCase& row = GetParam();
   row.arrange();
   CopyInstance& instance = row.restore ? DataRestoreCopy() : DataBackupCopy();
-  LoadWindow(instance.window, false);
+  LoadWindow(instance.window, kModeless);
   Tick(instance, 1);
 
   RunWorkerOnWindowThread(instance, row.restore ? RestoreUserData : BackupUserData);

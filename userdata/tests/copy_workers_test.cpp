@@ -37,7 +37,7 @@ const WorkerKind kWorkers[] = {
 
 class CopyWorkersTest : public UserDataTest {
  protected:
-  static void Open(const CopyInstance& instance) { LoadWindow(instance.window, false); }
+  static void Open(const CopyInstance& instance) { LoadWindow(instance.window, kModeless); }
   static std::string Source(const WorkerKind& kind, int category) {
     return kind.restore ? TreeFolder(category) : UserFolder(category);
   }

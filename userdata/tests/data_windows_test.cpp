@@ -62,7 +62,7 @@ class DataWindowLayoutTest : public DataWindowsTest, public ::testing::WithParam
 
 TEST_P(DataWindowLayoutTest, ShowsItsTextsAndUntickedBoxes) {
   const WindowTexts& texts = GetParam();
-  LoadWindow(texts.window, false);
+  LoadWindow(texts.window, kModeless);
   for (const auto& [control, caption] : texts.captions) {
     EXPECT_EQ(Caption(texts.window, control), caption) << control;
   }
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, DataWindowLayoutTest, ::testing::ValuesIn(kWin
 
 TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWindowCloses) {
   Put(TreeFolder(1) + "doc.txt", "saved");
-  LoadWindow(main_window::kWindow, false);
+  LoadWindow(main_window::kWindow, kModeless);
   ShowPage(main_window::kToolsPage);
   headless::At(10, [] {
     headless::Click(data_restore_window::kWindow, data_restore_window::kDocumentsBox);
@@ -95,7 +95,7 @@ TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWind
   EXPECT_FALSE(DataRestoreCopy().running);
 
   // Reopened, the window shows its layout again.
-  LoadWindow(data_restore_window::kWindow, false);
+  LoadWindow(data_restore_window::kWindow, kModeless);
   EXPECT_EQ(Caption(data_restore_window::kWindow, data_restore_window::kStatusLabel), "准备恢复");
   EXPECT_EQ(Caption(data_restore_window::kWindow, data_restore_window::kPercentLabel), "0%");
   EXPECT_EQ(IntOf(data_restore_window::kWindow, data_restore_window::kDocumentsBox, Prop::kChecked), 0);
@@ -112,7 +112,7 @@ class StartClickDuringARunTest : public DataWindowsTest, public ::testing::WithP
 TEST_P(StartClickDuringARunTest, StartsNoSecondWorker) {
   Put(UserFolder(1) + "doc.txt");
   CopyInstance& instance = GetParam().instance();
-  LoadWindow(instance.window, false);
+  LoadWindow(instance.window, kModeless);
   Tick(instance, 1);
   instance.running = true;  // a run of this window is going on
   GetParam().start();
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, CloseBeforeAnyRunTest,
 TEST_F(DataWindowsTest, AWindowCannotBeClosedWhileItsRunCopies) {
   CopyInstance& instance = DataBackupCopy();
   for (int i = 1; i <= 4; ++i) Put(UserFolder(1) + "doc" + std::to_string(i) + ".txt", "whole file");
-  LoadWindow(data_backup_window::kWindow, false);
+  LoadWindow(data_backup_window::kWindow, kModeless);
   Tick(instance, 1);
   bool open_after_close_request = false;
   headless::At(75, [&] {

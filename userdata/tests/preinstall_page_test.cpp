@@ -16,7 +16,7 @@ class PreinstallPageTest : public UserDataTest {
  protected:
   void SetUp() override {
     UserDataTest::SetUp();
-    LoadWindow(main_window::kWindow, false);
+    LoadWindow(main_window::kWindow, kModeless);
   }
 };
 

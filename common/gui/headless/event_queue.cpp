@@ -99,7 +99,7 @@ bool WaitForWork(std::unique_lock<std::mutex>& lock) {
   RuntimeData& data = runtime.data;
   auto something_queued = [&data] { return NextEvent(data).has_value(); };
   auto give_up_at = std::chrono::steady_clock::now() + kWorkLimit;
-  while (!something_queued() && AnyWorkerRunning(data, true) &&
+  while (!something_queued() && AnyWorkerRunning(data, kCountingFree) &&
          std::chrono::steady_clock::now() < give_up_at) {
     MoveClock(data, data.now_ms + kIdleStepMs);
     runtime.changed.wait_for(lock, kIdleStepReal, something_queued);

@@ -164,7 +164,8 @@ namespace headless {
 
 void WaitForWorkers() {
   if (OnWindowThread()) {
-    RunProgramStep([] { RunEventsUntil([](RuntimeData& data) { return !AnyWorkerRunning(data, false); }); });
+    RunProgramStep(
+        [] { RunEventsUntil([](RuntimeData& data) { return !AnyWorkerRunning(data, kOnTheClockOnly); }); });
   }
   ReleaseAndJoinWorkers();
   SettleWaitedForWorkers();

@@ -9,7 +9,7 @@
 #include "common/gui/headless/fault.h"
 #include "common/gui/headless/runtime_state.h"
 #include "common/gui/headless/scripted_action.h"
-#include "common/gui/headless/windows.h"
+#include "common/gui/headless/window_loading.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ void ChooseMenuItem(std::string_view window, std::string_view item) {
 void RequestClose(std::string_view window) {
   RequireWindowThread("RequestClose");
   KnownWindow(window);
-  if (WindowLive(window) && FrameReachable(window) && AskClose(window)) CloseWindow(window);
+  if (WindowLive(window) && FrameReachable(window) && AskClose(window)) DestroyLoadedWindow(window);
 }
 
 bool EndSession() {
@@ -134,7 +134,7 @@ bool EndSession() {
   const std::string start = StartWindowName();
   if (!WindowLive(start)) return true;
   if (!AskClose(start)) return false;
-  CloseWindow(start);
+  DestroyLoadedWindow(start);
   EndProgram(0);
 }
 

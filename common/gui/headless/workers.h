@@ -27,6 +27,8 @@ void SendToWindowThread(std::function<void()> work);
 void ReleaseWorkers(RuntimeData& data);
 
 // Workers that have not ended; with counting_free false, only those on the virtual clock.
+inline constexpr bool kCountingFree = true;
+inline constexpr bool kOnTheClockOnly = false;
 bool AnyWorkerRunning(const RuntimeData& data, bool counting_free);
 
 // Lets every worker run free and waits (in real time) until all have ended.

@@ -20,7 +20,7 @@ std::string Number(std::int64_t value) {
   return std::to_string(value);
 }
 
-void StartTicker(std::int64_t period_ms) {
+void SetTickerPeriod(std::int64_t period_ms) {
   WriteControlProperty(kMain, "Ticker", Prop::kTimerPeriod, period_ms);
 }
 
@@ -59,7 +59,7 @@ void BoxDispatchesTicksAndTray(UserScript& script) {
   auto trays = std::make_shared<int>(0);
   On(kMain, "", Event::kCreated, [] {
     SetTrayIcon(kMain, "icon", "tip");
-    StartTicker(200);
+    SetTickerPeriod(200);
   });
   On(kMain, "Ticker", Event::kTimerTick, [ticks] { ++*ticks; });
   BindEvent(kMain, "", Event::kTray, [trays](const EventArgs& args) { *trays += args.code == 1; });
@@ -72,7 +72,7 @@ void BoxDispatchesTicksAndTray(UserScript& script) {
     const bool tray = *trays == 1;
     Log("box answered " + Number(answer) + ", ticks inside " + Number(ticked) + ", tray inside " +
         Number(tray) + ", " + MainDisabled());
-    StartTicker(0);
+    SetTickerPeriod(kTimerStopped);
   });
   script.AnswerBoxAfter(1100, kAnswerCancel);
   script.At(50, [&script] { script.Click(kMain, "Go"); });
@@ -85,12 +85,12 @@ void BoxDispatchesTicksAndTray(UserScript& script) {
 // entered handler stops the timer, so the trace does not hang on how many ticks Wine merges while
 // it maps the box.
 void TickHandlerBoxReentersIt(UserScript& script) {
-  On(kMain, "", Event::kCreated, [] { StartTicker(200); });
+  On(kMain, "", Event::kCreated, [] { SetTickerPeriod(200); });
   auto ticks = std::make_shared<int>(0);
   On(kMain, "Ticker", Event::kTimerTick, [ticks] {
     Handler handler("tick " + Number(++*ticks));
     if (*ticks != 1) {
-      StartTicker(0);
+      SetTickerPeriod(kTimerStopped);
       return;
     }
     const int answer = ShowSkinMessageBox("ticked", kButtonsOk, "box");
@@ -106,12 +106,12 @@ void TickHandlerBoxReentersIt(UserScript& script) {
 void NestedSkinnedBoxes(UserScript& script) {
   On(kMain, "Go", Event::kClicked, [] {
     Handler handler("click Go");
-    StartTicker(200);
+    SetTickerPeriod(200);
     const int answer = ShowSkinMessageBox("first", kButtonsOkCancel, "box");
     Log("first answered " + Number(answer) + ", " + MainDisabled());
   });
   On(kMain, "Ticker", Event::kTimerTick, [] {
-    StartTicker(0);
+    SetTickerPeriod(kTimerStopped);
     Handler handler("tick");
     const int answer = ShowSkinMessageBox("second", kButtonsOkCancel, "box");
     Log("second answered " + Number(answer) + ", " + MainDisabled());
@@ -141,7 +141,7 @@ void PacedWorker() {
 // returns.
 void PacedWorkerSeesTheBoxCleared(UserScript& script) {
   On(kMain, "", Event::kCreated, [] {
-    LoadWindow(kDialog, false);
+    LoadWindow(kDialog, kModeless);
     StartThread(PacedWorker);
   });
   On(kMain, "Option", Event::kClicked, [] { Log("click Option"); });
@@ -197,7 +197,7 @@ void DestroyedEventTakesNoInput(UserScript& script) {
 void OwnerClosesUnderAModalWindow(UserScript& script) {
   On(kMain, "Go", Event::kClicked, [&script] {
     Handler handler("click Go");
-    LoadWindow(kDialog, true);
+    LoadWindow(kDialog, kModal);
     Log("after LoadWindow");
     script.WriteMarker();
   });
@@ -249,7 +249,7 @@ void WorkerEndsTheProgram(UserScript& script) {
 // At session end only the start window is asked; when the session ends its destroyed steps run
 // once and the program ends.
 void SessionEnd(UserScript& script) {
-  On(kMain, "", Event::kCreated, [] { LoadWindow(kDialog, false); });
+  On(kMain, "", Event::kCreated, [] { LoadWindow(kDialog, kModeless); });
   CountedCloseRequest(kMain, 1);
   CountedCloseRequest(kDialog, 0);
   On(kMain, "", Event::kDestroyed, [] { Log("main destroyed"); });
@@ -268,7 +268,7 @@ void SessionEnd(UserScript& script) {
 
 // Ticks that fall due while the window thread is busy come as one; the timer keeps its beat.
 void TicksMergeWhileBusy(UserScript& script) {
-  On(kMain, "", Event::kCreated, [] { StartTicker(200); });
+  On(kMain, "", Event::kCreated, [] { SetTickerPeriod(200); });
   On(kMain, "Ticker", Event::kTimerTick, [] { Log("tick"); });
   On(kMain, "Go", Event::kClicked, [&script] {
     Handler handler("click Go");
@@ -277,7 +277,7 @@ void TicksMergeWhileBusy(UserScript& script) {
   });
   script.At(50, [&script] { script.Click(kMain, "Go"); });
   script.At(1100, [&script] {
-    StartTicker(0);
+    SetTickerPeriod(kTimerStopped);
     script.AltF4(kMain);
   });
   RunProgram();
@@ -289,12 +289,12 @@ void SecondShowingOfAnOpenWindowNests(UserScript& script) {
   On(kMain, "", Event::kCreated, [] { SetTrayIcon(kMain, "icon", "tip"); });
   On(kMain, "Go", Event::kClicked, [] {
     Handler handler("click Go");
-    LoadWindow(kDialog, true);
+    LoadWindow(kDialog, kModal);
     Log("first showing returned, " + MainDisabled());
   });
   On(kMain, "", Event::kTray, [] {
     Handler handler("tray");
-    LoadWindow(kDialog, true);
+    LoadWindow(kDialog, kModal);
     Log("second showing returned");
   });
   On(kDialog, "", Event::kCreated, [] { Log("dialog created"); });

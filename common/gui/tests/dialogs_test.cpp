@@ -16,7 +16,7 @@ TEST_F(DialogsTest, MessageBoxesTakeScriptedAnswersAndTheDefaultCaption) {
   EXPECT_EQ(ShowMessageBox(Gbk("问题"), kButtonsOkCancel, Gbk("提示")), kAnswerCancel);
   EXPECT_EQ(ShowMessageBox(Gbk("通知")), kAnswerOk);            // an OK box gives OK whatever was scripted
   EXPECT_EQ(ShowMessageBox("x", kButtonsOkCancel), kAnswerOk);  // no answer left
-  EXPECT_EQ(ShowSkinMessageBox("y", 1, Gbk("标题")), kAnswerOk);
+  EXPECT_EQ(ShowSkinMessageBox("y", kButtonsOkCancel, Gbk("标题")), kAnswerOk);
   std::vector<headless::ShownMessageBox> boxes = headless::MessageBoxes();
   ASSERT_EQ(boxes.size(), 4u);
   EXPECT_EQ(boxes[0].caption, Gbk("提示"));

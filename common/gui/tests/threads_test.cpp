@@ -72,7 +72,7 @@ void WaitForTheClockThenClose() {
 
 TEST_F(ThreadsTest, AWorkerHoldingItsTurnRunsFreeAndIdleTimePassesForIt) {
   BindEvent("TestMain", "", Event::kCreated, [](const EventArgs&) { StartThread(WaitForTheClockThenClose); });
-  LoadWindow("TestMain", true);
+  LoadWindow("TestMain", kModal);
   EXPECT_FALSE(IsWindowLoaded("TestMain"));
   EXPECT_GE(headless::Now(), 1000);
 }

@@ -40,7 +40,7 @@ TEST_F(VirtualTimeTest, TimerTicksFromItsStartWhileAPauseRuns) {
   WriteControlProperty("TestMain", "Ticker", Prop::kTimerPeriod, std::int64_t{100});
   PumpMessagesFor(350 * kMs);
   EXPECT_EQ(ticks, (std::vector<std::int64_t>{130, 230, 330}));
-  WriteControlProperty("TestMain", "Ticker", Prop::kTimerPeriod, std::int64_t{0});
+  WriteControlProperty("TestMain", "Ticker", Prop::kTimerPeriod, kTimerStopped);
   headless::RunFor(1000);
   EXPECT_EQ(ticks.size(), 3u);
 }
@@ -64,7 +64,7 @@ TEST_F(VirtualTimeTest, TimerOfALayoutStartsWithItsWindowAndStopsWithIt) {
   int ticks = 0;
   BindEvent("TestDialog", "Clock", Event::kTimerTick, [&](const EventArgs&) { ++ticks; });
   headless::RunFor(40);
-  LoadWindow("TestDialog", false);
+  LoadWindow("TestDialog", kModeless);
   headless::RunFor(260);  // ticks at 140 and 240
   UnloadWindow("TestDialog");
   headless::RunFor(1000);

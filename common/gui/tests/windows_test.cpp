@@ -27,7 +27,7 @@ TEST_F(WindowsTest, ModalWindowReturnsWhenClosedAndBlocksTheWindowBelow) {
     seen.push_back(headless::Clickable("TestMain", "Go") ? "main open" : "main blocked");
     headless::Click("TestDialog", "Ok");
   });
-  LoadWindow("TestDialog", true);
+  LoadWindow("TestDialog", kModal);
   EXPECT_EQ(seen, (std::vector<std::string>{"created", "main blocked", "destroyed"}));
   EXPECT_EQ(headless::Now(), 500);
   EXPECT_FALSE(IsWindowLoaded("TestDialog"));
@@ -43,7 +43,7 @@ TEST_F(WindowsTest, WorkerCanCloseAModalWindow) {
     });
   });
   headless::At(100, [] { headless::Click("TestDialog", "Ok"); });
-  LoadWindow("TestDialog", true);
+  LoadWindow("TestDialog", kModal);
   EXPECT_FALSE(IsWindowLoaded("TestDialog"));
 }
 
@@ -142,16 +142,16 @@ TEST_F(WindowsTest, MessageLoopReturnsWhenNothingIsLeft) {
 
 TEST_F(WindowsDeathTest, ModalWindowThatNothingCanCloseAborts) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(LoadWindow("TestMain", true), "modal window TestMain is open and nothing");
+  EXPECT_DEATH(LoadWindow("TestMain", kModal), "modal window TestMain is open and nothing");
 }
 
 TEST_F(WindowsDeathTest, AScriptedClickNeverReachesALaterWindowOfTheSameName) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   LoadStartupWindow("TestMain");
-  LoadWindow("TestDialog", false);
+  LoadWindow("TestDialog", kModeless);
   headless::At(100, [] { headless::Click("TestDialog", "Ok"); });
   UnloadWindow("TestDialog");
-  LoadWindow("TestDialog", false);
+  LoadWindow("TestDialog", kModeless);
   EXPECT_DEATH(headless::RunFor(200), "aimed at window TestDialog, which was open when it was scheduled");
 }
 
@@ -181,7 +181,7 @@ TEST_F(WindowsDeathTest, UnknownNamesAbortNamingThem) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   LoadStartupWindow("TestMain");
   EXPECT_DEATH(ReadIntProperty("TestMain", "Nothing", Prop::kVisible), "TestMain has no control Nothing");
-  EXPECT_DEATH(LoadWindow("NoSuchWindow", false), "no window layout named NoSuchWindow");
+  EXPECT_DEATH(LoadWindow("NoSuchWindow", kModeless), "no window layout named NoSuchWindow");
 }
 
 }  // namespace

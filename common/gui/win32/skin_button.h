@@ -9,6 +9,7 @@
 #include "common/gui/win32/picture_bitmap.h"
 
 // The face of a push button in area: the skin, or the system's face when there is none.
+inline constexpr bool kUnpressed = false;
 void DrawButtonFace(HDC dc, const RECT& area, const PictureBitmap* skin, bool pressed);
 
 class SkinButton : public Control {

@@ -147,7 +147,7 @@ void SuperListBox::DrawButtonCell(HDC dc, std::size_t index, const Cell& cell, c
       skin != nullptr ? std::max(skin->Width(), fitting) : area.right - area.left - 2 * kButtonMargin;
   const int height = skin != nullptr ? skin->Height() : kDefaultButtonHeight;
   const RECT button = CentredIn(area, width, height);
-  DrawButtonFace(dc, button, skin, false);
+  DrawButtonFace(dc, button, skin, kUnpressed);
   DrawCellText(dc, cell.title, column.title_font, column.title_color, button, DT_CENTER | DT_VCENTER);
 }
 

@@ -69,7 +69,7 @@ void WaitUntilClosed(std::string_view window) {
 void LoadStartupWindow(std::string_view window) {
   RunOnWindowThread([&] {
     SetStartWindow(window);
-    LoadByName(window, false);
+    LoadByName(window, kModeless);
   });
 }
 

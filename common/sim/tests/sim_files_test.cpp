@@ -112,11 +112,11 @@ TEST_F(SimFiles, LockedFilesCanStillBeRead) {
 TEST_F(SimFiles, FileCopyOverwritesUnlessFailIfExists) {
   sim::PutFile("C:\\boot.ini", "[boot loader]\r\n");
   sim::PutFile("C:\\boot.bak", "older");
-  EXPECT_FALSE(FileCopy("C:\\boot.ini", "C:\\boot.bak", true));
+  EXPECT_FALSE(FileCopy("C:\\boot.ini", "C:\\boot.bak", kFailIfExists));
   EXPECT_EQ(sim::GetFile("C:\\boot.bak"), "older");
   EXPECT_TRUE(FileCopy("C:\\boot.ini", "C:\\boot.bak"));
   EXPECT_EQ(sim::GetFile("C:\\boot.bak"), "[boot loader]\r\n");
-  EXPECT_TRUE(FileCopy("C:\\boot.ini", "C:\\new.bak", true));
+  EXPECT_TRUE(FileCopy("C:\\boot.ini", "C:\\new.bak", kFailIfExists));
 
   EXPECT_FALSE(FileCopy("C:\\none.ini", "C:\\x.bak"));      // no source
   EXPECT_FALSE(FileCopy("C:\\Windows", "C:\\x.bak"));       // a folder is not copied

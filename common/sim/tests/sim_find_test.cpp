@@ -61,19 +61,19 @@ TEST_F(SimFind, ExactNamesAndFailures) {
 
 TEST_F(SimFind, ANewPatternRestartsAndAnEmptyOneWithoutSearchGivesNothing) {
   FindSearch search;
-  EXPECT_EQ(FindFiles("", 0, true, search), "");
-  EXPECT_EQ(FindFiles("C:\\Docs\\*.*", 0, true, search), "A.doc");
-  EXPECT_EQ(FindFiles("C:\\Docs\\*.*", 0, true, search), "A.doc");
-  EXPECT_EQ(FindFiles("", 0, true, search), "b.txt");
+  EXPECT_EQ(FindFiles("", kNoMask, kFilesOnly, search), "");
+  EXPECT_EQ(FindFiles("C:\\Docs\\*.*", kNoMask, kFilesOnly, search), "A.doc");
+  EXPECT_EQ(FindFiles("C:\\Docs\\*.*", kNoMask, kFilesOnly, search), "A.doc");
+  EXPECT_EQ(FindFiles("", kNoMask, kFilesOnly, search), "b.txt");
   CloseFind(search);
   EXPECT_EQ(search.handle, nullptr);
-  EXPECT_EQ(FindFiles("", 0, true, search), "");
+  EXPECT_EQ(FindFiles("", kNoMask, kFilesOnly, search), "");
 }
 
 TEST_F(SimFind, GbkNamesComeBackAsGbk) {
   sim::PutFile(Gbk("C:\\Docs\\Sub\\我的文档.txt"), "x");
   FindSearch search;
-  EXPECT_EQ(FindFiles("C:\\Docs\\Sub\\*.*", 0, true, search), Gbk("我的文档.txt"));
+  EXPECT_EQ(FindFiles("C:\\Docs\\Sub\\*.*", kNoMask, kFilesOnly, search), Gbk("我的文档.txt"));
   CloseFind(search);
 }
 

@@ -15,9 +15,9 @@ class SimInet : public testing::Test {
 
   // Opens a session, a connection and a GET request of /config.txt on host:80.
   InetHandle OpenRequest(const std::string& host = "example.test") {
-    session_ = InetOpen("agent", kInetOpenTypeDirect, "", "", 0);
+    session_ = InetOpen("agent", kInetOpenTypeDirect, kNoProxy, kNoProxyBypass, kNoInetFlags);
     connection_ = InetConnect(session_, host, 80, kInetServiceHttp);
-    return InetOpenRequest(connection_, "GET", "/config.txt", "HTTP/1.1", "", 0x80004010);
+    return InetOpenRequest(connection_, "GET", "/config.txt", "HTTP/1.1", kNoReferrer, 0x80004010);
   }
 
   InetHandle session_ = 0;
@@ -45,7 +45,7 @@ TEST_F(SimInet, AnExchangeIsRecordedAndAnswered) {
   });
   const InetHandle request = OpenRequest();
   ASSERT_NE(request, 0u);
-  ASSERT_TRUE(InetSendRequest(request, "Accept: */*\r\n", ""));
+  ASSERT_TRUE(InetSendRequest(request, "Accept: */*\r\n", kNoBody));
   int reads = 0;
   EXPECT_EQ(ReadBody(request, 2048, reads), std::string(5000, 'b'));
   EXPECT_EQ(reads, 3);
@@ -79,12 +79,12 @@ TEST_F(SimInet, ClosingASessionClosesWhatWasOpenedUnderIt) {
   OpenRequest();
   InetCloseHandle(first_session);
   EXPECT_EQ(sim::OpenInetHandles(), 3);
-  EXPECT_FALSE(InetSendRequest(first, "", ""));
+  EXPECT_FALSE(InetSendRequest(first, kNoHeaders, kNoBody));
 }
 
 TEST_F(SimInet, WithoutAServerTheSendFails) {
   const InetHandle request = OpenRequest();
-  EXPECT_FALSE(InetSendRequest(request, "", ""));
+  EXPECT_FALSE(InetSendRequest(request, kNoHeaders, kNoBody));
   char buffer[16];
   std::uint32_t n = 99;
   EXPECT_FALSE(InetReadFile(request, buffer, sizeof buffer, n));
@@ -114,7 +114,7 @@ TEST_F(SimInet, AnExchangeTakesItsVirtualTimeAndEndsWhenItsHandleCloses) {
   });
   const InetHandle request = OpenRequest();
   bool sent = false;
-  std::thread worker([&] { sent = InetSendRequest(request, "", ""); });
+  std::thread worker([&] { sent = InetSendRequest(request, kNoHeaders, kNoBody); });
   while (sim::HttpRequests().empty() || !sim::HttpRequests()[0].sent) std::this_thread::yield();
   sim::AdvanceClock(299);
   sim::AdvanceClock(1);
@@ -122,7 +122,7 @@ TEST_F(SimInet, AnExchangeTakesItsVirtualTimeAndEndsWhenItsHandleCloses) {
   EXPECT_TRUE(sent);
 
   const InetHandle second = OpenRequest();
-  std::thread waiting([&] { sent = InetSendRequest(second, "", ""); });
+  std::thread waiting([&] { sent = InetSendRequest(second, kNoHeaders, kNoBody); });
   while (sim::HttpRequests().size() < 2 || !sim::HttpRequests()[1].sent) std::this_thread::yield();
   InetCloseHandle(second);
   waiting.join();

@@ -24,8 +24,8 @@ std::string Repeated(const std::string& utf8, std::size_t count) {
 Names Listed(const std::string& pattern) {
   FindSearch search;
   Names names;
-  for (std::string name = FindFiles(pattern, kAttrDirectory | kAttrArchive, false, search); !name.empty();
-       name = FindFiles("", kAttrDirectory | kAttrArchive, false, search)) {
+  for (std::string name = FindFiles(pattern, kAttrDirectory | kAttrArchive, kMatchByMask, search);
+       !name.empty(); name = FindFiles("", kAttrDirectory | kAttrArchive, kMatchByMask, search)) {
     names.push_back(name);
   }
   return names;
@@ -117,7 +117,7 @@ TEST_P(SimLongNames, RenamesAndCopiesGiveAndTakeTheName) {
   sim::PutFile("W:\\Docs\\short.txt", "s");
   ASSERT_TRUE(FileReplace("W:\\Docs\\short.txt", "W:\\Docs\\" + row.name));
   EXPECT_EQ(Listed("W:\\Docs\\*"), (Names{".", "..", row.name}));
-  ASSERT_TRUE(FileCopy("W:\\Docs\\" + row.other_case, "W:\\" + row.name, true));
+  ASSERT_TRUE(FileCopy("W:\\Docs\\" + row.other_case, "W:\\" + row.name, kFailIfExists));
   EXPECT_EQ(Listed("W:\\" + row.other_case), Names{row.name});
   ASSERT_TRUE(FileReplace("W:\\Docs\\" + row.other_case, "W:\\Docs\\back.txt"));
   EXPECT_EQ(Listed("W:\\Docs\\*"), (Names{".", "..", "back.txt"}));
@@ -156,7 +156,7 @@ TEST_P(SimTooLongNames, AreRefused) {
   sim::PutFile("W:\\a.txt", "a");
   EXPECT_FALSE(FileWriteBytes(path, "x"));
   EXPECT_FALSE(CreateDirectoryLevel(path));
-  EXPECT_FALSE(FileCopy("W:\\a.txt", path, false));
+  EXPECT_FALSE(FileCopy("W:\\a.txt", path, kReplaceExisting));
   EXPECT_FALSE(FileReplace("W:\\a.txt", path));
   EXPECT_FALSE(FileExists(path));
   EXPECT_EQ(Listed("W:\\*"), Names{"a.txt"});

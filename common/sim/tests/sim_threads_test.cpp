@@ -24,7 +24,7 @@ TEST(SimThreads, ConcurrentCallsLoseNothing) {
         WriteIniValue("C:\\shared.ini", "s", "k" + name, name);
         FileWriteBytes("C:\\f" + name, name);
         FindSearch search;
-        FindFiles("C:\\*.*", 0, true, search);
+        FindFiles("C:\\*.*", kNoMask, kFilesOnly, search);
         CloseFind(search);
       }
     });

@@ -82,7 +82,7 @@ bool AForeignNameIsListedWithQuestionMarks(const LimitCheckPlatform& platform) {
   CreateDirectoryLevel(folder);
   platform.put_foreign_name(folder, "\xE0\xB8\x81.txt");  // U+0E01, outside GBK
   FindSearch search;
-  const std::string name = FindFiles(folder + "\\*.*", 0, true, search);
+  const std::string name = FindFiles(folder + "\\*.*", kNoMask, kFilesOnly, search);
   CloseFind(search);
   return name == "?.txt" && !FileReadBytes(folder + "\\" + name);
 }

@@ -117,7 +117,7 @@ void CheckCopyAndAttributes(const std::string& work) {
   Check("copy makes the target", FileCopy(from, to) && FileReadBytes(to) == "original");
   FileWriteBytes(from, "changed");
   Check("copy with fail_if_exists refuses an existing target",
-        !FileCopy(from, to, true) && FileReadBytes(to) == "original");
+        !FileCopy(from, to, kFailIfExists) && FileReadBytes(to) == "original");
   Check("copy replaces an existing target", FileCopy(from, to) && FileReadBytes(to) == "changed");
   // Under Wine run as root only the read-only bit is kept, and it does not stop a write.
   Check("the read-only bit is set and read back",
@@ -199,11 +199,12 @@ void CheckFindFiles(const std::string& work) {
   Check("mask 0 without files-only mode finds nothing", FindAll(folder + "\\*.*", 0, false).empty());
   Check("a pattern matching nothing", FindAll(folder + "\\*.none", 0, true).empty());
   FindSearch search;
-  FindFiles(folder + "\\*.*", kAttrDirectory, false, search);
-  const std::string restarted = FindFiles(folder + "\\a.txt", 0, true, search);
-  Check("a new pattern starts a new search", restarted == "a.txt" && FindFiles("", 0, true, search).empty());
+  FindFiles(folder + "\\*.*", kAttrDirectory, kMatchByMask, search);
+  const std::string restarted = FindFiles(folder + "\\a.txt", kNoMask, kFilesOnly, search);
+  Check("a new pattern starts a new search",
+        restarted == "a.txt" && FindFiles("", kNoMask, kFilesOnly, search).empty());
   Check("the search is closed at its end",
-        search.handle == nullptr && FindFiles("", 0, true, search).empty());
+        search.handle == nullptr && FindFiles("", kNoMask, kFilesOnly, search).empty());
   const std::string gbk_only = work + "\\find-gbk";
   CreateDirectoryLevel(gbk_only);
   FileWriteBytes(gbk_only + "\\" + kGbkOnlyName + ".txt", "c");
@@ -337,11 +338,11 @@ std::string ReadBody(InetHandle request) {
 }
 
 void CheckHttp(int port) {
-  InetHandle session = InetOpen("lanshi-checks", kInetOpenTypeDirect, "", "", 0);
+  InetHandle session = InetOpen("lanshi-checks", kInetOpenTypeDirect, kNoProxy, kNoProxyBypass, kNoInetFlags);
   InetHandle connection = InetConnect(session, "127.0.0.1", port, kInetServiceHttp);
-  InetHandle request = InetOpenRequest(connection, "GET", "/hello.txt", "HTTP/1.1", "", 0x80004010);
+  InetHandle request = InetOpenRequest(connection, "GET", "/hello.txt", "HTTP/1.1", kNoReferrer, 0x80004010);
   Check("session, connection and request open", session != 0 && connection != 0 && request != 0);
-  Check("the request is sent", InetSendRequest(request, "Accept-Language: zh-cn\r\n", ""));
+  Check("the request is sent", InetSendRequest(request, "Accept-Language: zh-cn\r\n", kNoBody));
   Check("the body is read whole", ReadBody(request) == "hello from the server");
   std::string headers;
   Check("raw headers with the status line",

@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "outside/engine/core/file_layer.h"
+#include "outside/engine/core/flush_behind.h"
 
 namespace transfer {
 
@@ -31,30 +33,37 @@ class DiskFile {
   // only tells that the system would not).
   bool Reserve(std::int64_t total);
   // Writes all of count bytes at offset; a failure leaves every byte before offset as it was.
-  // Where the system allows it, the bytes are handed to the disk in windows as the download
-  // goes on, so that the final sync has little left to do.
+  // The written bytes are brought onto the disk as the download goes on (partly on a thread of
+  // the file's own), so that the final sync has little left to do.
   bool WriteAt(std::int64_t offset, const char* bytes, std::size_t count);
-  // The bytes from the start that the write-back windows have seen onto the disk: they survive a
-  // power loss once the file's size has.
-  std::int64_t OnDisk() const { return on_disk_; }
+  // The bytes from the start that are known to be on the disk: they survive a power loss once the
+  // file's size has.
+  std::int64_t OnDisk() const;
   // Waits until everything written is on the disk.
   bool SyncToDisk();
   void Close();
   bool IsOpen() const;
 
  private:
-  // Written bytes are handed to the disk in windows of this size.
-  static constexpr std::int64_t kWriteBackWindow = 4 << 20;
+  // Written bytes are handed to the disk in windows of this size...
+  static constexpr std::int64_t kWriteBackWindow = 2 << 20;
+  // ...and waited for once more than this many bytes were written after them: a kill loses at most
+  // these, the window after them and the write that ends it.
+  static constexpr std::int64_t kMostInFlight = 4 << 20;
 
-  // Hands the bytes up to end to the disk (the system's own way) and advances on_disk_ as far as
-  // it has waited for.
+  // Hands the bytes up to end to the disk (the system's own way) and advances what is known to be
+  // on the disk as far as it has waited for.
   void WriteBack(std::int64_t end);
+  // Ends the flushing behind the writes (waiting for a flush under way) and takes the bytes before
+  // size to be on the disk.
+  void ForgetWriteBack(std::int64_t size);
 
   const FileLayer& layer_;
   std::intptr_t handle_ = -1;
   bool created_ = false;
-  std::int64_t handed_to_disk_ = 0;  // bytes before this were handed to the disk
-  std::int64_t on_disk_ = 0;         // bytes before this were waited for
+  std::int64_t handed_to_disk_ = 0;            // bytes before this were handed to the disk
+  std::int64_t on_disk_ = 0;                   // bytes before this were waited for
+  std::unique_ptr<FlushBehind> flush_behind_;  // started by the first window
 };
 
 // Moves from onto to, replacing a file of that name. False when it could not be moved.

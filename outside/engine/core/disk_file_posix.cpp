@@ -69,8 +69,7 @@ std::int64_t DiskFile::Size() const {
 
 bool DiskFile::CutTo(std::int64_t size) {
   if (!IsOpen() || ::ftruncate(Fd(handle_), size) != 0) return false;
-  handed_to_disk_ = size;
-  on_disk_ = size;
+  ForgetWriteBack(size);
   return true;
 }
 
@@ -78,30 +77,39 @@ bool DiskFile::Reserve(std::int64_t total) {
   return IsOpen() && ::fallocate(Fd(handle_), FALLOC_FL_KEEP_SIZE, 0, total) == 0;
 }
 
-// Starts writing [handed_to_disk_, end) to the disk and waits for the window before it, so that
-// dirty pages stay bounded, the final sync is short and the sidecar can count what is on the disk.
-// The window waited for is clean and leaves the page cache: the next windows reuse its pages
-// instead of taking fresh memory, which costs far more than the copy into it, and a download of
-// many GiB does not push everything else out of the cache.
+// Starts writing [handed_to_disk_, end) to the disk and waits for what lies more than
+// kMostInFlight behind end, so that dirty pages stay bounded and the sidecar can count what is on
+// the disk. The bytes waited for are clean and leave the page cache: the next windows reuse their
+// pages instead of taking fresh memory, which costs far more than the copy into it, and a download
+// of many GiB does not push everything else out of the cache. That wait does not empty the drive's
+// own cache; a flush on a thread of its own does, every kFlushBatch bytes, so that the final sync
+// does not find the whole file there.
 void DiskFile::WriteBack(std::int64_t end) {
+  constexpr std::int64_t kFlushBatch = 16 << 20;
+  constexpr unsigned kWriteAndWait =
+      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
   const int fd = Fd(handle_);
+  if (!flush_behind_)
+    flush_behind_ =
+        std::make_unique<FlushBehind>([fd] { return ::fdatasync(fd) == 0; }, on_disk_, kFlushBatch);
   ::sync_file_range(fd, handed_to_disk_, end - handed_to_disk_, SYNC_FILE_RANGE_WRITE);
-  if (handed_to_disk_ > on_disk_ && ::sync_file_range(fd, on_disk_, handed_to_disk_ - on_disk_,
-                                                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
-                                                          SYNC_FILE_RANGE_WAIT_AFTER) == 0) {
-    ::posix_fadvise(fd, on_disk_, handed_to_disk_ - on_disk_, POSIX_FADV_DONTNEED);
-    on_disk_ = handed_to_disk_;
-  }
   handed_to_disk_ = end;
+  flush_behind_->Written(end);
+  const std::int64_t settled = end - kMostInFlight;
+  if (settled > on_disk_ && ::sync_file_range(fd, on_disk_, settled - on_disk_, kWriteAndWait) == 0) {
+    ::posix_fadvise(fd, on_disk_, settled - on_disk_, POSIX_FADV_DONTNEED);
+    on_disk_ = settled;
+  }
 }
 
 bool DiskFile::SyncToDisk() {
   if (!IsOpen() || ::fsync(Fd(handle_)) != 0) return false;
-  on_disk_ = handed_to_disk_ = Size();
+  ForgetWriteBack(Size());
   return true;
 }
 
 void DiskFile::Close() {
+  flush_behind_.reset();
   if (IsOpen()) ::close(Fd(handle_));
   handle_ = -1;
 }

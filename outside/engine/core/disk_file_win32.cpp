@@ -58,8 +58,7 @@ bool DiskFile::CutTo(std::int64_t size) {
   end.EndOfFile.QuadPart = size;
   if (!IsOpen() || !SetFileInformationByHandle(Handle(handle_), FileEndOfFileInfo, &end, sizeof end))
     return false;
-  handed_to_disk_ = size;
-  on_disk_ = size;
+  ForgetWriteBack(size);
   return true;
 }
 
@@ -69,19 +68,29 @@ bool DiskFile::Reserve(std::int64_t total) {
   return IsOpen() && SetFileInformationByHandle(Handle(handle_), FileAllocationInfo, &room, sizeof room);
 }
 
-// Flushes the file, so that the sidecar can count what is on the disk.
+// A flush writes the file's bytes and the drive's cache onto the disk, and can only take the whole
+// file. It runs on a thread of its own once kFlushBatch bytes are waiting, so that the writer goes
+// on while the disk works; the writer waits for it only while more than kMostInFlight bytes are not
+// flushed, so that the sidecar's count lags the bytes written by little.
 void DiskFile::WriteBack(std::int64_t end) {
-  if (FlushFileBuffers(Handle(handle_))) on_disk_ = end;
+  constexpr std::int64_t kFlushBatch = 4 << 20;
+  const HANDLE file = Handle(handle_);
+  if (!flush_behind_)
+    flush_behind_ = std::make_unique<FlushBehind>([file] { return FlushFileBuffers(file) != FALSE; },
+                                                  on_disk_, kFlushBatch);
   handed_to_disk_ = end;
+  flush_behind_->Written(end);
+  if (end - kMostInFlight > flush_behind_->Flushed()) flush_behind_->WaitUntilFlushed(end - kMostInFlight);
 }
 
 bool DiskFile::SyncToDisk() {
   if (!IsOpen() || !FlushFileBuffers(Handle(handle_))) return false;
-  on_disk_ = handed_to_disk_ = Size();
+  ForgetWriteBack(Size());
   return true;
 }
 
 void DiskFile::Close() {
+  flush_behind_.reset();
   if (IsOpen()) CloseHandle(Handle(handle_));
   handle_ = -1;
 }

@@ -211,14 +211,9 @@ bool Transfer::OnBody(std::span<const char> bytes) {
     verdict_ = Verdict::kRestart;  // more than the server said it would send
     return false;
   }
-  while (!bytes.empty()) {
-    const std::size_t piece = std::min(bytes.size(), kBufferBytes - buffer_.size());
-    buffer_.insert(buffer_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(piece));
-    bytes = bytes.subspan(piece);
-    if (buffer_.size() == kBufferBytes && !WriteBuffered()) {
-      failure_ = TaskError::kWriteFile;
-      return false;
-    }
+  if (!Keep(bytes)) {
+    failure_ = TaskError::kWriteFile;
+    return false;
   }
   progress_.done = Held();
   progress_.speed.Record(SpeedMeter::Clock::now(), progress_.received);
@@ -240,13 +235,31 @@ void Transfer::RestartFromZero() {
   if (!part_.CutTo(0)) failure_ = TaskError::kWriteFile;
 }
 
-// Writes the buffer at its place in the file; a failed write is written again at the same place.
+// Large pieces go to the file straight from the receive buffer; smaller ones are gathered into
+// writes of kBufferBytes first.
+bool Transfer::Keep(std::span<const char> bytes) {
+  if (buffer_.empty() && bytes.size() >= kWriteStraightBytes) return WriteAtEnd(bytes) && CountWhatIsOnDisk();
+  while (!bytes.empty()) {
+    const std::size_t piece = std::min(bytes.size(), kBufferBytes - buffer_.size());
+    buffer_.insert(buffer_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(piece));
+    bytes = bytes.subspan(piece);
+    if (buffer_.size() == kBufferBytes && !WriteBuffered()) return false;
+  }
+  return true;
+}
+
+// A buffer that failed to be written stays, to be written again at the same place.
 bool Transfer::WriteBuffered() {
   if (buffer_.empty()) return true;
-  if (!part_.WriteAt(written_, buffer_.data(), buffer_.size())) return false;
-  written_ += static_cast<std::int64_t>(buffer_.size());
+  if (!WriteAtEnd(buffer_)) return false;
   buffer_.clear();
   return CountWhatIsOnDisk();
+}
+
+bool Transfer::WriteAtEnd(std::span<const char> bytes) {
+  if (!part_.WriteAt(written_, bytes.data(), bytes.size())) return false;
+  written_ += static_cast<std::int64_t>(bytes.size());
+  return true;
 }
 
 // Writes the sidecar whole; without a validator nothing could be resumed, so none is kept.

@@ -20,6 +20,8 @@ namespace transfer {
 class Transfer : public HttpReceiver {
  public:
   static constexpr std::size_t kBufferBytes = 1 << 20;
+  // Pieces of the body at least this large are written without being gathered first.
+  static constexpr std::size_t kWriteStraightBytes = 256 << 10;
 
   // rate_limit may be null (no limit).
   Transfer(const TaskRequest& request, HttpSource& source, const RetryPolicy& retry, RateLimit* rate_limit,
@@ -53,7 +55,9 @@ class Transfer : public HttpReceiver {
   Attempt JudgeCompleteBody();
   bool LearnTotal(std::int64_t total);
   void RestartFromZero();
+  bool Keep(std::span<const char> bytes);
   bool WriteBuffered();
+  bool WriteAtEnd(std::span<const char> bytes);
   bool SaveSidecar();
   bool CountWhatIsOnDisk();
   bool SecureProgress();

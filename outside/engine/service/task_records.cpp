@@ -8,7 +8,7 @@
 
 namespace engine_service {
 
-transfer::TaskRequest SpecFromParams(const TaskParams& params) {
+transfer::TaskRequest TaskRequestFromParams(const TaskParams& params) {
   transfer::TaskRequest request;
   request.url = Utf16ToUtf8(FieldText(params.task_url));
   request.save_dir = std::filesystem::path(std::u16string(FieldText(params.save_dir)));

@@ -12,7 +12,7 @@ namespace engine_service {
 
 // The address, folder, file name and resume flag of the record; the other fields are not used
 // (every task fetches from its address alone and keeps its file name).
-transfer::TaskRequest SpecFromParams(const TaskParams& params);
+transfer::TaskRequest TaskRequestFromParams(const TaskParams& params);
 
 // Fills a zeroed record from the task's state: status and error codes, the file name, sizes,
 // progress, the origin's byte count and speed, and the file-creation flag.

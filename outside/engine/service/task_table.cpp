@@ -15,8 +15,8 @@ TaskTable::TaskTable(transfer::DownloadTask::SourceMaker make_source, transfer::
 TaskTable::~TaskTable() = default;
 
 std::uint32_t TaskTable::Create(const TaskParams& params) {
-  auto task =
-      std::make_shared<transfer::DownloadTask>(SpecFromParams(params), make_source_, retry_, &rate_limit_);
+  auto task = std::make_shared<transfer::DownloadTask>(TaskRequestFromParams(params), make_source_, retry_,
+                                                       &rate_limit_);
   std::lock_guard guard(lock_);
   if (++last_handle_ == 0) ++last_handle_;
   tasks_[last_handle_] = Entry{std::move(task), std::u16string(FieldText(params.task_file_name))};
@@ -62,7 +62,7 @@ int TaskTable::Delete(std::uint32_t handle) {
 }
 
 int TaskTable::DeleteTempFile(const TaskParams& params) {
-  const transfer::TaskRequest request = SpecFromParams(params);
+  const transfer::TaskRequest request = TaskRequestFromParams(params);
   if (!transfer::IsPlainFileName(request.file_name)) return 0;
   const transfer::TaskPaths paths(request);
   std::error_code error;

@@ -2,6 +2,8 @@
 #   nginx_start WORK_DIR SERVED_DIR: starts nginx on a free 127.0.0.1 port; sets NGINX_PORT.
 #     /NAME serves SERVED_DIR/NAME at full speed, /slow/NAME at 40 MB/s per connection. The
 #     access log (WORK_DIR/access.log) has one line per request: "URI STATUS BODY_BYTES RANGE".
+#     With NGINX_OWN_SESSION=1 nginx runs in a session of its own, so that the scheduler shares the
+#     processor between it and its clients as between any two programs (a benchmark wants that).
 #   nginx_stop: ends it.
 
 nginx_write_config() {
@@ -39,7 +41,7 @@ nginx_start() {
   for attempt in $(seq 1 20); do
     port=$((20000 + RANDOM % 30000))
     nginx_write_config "$work" "$served" "$port"
-    /usr/sbin/nginx -c "$work/nginx.conf" -p "$work" -g 'daemon off;' 2>>"$work/start.log" &
+    ${NGINX_OWN_SESSION:+setsid} /usr/sbin/nginx -c "$work/nginx.conf" -p "$work" -g 'daemon off;' 2>>"$work/start.log" &
     NGINX_SHELL_PID=$!
     local wait
     for wait in $(seq 1 20); do

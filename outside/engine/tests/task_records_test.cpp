@@ -23,7 +23,7 @@ TEST(TaskRecordsTest, ReadsTheTextsOfAParameterRecord) {
   engine::PutFieldText(params->save_dir, u"/tmp/澜石");
   engine::PutFieldText(params->task_file_name, u"win7.gho");
   params->resume = 1;
-  const transfer::TaskRequest request = SpecFromParams(*params);
+  const transfer::TaskRequest request = TaskRequestFromParams(*params);
   EXPECT_EQ(request.url, "http://镜像.example/系统.gho?\xF0\x9F\x98\x80");
   EXPECT_EQ(request.save_dir.string(), "/tmp/澜石");  // UTF-8 on Linux
   EXPECT_EQ(request.file_name.string(), "win7.gho");
@@ -36,7 +36,7 @@ TEST(TaskRecordsTest, ReadsAFieldWithoutNulToItsEndAndReplacesLoneSurrogates) {
   params->task_url[0] = u'h';
   params->task_url[1] = char16_t(0xD800);
   params->task_url[2] = u'x';
-  const transfer::TaskRequest request = SpecFromParams(*params);
+  const transfer::TaskRequest request = TaskRequestFromParams(*params);
   EXPECT_EQ(request.file_name.string(), std::string(260, 'a'));
   EXPECT_EQ(request.url, "h\xEF\xBF\xBDx");
 }

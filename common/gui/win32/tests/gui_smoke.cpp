@@ -395,8 +395,8 @@ int main(int argc, char** argv) {
   CheckStillPictureStopsTheAnimation();
   WriteControlProperty(kWindow, "进度条1", Prop::kProgress, std::int64_t{64});
   WriteControlProperty(kWindow, "透明标签1", Prop::kCaption, std::string("64%"));
-  ShowBalloonTip(kWindow, "气球提示框1", "", Gbk("   澜石一键重装系统\r\n\r\n接下来的过程无需您的干预"), 300,
-                 80);
+  ShowBalloonTip(kWindow, "气球提示框1", kNoBalloonTitle,
+                 Gbk("   澜石一键重装系统\r\n\r\n接下来的过程无需您的干预"), 300, 80);
   if (argc > 1) {
     PrintAnimatedBoxPlace();
     std::printf("holding\n");

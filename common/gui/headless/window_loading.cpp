@@ -1,4 +1,4 @@
-#include "common/gui/headless/windows.h"
+#include "common/gui/headless/window_loading.h"
 
 #include <mutex>
 #include <string>
@@ -39,7 +39,7 @@ void BuildAndCreate(std::string_view window, bool modal) {
 
 }  // namespace
 
-void CloseWindow(std::string_view window) {
+void DestroyLoadedWindow(std::string_view window) {
   RuntimeState& runtime = Runtime();
   {
     std::lock_guard<std::mutex> lock(runtime.lock);
@@ -72,7 +72,7 @@ void LoadStartupWindow(std::string_view window) {
     std::lock_guard<std::mutex> lock(runtime.lock);
     runtime.data.start_window = std::string(window);
   }
-  BuildAndCreate(window, false);
+  BuildAndCreate(window, kModeless);
 }
 
 void LoadWindow(std::string_view window, bool modal) {
@@ -90,10 +90,10 @@ void LoadWindow(std::string_view window, bool modal) {
 void UnloadWindow(std::string_view window) {
   KnownWindow(window);
   if (!OnWindowThread()) {
-    SendToWindowThread([name = std::string(window)] { CloseWindow(name); });
+    SendToWindowThread([name = std::string(window)] { DestroyLoadedWindow(name); });
     return;
   }
-  CloseWindow(window);
+  DestroyLoadedWindow(window);
 }
 
 bool IsWindowLoaded(std::string_view window) {
