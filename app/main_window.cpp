@@ -1,14 +1,15 @@
 #include "app/main_window.h"
 
 #include "app/data_folder.h"
-#include "app/image_list_columns.h"
 #include "app/state/program_state.h"
+#include "catalogue/image_list_columns.h"
 #include "common/embedded.h"
 #include "common/gui/runtime.h"
 #include "common/platform/shell.h"
 #include "common/platform/system.h"
 #include "common/text/encoding.h"
 #include "engine/engine_files.h"
+#include "layout_names/MainWindow.h"
 #include "settings.h"
 
 namespace {
@@ -44,21 +45,22 @@ namespace {
 
 void InitMainWindow() {
   ProgramState& state = State();
-  WriteControlProperty(kMainWindow, "标签EX35", Prop::kCaption, Gbk("版本：") + state.app_version);
+  WriteControlProperty(main_window::kWindow, main_window::kVersionLabel, Prop::kCaption,
+                       Gbk("版本：") + state.app_version);
   StartThread(ReleaseEngineFilesThread);
-  SetSelected("图片按钮EX5", false);
-  SetSelected("图片按钮EX2", false);
-  SetSelected("图片按钮EX3", true);
-  SetSelected("图片按钮EX4", false);
+  SetSelected(main_window::kOnlineNavButton, false);
+  SetSelected(main_window::kSiteNavButton, false);
+  SetSelected(main_window::kReinstallNavButton, true);
+  SetSelected(main_window::kToolsNavButton, false);
   state.data_dir = ChooseDataFolder();
   ReadSystemInfo(*state.system_info);
   PrepareRowIcons(*state.row_icons);
-  SetTrayIcon(kMainWindow, EmbeddedFile("pictures/tray.ico"), state.product_name);
+  SetTrayIcon(main_window::kWindow, EmbeddedFile("pictures/tray.ico"), state.product_name);
   InsertImageListColumns();
 }
 
 }  // namespace
 
 void SetSelected(const char* button, bool on) {
-  WriteControlProperty(kMainWindow, button, Prop::kSelected, std::int64_t{on ? 1 : 0});
+  WriteControlProperty(main_window::kWindow, button, Prop::kSelected, std::int64_t{on ? 1 : 0});
 }

@@ -2,8 +2,6 @@
 // the image list's columns, the engine-file thread and the desktop shortcut.
 #pragma once
 
-inline constexpr char kMainWindow[] = "MainWindow";
-
 void OnMainWindowCreated();
 
 // The selected state of one of MainWindow's picture buttons.

@@ -3,9 +3,11 @@
 #include "app/checks/check_pages.h"
 #include "app/checks/hardware_check.h"
 #include "app/main_window.h"
+#include "app/state/main_window_pages.h"
 #include "app/state/program_state.h"
 #include "common/gui/runtime.h"
 #include "common/text/encoding.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -19,35 +21,31 @@ bool BranchMayStart() {
 
 }  // namespace
 
-void ShowPage(int page) {
-  WriteControlProperty(kMainWindow, kPageTab, Prop::kPage, std::int64_t{page});
-}
-
 void OnStartCheckClicked() {
   if (!BranchMayStart()) return;
-  ShowPage(kReinstallCheckPage);
-  ResetCheckPage({kReinstallHardwareLine, kComponentLine, kNetworkLine}, kReinstallNextButton);
+  ShowPage(main_window::kReinstallCheckPage);
+  ResetCheckPage({kReinstallHardwareLine, kComponentLine, kNetworkLine}, main_window::kReinstallNextButton);
   RunReinstallHardwareCheck();
 }
 
 void OnReinstallNavClicked() {
   if (!BranchMayStart()) return;
-  SetSelected("图片按钮EX3", true);
-  SetSelected("图片按钮EX4", false);
-  SetSelected("图片按钮EX5", false);
-  ShowPage(kStartPage);
+  SetSelected(main_window::kReinstallNavButton, true);
+  SetSelected(main_window::kToolsNavButton, false);
+  SetSelected(main_window::kOnlineNavButton, false);
+  ShowPage(main_window::kStartPage);
 }
 
 void OnToolsNavClicked() {
   if (!BranchMayStart()) return;
-  ResetCheckPage({kToolsHardwareLine, kSoftwareLine}, kToolsNextButton);
-  SetSelected("图片按钮EX3", false);
-  SetSelected("图片按钮EX4", true);
-  SetSelected("图片按钮EX5", false);
-  ShowPage(kToolsCheckPage);
+  ResetCheckPage({kToolsHardwareLine, kSoftwareLine}, main_window::kToolsNextButton);
+  SetSelected(main_window::kReinstallNavButton, false);
+  SetSelected(main_window::kToolsNavButton, true);
+  SetSelected(main_window::kOnlineNavButton, false);
+  ShowPage(main_window::kToolsCheckPage);
   RunToolsHardwareCheck();
 }
 
 void OnToolsCheckNextClicked() {
-  ShowPage(kToolsPage);
+  ShowPage(main_window::kToolsPage);
 }

@@ -3,13 +3,7 @@
 // an image downloads and ignore clicks while a check or the pre-install backup runs.
 #pragma once
 
-inline constexpr char kPageTab[] = "选择夹EX1";
-inline constexpr int kStartPage = 1;
-inline constexpr int kToolsPage = 7;
-
 inline constexpr char kDownloadRunningText[] = "正在下载系统，无法操作！";
-
-void ShowPage(int page);
 
 // 图片按钮EX1 of the start page: page 2 and the reinstall branch's checks.
 void OnStartCheckClicked();

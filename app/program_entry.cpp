@@ -1,10 +1,10 @@
 #include "app/program_entry.h"
 
-#include "app/main_window.h"
 #include "app/program_handlers.h"
 #include "app/state/program_state.h"
 #include "common/gui/runtime.h"
 #include "common/platform/dylib.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ int ProgramEntry() {
   RegisterExitRoutine(FreeGlobals);
   StartupRoutine();
   BindProgramHandlers();
-  LoadStartupWindow(kMainWindow);
+  LoadStartupWindow(main_window::kWindow);
   RunMessageLoop();
   return 0;
 }

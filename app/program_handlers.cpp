@@ -8,42 +8,46 @@
 #include "app/tools_page.h"
 #include "app/tray_menu.h"
 #include "catalogue/catalogue_handlers.h"
+#include "common/gui/bind.h"
 #include "common/gui/runtime.h"
 #include "deploy/deploy_handlers.h"
 #include "deploy/deploy_sequence.h"
+#include "layout_names/MainWindow.h"
 #include "userdata/userdata_handlers.h"
 
 namespace {
 
 void OnClick(const char* control, void (*handler)()) {
-  BindEvent(kMainWindow, control, Event::kClicked, [handler](const EventArgs&) { handler(); });
+  Bind(main_window::kWindow, control, Event::kClicked, handler);
 }
 
 void BindMainWindowEvents() {
-  BindEvent(kMainWindow, "", Event::kCreated, [](const EventArgs&) { OnMainWindowCreated(); });
-  BindCloseRequest(kMainWindow, OnMainWindowCloseRequested);
-  BindEvent(kMainWindow, "", Event::kDestroyed, [](const EventArgs&) { OnMainWindowDestroyed(); });
-  BindEvent(kMainWindow, "", Event::kSessionEndRefused, [](const EventArgs&) { ReportRefusedRestart(); });
-  BindEvent(kMainWindow, "", Event::kTray, [](const EventArgs& args) { OnTrayEvent(args.code); });
-  BindEvent(kMainWindow, "窗口EX1", Event::kCaptionButton,
+  Bind(main_window::kWindow, "", Event::kCreated, OnMainWindowCreated);
+  BindCloseRequest(main_window::kWindow, OnMainWindowCloseRequested);
+  Bind(main_window::kWindow, "", Event::kDestroyed, OnMainWindowDestroyed);
+  Bind(main_window::kWindow, "", Event::kSessionEndRefused, ReportRefusedRestart);
+  BindEvent(main_window::kWindow, "", Event::kTray, [](const EventArgs& args) { OnTrayEvent(args.code); });
+  BindEvent(main_window::kWindow, main_window::kSkinFrame, Event::kCaptionButton,
             [](const EventArgs& args) { OnSkinWindowEvent(args.code); });
 }
 
 void BindFrameControls() {
-  OnClick("图片按钮EX3", OnReinstallNavClicked);
-  OnClick("图片按钮EX4", OnToolsNavClicked);
-  for (const char* link : {"图片按钮EX2", "图片按钮EX5", "图片按钮EX13", "标签EX37", "标签EX38"}) {
+  OnClick(main_window::kReinstallNavButton, OnReinstallNavClicked);
+  OnClick(main_window::kToolsNavButton, OnToolsNavClicked);
+  for (const char* link :
+       {main_window::kSiteNavButton, main_window::kOnlineNavButton, main_window::kSiteIconButton,
+        main_window::kShareLink, main_window::kTutorialLink}) {
     OnClick(link, OnSiteLinkClicked);
   }
-  OnClick("显示主界面", OnTrayShowSelected);
-  OnClick("退出程序", OnTrayExitSelected);
+  OnClick(main_window::kTrayShowItem, OnTrayShowSelected);
+  OnClick(main_window::kTrayExitItem, OnTrayExitSelected);
 }
 
 void BindPageControls() {
-  OnClick("图片按钮EX1", OnStartCheckClicked);
-  OnClick("标签EX8", OnDataFolderLabelClicked);
-  OnClick("图片按钮EX8", OnToolsCheckNextClicked);
-  OnClick("图片按钮EX9", OnDataBackupTileClicked);
+  OnClick(main_window::kStartButton, OnStartCheckClicked);
+  OnClick(main_window::kReinstallDataFolderLabel, OnDataFolderLabelClicked);
+  OnClick(main_window::kToolsNextButton, OnToolsCheckNextClicked);
+  OnClick(main_window::kDataBackupTile, OnDataBackupTileClicked);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "app/shutdown.h"
 
-#include "app/main_window.h"
 #include "app/state/program_state.h"
 #include "common/gui/runtime.h"
 #include "common/platform/power.h"
@@ -8,12 +7,10 @@
 #include "common/text/encoding.h"
 #include "common/wait_pumping.h"
 #include "engine/download_engine.h"
+#include "layout_names/MainWindow.h"
 #include "userdata/copy_in_hand.h"
 
 namespace {
-
-// The download's progress poll, which queries the engine.
-constexpr char kDownloadPollTimer[] = "时钟1";
 
 bool AskToClose(const char* question) {
   return ShowMessageBox(Gbk(question), kButtonsOkCancel, Gbk(kCloseQuestionCaption)) == kAnswerOk;
@@ -22,7 +19,7 @@ bool AskToClose(const char* question) {
 // The window takes no more input: the destroy steps dispatch events for a second.
 void BeginEnding() {
   State().ending = true;
-  WriteControlProperty(kMainWindow, "", Prop::kDisabled, std::int64_t{1});
+  WriteControlProperty(main_window::kWindow, "", Prop::kDisabled, std::int64_t{1});
 }
 
 }  // namespace
@@ -44,8 +41,9 @@ void OnMainWindowDestroyed() {
   state.destroy_steps_started = true;
   WaitForCopyInHand();
   // First, so that nothing queries the engine once it has been shut down.
-  WriteControlProperty(kMainWindow, kDownloadPollTimer, Prop::kTimerPeriod, kTimerStopped);
-  RemoveTrayIcon(kMainWindow);
+  WriteControlProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod,
+                       kTimerStopped);
+  RemoveTrayIcon(main_window::kWindow);
   state.engine->ForceStopTask(state.current_task);
   state.engine->UnInit();
   WaitPumpingMessages(1000);

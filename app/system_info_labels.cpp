@@ -1,6 +1,5 @@
 #include "app/system_info_labels.h"
 
-#include "app/main_window.h"
 #include "app/state/program_state.h"
 #include "common/gui/runtime.h"
 #include "common/os_bitness.h"
@@ -8,6 +7,7 @@
 #include "common/platform/shell.h"
 #include "common/text/encoding.h"
 #include "deploy/drive_numbers.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -22,11 +22,16 @@ struct SystemInfoLabels {
   const char* data_folder;
 };
 
-constexpr SystemInfoLabels kReinstallLabels{"标签EX4", "标签EX6", "标签EX5", "标签EX7", "标签EX8"};
-constexpr SystemInfoLabels kToolsLabels{"标签EX30", "标签EX31", "标签EX32", "标签EX33", "标签EX34"};
+constexpr SystemInfoLabels kReinstallLabels{
+    main_window::kReinstallProductLabel, main_window::kReinstallLanguageLabel,
+    main_window::kReinstallSystemDriveLabel, main_window::kReinstallFileSystemLabel,
+    main_window::kReinstallDataFolderLabel};
+constexpr SystemInfoLabels kToolsLabels{
+    main_window::kToolsProductLabel, main_window::kToolsLanguageLabel, main_window::kToolsSystemDriveLabel,
+    main_window::kToolsFileSystemLabel, main_window::kToolsDataFolderLabel};
 
 void SetLabel(const char* label, const std::string& text) {
-  WriteControlProperty(kMainWindow, label, Prop::kCaption, text);
+  WriteControlProperty(main_window::kWindow, label, Prop::kCaption, text);
 }
 
 void FillSystemInfo(const SystemInfoLabels& labels) {

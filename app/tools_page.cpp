@@ -1,8 +1,8 @@
 #include "app/tools_page.h"
 
 #include "common/gui/runtime.h"
-#include "userdata/copy_instances.h"
+#include "layout_names/DataBackupWindow.h"
 
 void OnDataBackupTileClicked() {
-  LoadWindow(kDataBackupWindow, kModal);
+  LoadWindow(data_backup_window::kWindow, kModal);
 }

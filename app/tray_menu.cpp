@@ -1,7 +1,7 @@
 #include "app/tray_menu.h"
 
-#include "app/main_window.h"
 #include "common/gui/runtime.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -9,27 +9,27 @@ constexpr int kPositionCentred = 1;
 constexpr int kPositionMinimised = 2;
 
 void SetWindowShown(bool visible, int position_state) {
-  WriteControlProperty(kMainWindow, "", Prop::kVisible, std::int64_t{visible ? 1 : 0});
-  WriteControlProperty(kMainWindow, "", Prop::kPositionState, std::int64_t{position_state});
+  WriteControlProperty(main_window::kWindow, "", Prop::kVisible, std::int64_t{visible ? 1 : 0});
+  WriteControlProperty(main_window::kWindow, "", Prop::kPositionState, std::int64_t{position_state});
 }
 
 }  // namespace
 
 void OnSkinWindowEvent(int button) {
   if (button != kMinimiseButton) return;
-  if (TrayIconPresent(kMainWindow)) {
+  if (TrayIconPresent(main_window::kWindow)) {
     SetWindowShown(false, kPositionMinimised);
     return;
   }
   // Nothing would bring a hidden window back: it is minimised to the taskbar instead.
-  WriteControlProperty(kMainWindow, "", Prop::kPositionState, std::int64_t{kPositionMinimised});
+  WriteControlProperty(main_window::kWindow, "", Prop::kPositionState, std::int64_t{kPositionMinimised});
 }
 
 void OnTrayEvent(int code) {
   switch (code) {
     case kTrayLeftUp:
     case kTrayLeftDoubleClick: OnTrayShowSelected(); break;
-    case kTrayRightUp: PopupMenu(kMainWindow, kTrayMenu); break;
+    case kTrayRightUp: PopupMenu(main_window::kWindow, main_window::kTrayMenu); break;
     default: break;
   }
 }

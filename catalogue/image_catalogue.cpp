@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <mutex>
 
-#include "app/main_window.h"
 #include "app/state/program_state.h"
 #include "catalogue/http_request.h"
 #include "catalogue/image_keys.h"
@@ -15,6 +14,7 @@
 #include "common/platform/ini.h"
 #include "common/text/encoding.h"
 #include "common/text/gbk_text.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -82,8 +82,8 @@ std::vector<std::string> ChooseCatalogue(const std::string& backup_file, const s
 // The error line and the scroll hint share the line under the list: the error takes the hint's
 // place, so the two texts are never drawn over each other.
 void ShowErrorLine() {
-  WriteControlProperty(kMainWindow, "标签EX39", Prop::kVisible, std::int64_t{0});
-  WriteControlProperty(kMainWindow, "标签EX15", Prop::kCaption,
+  WriteControlProperty(main_window::kWindow, main_window::kScrollHintLabel, Prop::kVisible, std::int64_t{0});
+  WriteControlProperty(main_window::kWindow, main_window::kListStatusLabel, Prop::kCaption,
                        Gbk("获取系统列表失败！刷新或者重启软件重试！"));
 }
 
@@ -99,7 +99,7 @@ void LoadOnce() {
     return;
   }
   // The old rows go before the keys change, so no row is ever without its key.
-  ListDeleteAllRows(kMainWindow, kImageList);
+  ListDeleteAllRows(main_window::kWindow, main_window::kImageList);
   ReplaceImageKeys(keys);
   FillImageList(keys, catalogue_file);
 }

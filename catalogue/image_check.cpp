@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/main_window.h"
 #include "app/state/program_state.h"
 #include "common/gui/runtime.h"
 #include "common/platform/files.h"
@@ -11,13 +10,13 @@
 #include "common/sha256.h"
 #include "common/text/encoding.h"
 #include "common/text/gbk_text.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
 constexpr std::size_t kReadChunk = 1 << 20;
 constexpr std::size_t kDigestLength = 64;
 // The download page's percentage, which says that the image is being checked meanwhile.
-constexpr char kPercentLabel[] = "标签EX26";
 
 // 64 hexadecimal digits; any other value names no digest and is not checked against.
 bool IsDigestText(const std::string& text) {
@@ -30,14 +29,17 @@ bool IsDigestText(const std::string& text) {
 // large image keeps the window answering while the page says that it is being checked; the
 // percentage comes back afterwards.
 std::optional<std::string> FileDigestText(const std::string& path) {
-  const std::string percent = ReadTextProperty(kMainWindow, kPercentLabel, Prop::kCaption);
-  WriteControlProperty(kMainWindow, kPercentLabel, Prop::kCaption, Gbk("正在校验…"));
+  const std::string percent =
+      ReadTextProperty(main_window::kWindow, main_window::kDownloadPercentLabel, Prop::kCaption);
+  WriteControlProperty(main_window::kWindow, main_window::kDownloadPercentLabel, Prop::kCaption,
+                       Gbk("正在校验…"));
   Sha256Stream stream;
   const bool read = FileReadChunks(path, kReadChunk, [&stream](std::string_view chunk) {
     stream.Add(chunk);
     ProcessPendingEvents();
   });
-  if (IsWindowLoaded(kMainWindow)) WriteControlProperty(kMainWindow, kPercentLabel, Prop::kCaption, percent);
+  if (IsWindowLoaded(main_window::kWindow))
+    WriteControlProperty(main_window::kWindow, main_window::kDownloadPercentLabel, Prop::kCaption, percent);
   if (!read) return std::nullopt;
   return Sha256Hex(stream.Finish());
 }
@@ -57,7 +59,7 @@ bool ImageFileMatchesCatalogue(const std::string& key, const std::string& path) 
   if (!IsDigestText(expected)) return true;
   const std::optional<std::string> digest = DigestWhileBusy(path);
   // MainWindow closed while the file was hashed: the program ends; nothing is deleted.
-  if (!IsWindowLoaded(kMainWindow)) return false;
+  if (!IsWindowLoaded(main_window::kWindow)) return false;
   if (digest && CompareText(*digest, expected, kIgnoreCase) == 0) return true;
   FileDelete(path);
   ShowMessageBox(Gbk("系统镜像校验失败，文件已删除！请重新下载。"));

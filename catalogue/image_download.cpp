@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/main_window.h"
+#include "app/state/main_window_pages.h"
 #include "app/state/program_state.h"
 #include "catalogue/download_watch.h"
 #include "catalogue/image_check.h"
@@ -15,17 +15,14 @@
 #include "common/text/encoding.h"
 #include "common/text/gbk_text.h"
 #include "common/wait_pumping.h"
-#include "deploy/restart_countdown_window.h"
 #include "engine/download_engine.h"
+#include "layout_names/MainWindow.h"
+#include "layout_names/RestartCountdownWindow.h"
 
 namespace {
 
 constexpr int kButtonColumn = 4;
-constexpr int kImageListPage = 4;
-constexpr int kDownloadPage = 5;
 constexpr std::int64_t kPollPeriodMs = 1000;
-constexpr char kPollTimer[] = "时钟1";
-constexpr char kProgressBar[] = "进度条EX5";
 
 // The poll's view of the running download and how it ended; window thread only.
 DownloadWatch poll_watch;
@@ -33,7 +30,7 @@ DownloadEnd poll_end = DownloadEnd::kNone;
 std::string poll_error_text;
 
 void SetCaption(const char* label, const std::string& text) {
-  WriteControlProperty(kMainWindow, label, Prop::kCaption, text);
+  WriteControlProperty(main_window::kWindow, label, Prop::kCaption, text);
 }
 
 std::string CatalogueValue(const std::string& key, const char* name) {
@@ -41,18 +38,19 @@ std::string CatalogueValue(const std::string& key, const char* name) {
 }
 
 void ShowBalloon() {
-  const std::int64_t x = ReadIntProperty(kMainWindow, "", Prop::kLeft) + 835;
-  const std::int64_t y = ReadIntProperty(kMainWindow, "", Prop::kTop) + 25;
+  const std::int64_t x = ReadIntProperty(main_window::kWindow, "", Prop::kLeft) + 835;
+  const std::int64_t y = ReadIntProperty(main_window::kWindow, "", Prop::kTop) + 25;
   const std::string text =
       "   " + State().product_name +
       Gbk("\r\n\r\n接下来的过程无需您的干预\r\n下载完成后会自动重启和安装\r\n您可以点击最小化到后台运行");
-  ShowBalloonTip(kMainWindow, "气球提示框4", kNoBalloonTitle, text, static_cast<int>(x), static_cast<int>(y));
+  ShowBalloonTip(main_window::kWindow, main_window::kDownloadBalloon, kNoBalloonTitle, text,
+                 static_cast<int>(x), static_cast<int>(y));
 }
 
 // The download is off: the branch buttons answer again and the list offers the images.
 void ReturnToImageList() {
   State().busy_state = kIdle;
-  WriteControlProperty(kMainWindow, "选择夹EX1", Prop::kPage, std::int64_t{kImageListPage});
+  ShowPage(main_window::kImageListPage);
 }
 
 // Starts the engine's task; false (after telling the user) when there is nothing to download
@@ -80,7 +78,8 @@ void StartPoll() {
   poll_watch = DownloadWatch();
   poll_end = DownloadEnd::kNone;
   poll_error_text.clear();
-  WriteControlProperty(kMainWindow, kPollTimer, Prop::kTimerPeriod, kPollPeriodMs);
+  WriteControlProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod,
+                       kPollPeriodMs);
 }
 
 // A download that ended without the image: a stalled task is stopped, the user is told what
@@ -96,14 +95,17 @@ void StopPollAtTheEnd(const TaskInfoOutputs& info) {
   poll_end = poll_watch.Look(info);
   if (poll_end == DownloadEnd::kNone) return;
   poll_error_text = info.error_text;
-  WriteControlProperty(kMainWindow, kPollTimer, Prop::kTimerPeriod, kTimerStopped);
+  WriteControlProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod,
+                       kTimerStopped);
 }
 
 // Waits while the poll runs; false when MainWindow has gone meanwhile (the program ends).
 bool WaitForPollToStop() {
   while (true) {
-    if (!IsWindowLoaded(kMainWindow)) return false;
-    if (ReadIntProperty(kMainWindow, kPollTimer, Prop::kTimerPeriod) != kPollPeriodMs) return true;
+    if (!IsWindowLoaded(main_window::kWindow)) return false;
+    if (ReadIntProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod) !=
+        kPollPeriodMs)
+      return true;
     WaitPumpingMessages(100);
   }
 }
@@ -116,7 +118,7 @@ double ShownPercent(double percent) {
 // Opens the countdown once the image file has passed its check.
 void HandOverToCountdown(const std::string& key, const std::string& path) {
   if (!ImageFileMatchesCatalogue(key, path)) return;
-  LoadWindow(kRestartCountdownWindow, kModal);
+  LoadWindow(restart_countdown_window::kWindow, kModal);
 }
 
 }  // namespace
@@ -126,18 +128,18 @@ void OnImageListButtonClicked(int row, int column) {
   const std::optional<std::string> key = ImageKeyAt(row);
   if (!key) return;
   State().selected_key = *key;
-  WriteControlProperty(kMainWindow, "选择夹EX1", Prop::kPage, std::int64_t{kDownloadPage});
+  ShowPage(main_window::kDownloadPage);
   StartImageDownload();
 }
 
 void StartImageDownload() {
   ShowBalloon();
   const std::string key = State().selected_key;
-  SetCaption("标签EX17", CatalogueValue(key, "name"));
+  SetCaption(main_window::kDownloadNameLabel, CatalogueValue(key, "name"));
   const std::string path = State().data_dir + "\\" + key + ".gho";
-  SetCaption("标签EX19", path);
+  SetCaption(main_window::kDownloadPathLabel, path);
   if (FileExists(path)) {
-    WriteControlProperty(kMainWindow, kProgressBar, Prop::kProgress, std::int64_t{100});
+    WriteControlProperty(main_window::kWindow, main_window::kDownloadBar, Prop::kProgress, std::int64_t{100});
     HandOverToCountdown(key, path);
     return;
   }
@@ -158,11 +160,12 @@ void StartImageDownload() {
 void OnDownloadPollTimer() {
   TaskInfoOutputs info;
   State().engine->QueryTaskInfo(State().current_task, info);
-  SetCaption("标签EX21", info.total_text);
-  SetCaption("标签EX22", info.speed_text);
-  SetCaption("标签EX24", info.downloaded_text);
+  SetCaption(main_window::kDownloadSizeLabel, info.total_text);
+  SetCaption(main_window::kDownloadSpeedLabel, info.speed_text);
+  SetCaption(main_window::kDownloadedLabel, info.downloaded_text);
   const double percent = ShownPercent(info.percent);
-  SetCaption("标签EX26", FormatNumber(percent, 2) + "%");
-  WriteControlProperty(kMainWindow, kProgressBar, Prop::kProgress, static_cast<std::int64_t>(percent));
+  SetCaption(main_window::kDownloadPercentLabel, FormatNumber(percent, 2) + "%");
+  WriteControlProperty(main_window::kWindow, main_window::kDownloadBar, Prop::kProgress,
+                       static_cast<std::int64_t>(percent));
   StopPollAtTheEnd(info);
 }

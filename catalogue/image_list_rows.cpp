@@ -1,12 +1,12 @@
 #include "catalogue/image_list_rows.h"
 
-#include "app/main_window.h"
 #include "app/state/program_state.h"
 #include "common/gui/runtime.h"
 #include "common/gui/super_list.h"
 #include "common/platform/ini.h"
 #include "common/text/encoding.h"
 #include "common/wait_pumping.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -17,28 +17,28 @@ void Wait() {
 }
 
 void SetRowPicture(int row) {
-  ListSetCellPicture(kMainWindow, kImageList, row, 1, *State().row_icons, kRowPicture);
+  ListSetCellPicture(main_window::kWindow, main_window::kImageList, row, 1, *State().row_icons, kRowPicture);
   Wait();
 }
 
 void FillRow(int row, const std::string& key, const std::string& catalogue_file) {
   auto value = [&](const char* name) { return ReadIniValue(catalogue_file, key, name); };
-  ListAddRow(kMainWindow, kImageList);
+  ListAddRow(main_window::kWindow, main_window::kImageList);
   Wait();
   SetRowPicture(row);
   SetRowPicture(row);
-  ListSetCellExtra(kMainWindow, kImageList, row, 2, value("Reference"));
+  ListSetCellExtra(main_window::kWindow, main_window::kImageList, row, 2, value("Reference"));
   Wait();
-  ListSetCellTitle(kMainWindow, kImageList, row, 2, value("name"));
+  ListSetCellTitle(main_window::kWindow, main_window::kImageList, row, 2, value("name"));
   Wait();
-  ListSetCellTitle(kMainWindow, kImageList, row, 3, value("Date"));
+  ListSetCellTitle(main_window::kWindow, main_window::kImageList, row, 3, value("Date"));
   Wait();
-  ListSetCellExtra(kMainWindow, kImageList, row, 3, value("Volume"));
+  ListSetCellExtra(main_window::kWindow, main_window::kImageList, row, 3, value("Volume"));
   Wait();
-  ListSetCellTitle(kMainWindow, kImageList, row, 4, Gbk("安装此系统"));
+  ListSetCellTitle(main_window::kWindow, main_window::kImageList, row, 4, Gbk("安装此系统"));
   ProcessPendingEvents();
   Wait();
-  ListRefresh(kMainWindow, kImageList);
+  ListRefresh(main_window::kWindow, main_window::kImageList);
   ProcessPendingEvents();
 }
 

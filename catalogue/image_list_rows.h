@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-inline constexpr char kImageList[] = "超级列表框EX1";
-
 // Appends one row per key to the emptied list, with the row picture, the name and reference,
 // the date and volume read from the catalogue file and the "安装此系统" button.
 void FillImageList(const std::vector<std::string>& keys, const std::string& catalogue_file);

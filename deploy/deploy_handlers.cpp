@@ -1,33 +1,37 @@
 #include "deploy/deploy_handlers.h"
 
+#include "common/gui/bind.h"
 #include "common/gui/runtime.h"
 #include "deploy/restart_countdown_window.h"
 #include "deploy/system_backup_window.h"
 #include "deploy/system_restore_window.h"
-
-namespace {
-
-void Bind(const char* window, const char* control, Event event, void (*handler)()) {
-  BindEvent(window, control, event, [handler](const EventArgs&) { handler(); });
-}
-
-}  // namespace
+#include "layout_names/MainWindow.h"
+#include "layout_names/RestartCountdownWindow.h"
+#include "layout_names/SystemBackupWindow.h"
+#include "layout_names/SystemRestoreWindow.h"
 
 void BindDeployHandlers() {
-  Bind("MainWindow", "图片按钮EX11", Event::kClicked, OnSystemBackupTileClicked);
-  Bind("MainWindow", "图片按钮EX12", Event::kClicked, OnSystemRestoreTileClicked);
+  Bind(main_window::kWindow, main_window::kSystemBackupTile, Event::kClicked, OnSystemBackupTileClicked);
+  Bind(main_window::kWindow, main_window::kSystemRestoreTile, Event::kClicked, OnSystemRestoreTileClicked);
 
-  Bind(kRestartCountdownWindow, "", Event::kCreated, OnRestartWindowCreated);
-  Bind(kRestartCountdownWindow, "时钟1", Event::kTimerTick, OnCountdownTick);
-  Bind(kRestartCountdownWindow, "按钮1", Event::kClicked, OnInstallNowClicked);
-  Bind(kRestartCountdownWindow, "按钮2", Event::kClicked, OnCancelReinstallClicked);
-  BindCloseRequest(kRestartCountdownWindow, OnCountdownCloseRequested);
+  Bind(restart_countdown_window::kWindow, "", Event::kCreated, OnRestartWindowCreated);
+  Bind(restart_countdown_window::kWindow, restart_countdown_window::kCountdownTimer, Event::kTimerTick,
+       OnCountdownTick);
+  Bind(restart_countdown_window::kWindow, restart_countdown_window::kInstallNowButton, Event::kClicked,
+       OnInstallNowClicked);
+  Bind(restart_countdown_window::kWindow, restart_countdown_window::kCancelButton, Event::kClicked,
+       OnCancelReinstallClicked);
+  BindCloseRequest(restart_countdown_window::kWindow, OnCountdownCloseRequested);
 
-  Bind(kSystemBackupWindow, "", Event::kCreated, OnSystemBackupWindowCreated);
-  Bind(kSystemBackupWindow, "按钮1", Event::kClicked, OnSystemBackupConfirmClicked);
-  Bind(kSystemBackupWindow, "按钮2", Event::kClicked, OnSystemBackupCancelClicked);
+  Bind(system_backup_window::kWindow, "", Event::kCreated, OnSystemBackupWindowCreated);
+  Bind(system_backup_window::kWindow, system_backup_window::kConfirmButton, Event::kClicked,
+       OnSystemBackupConfirmClicked);
+  Bind(system_backup_window::kWindow, system_backup_window::kCancelButton, Event::kClicked,
+       OnSystemBackupCancelClicked);
 
-  Bind(kSystemRestoreWindow, "", Event::kCreated, OnSystemRestoreWindowCreated);
-  Bind(kSystemRestoreWindow, "按钮1", Event::kClicked, OnRestoreBrowseClicked);
-  Bind(kSystemRestoreWindow, "按钮2", Event::kClicked, OnRestoreNowClicked);
+  Bind(system_restore_window::kWindow, "", Event::kCreated, OnSystemRestoreWindowCreated);
+  Bind(system_restore_window::kWindow, system_restore_window::kBrowseButton, Event::kClicked,
+       OnRestoreBrowseClicked);
+  Bind(system_restore_window::kWindow, system_restore_window::kRestoreButton, Event::kClicked,
+       OnRestoreNowClicked);
 }

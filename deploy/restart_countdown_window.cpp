@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
+#include "app/state/main_window_pages.h"
 #include "app/state/program_state.h"
 #include "common/gui/runtime.h"
 #include "common/text/encoding.h"
 #include "common/text/gbk_text.h"
 #include "deploy/deploy_sequence.h"
+#include "layout_names/MainWindow.h"
+#include "layout_names/RestartCountdownWindow.h"
 
 namespace {
 
-constexpr char kTimer[] = "时钟1";
-constexpr char kInstallNowButton[] = "按钮1";
-constexpr char kCancelButton[] = "按钮2";
 constexpr std::int32_t kCountdownSeconds = 30;
 // 标签1's notice: three lines, the word 界面 split across the first line break.
 constexpr char kNotice[] =
@@ -23,11 +23,13 @@ constexpr char kNotice[] =
 bool boot_entry_in_place = false;
 
 void SetTimerPeriod(std::int64_t period_ms) {
-  WriteControlProperty(kRestartCountdownWindow, kTimer, Prop::kTimerPeriod, period_ms);
+  WriteControlProperty(restart_countdown_window::kWindow, restart_countdown_window::kCountdownTimer,
+                       Prop::kTimerPeriod, period_ms);
 }
 
 void SetButtonDisabled(const char* button, bool disabled) {
-  WriteControlProperty(kRestartCountdownWindow, button, Prop::kDisabled, std::int64_t{disabled ? 1 : 0});
+  WriteControlProperty(restart_countdown_window::kWindow, button, Prop::kDisabled,
+                       std::int64_t{disabled ? 1 : 0});
 }
 
 // The count stops for good. While the deploy runs neither button takes a click; afterwards
@@ -35,11 +37,11 @@ void SetButtonDisabled(const char* button, bool disabled) {
 void RunCountdownDeploy() {
   if (DeployRunning()) return;
   SetTimerPeriod(kTimerStopped);
-  SetButtonDisabled(kInstallNowButton, true);
-  SetButtonDisabled(kCancelButton, true);
+  SetButtonDisabled(restart_countdown_window::kInstallNowButton, true);
+  SetButtonDisabled(restart_countdown_window::kCancelButton, true);
   boot_entry_in_place = DeployAndReboot() || boot_entry_in_place;
-  SetButtonDisabled(kInstallNowButton, false);
-  SetButtonDisabled(kCancelButton, boot_entry_in_place);
+  SetButtonDisabled(restart_countdown_window::kInstallNowButton, false);
+  SetButtonDisabled(restart_countdown_window::kCancelButton, boot_entry_in_place);
 }
 
 // What "取消" and the frame's close share: refused (false) once the deploy has begun; otherwise
@@ -51,13 +53,14 @@ bool StopForCancel() {
 }
 
 void ShowStartPage() {
-  WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{1});
+  ShowPage(main_window::kStartPage);
 }
 
 }  // namespace
 
 void OnRestartWindowCreated() {
-  WriteControlProperty(kRestartCountdownWindow, "标签1", Prop::kCaption, Gbk(kNotice));
+  WriteControlProperty(restart_countdown_window::kWindow, restart_countdown_window::kNoticeLabel,
+                       Prop::kCaption, Gbk(kNotice));
   boot_entry_in_place = false;
   State().restart_countdown = kCountdownSeconds;
   SetTimerPeriod(1000);
@@ -67,8 +70,8 @@ void OnCountdownTick() {
   // A tick that fell due while the deploy dispatched events.
   if (DeployRunning()) return;
   std::int32_t& seconds_left = State().restart_countdown;
-  WriteControlProperty(kRestartCountdownWindow, kInstallNowButton, Prop::kCaption,
-                       Gbk("立即重装") + ToText(seconds_left) + "S");
+  WriteControlProperty(restart_countdown_window::kWindow, restart_countdown_window::kInstallNowButton,
+                       Prop::kCaption, Gbk("立即重装") + ToText(seconds_left) + "S");
   if (seconds_left == 0) RunCountdownDeploy();
   seconds_left -= 1;
 }
@@ -79,7 +82,7 @@ void OnInstallNowClicked() {
 
 void OnCancelReinstallClicked() {
   if (!StopForCancel()) return;
-  UnloadWindow(kRestartCountdownWindow);
+  UnloadWindow(restart_countdown_window::kWindow);
   ShowStartPage();
 }
 

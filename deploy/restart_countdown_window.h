@@ -1,9 +1,7 @@
 // RestartCountdownWindow: announces the restart, counts 30 seconds on its button and then runs
-// the reinstall deploy. The image download opens it with LoadWindow(kRestartCountdownWindow,
-// true) once the chosen image is in the data folder.
+// the reinstall deploy. The image download opens it (restart_countdown_window::kWindow) once the
+// chosen image is in the data folder.
 #pragma once
-
-inline constexpr char kRestartCountdownWindow[] = "RestartCountdownWindow";
 
 // The window's created event: shows the notice; the count starts at 30, one tick a second.
 void OnRestartWindowCreated();

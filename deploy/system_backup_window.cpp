@@ -8,9 +8,10 @@
 #include "common/text/gbk_text.h"
 #include "deploy/deploy_sequence.h"
 #include "deploy/drive_numbers.h"
+#include "layout_names/SystemBackupWindow.h"
 
 void OnSystemBackupTileClicked() {
-  LoadWindow(kSystemBackupWindow, kModal);
+  LoadWindow(system_backup_window::kWindow, kModal);
 }
 
 void OnSystemBackupWindowCreated() {
@@ -19,7 +20,8 @@ void OnSystemBackupWindowCreated() {
   const std::string text = Gbk("即将把C盘（") + ToText(GhostDiskNumber(root)) + ":" +
                            ToText(DrivePartitionNumber(root)) + Gbk("）系统备份到") + State().data_dir +
                            "\\8888.gho";
-  WriteControlProperty(kSystemBackupWindow, "标签1", Prop::kCaption, text);
+  WriteControlProperty(system_backup_window::kWindow, system_backup_window::kTargetLabel, Prop::kCaption,
+                       text);
 }
 
 void OnSystemBackupConfirmClicked() {
@@ -27,5 +29,5 @@ void OnSystemBackupConfirmClicked() {
 }
 
 void OnSystemBackupCancelClicked() {
-  UnloadWindow(kSystemBackupWindow);
+  UnloadWindow(system_backup_window::kWindow);
 }

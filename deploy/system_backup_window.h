@@ -2,8 +2,6 @@
 // "确定", runs the backup deploy. Opened modally from the tools page.
 #pragma once
 
-inline constexpr char kSystemBackupWindow[] = "SystemBackupWindow";
-
 // 图片按钮EX11 of MainWindow's tools page: opens the window modally.
 void OnSystemBackupTileClicked();
 // The window's created event: fills 标签1 with the source partition and the target file.

@@ -8,26 +8,26 @@
 #include "common/platform/files.h"
 #include "common/text/encoding.h"
 #include "deploy/deploy_sequence.h"
+#include "layout_names/SystemRestoreWindow.h"
 
 namespace {
 
-constexpr char kPathEdit[] = "编辑框1";
-constexpr char kRestoreButton[] = "按钮2";
-constexpr char kFileDialog[] = "通用对话框1";
 constexpr std::int64_t kRed = 255;
 
 void SetRestoreButtonDisabled(bool disabled) {
-  WriteControlProperty(kSystemRestoreWindow, kRestoreButton, Prop::kDisabled, std::int64_t{disabled ? 1 : 0});
+  WriteControlProperty(system_restore_window::kWindow, system_restore_window::kRestoreButton, Prop::kDisabled,
+                       std::int64_t{disabled ? 1 : 0});
 }
 
 void SetPathText(const std::string& text) {
-  WriteControlProperty(kSystemRestoreWindow, kPathEdit, Prop::kCaption, text);
+  WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit, Prop::kCaption,
+                       text);
 }
 
 }  // namespace
 
 void OnSystemRestoreTileClicked() {
-  LoadWindow(kSystemRestoreWindow, kModal);
+  LoadWindow(system_restore_window::kWindow, kModal);
 }
 
 void OnSystemRestoreWindowCreated() {
@@ -36,16 +36,19 @@ void OnSystemRestoreWindowCreated() {
     SetPathText(backup_image);
     return;
   }
-  WriteControlProperty(kSystemRestoreWindow, kPathEdit, Prop::kTextColor, kRed);
+  WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit, Prop::kTextColor,
+                       kRed);
   SetRestoreButtonDisabled(true);
   SetPathText(Gbk("未发现备份系统，请备份系统后使用！"));
 }
 
 void OnRestoreBrowseClicked() {
-  WriteControlProperty(kSystemRestoreWindow, kFileDialog, Prop::kInitialFolder, State().data_dir);
-  OpenCommonDialog(kSystemRestoreWindow, kFileDialog);
+  WriteControlProperty(system_restore_window::kWindow, system_restore_window::kFileDialog,
+                       Prop::kInitialFolder, State().data_dir);
+  OpenCommonDialog(system_restore_window::kWindow, system_restore_window::kFileDialog);
   // The dialog keeps the last confirmed file across openings and through a cancel.
-  const std::string chosen = ReadTextProperty(kSystemRestoreWindow, kFileDialog, Prop::kFileName);
+  const std::string chosen =
+      ReadTextProperty(system_restore_window::kWindow, system_restore_window::kFileDialog, Prop::kFileName);
   if (chosen.empty()) {
     SetRestoreButtonDisabled(true);
     return;
@@ -55,6 +58,7 @@ void OnRestoreBrowseClicked() {
 }
 
 void OnRestoreNowClicked() {
-  const std::string path = ReadTextProperty(kSystemRestoreWindow, kPathEdit, Prop::kCaption);
+  const std::string path =
+      ReadTextProperty(system_restore_window::kWindow, system_restore_window::kPathEdit, Prop::kCaption);
   if (!path.empty()) DeploySystemRestore(path);
 }

@@ -3,8 +3,6 @@
 // tools page.
 #pragma once
 
-inline constexpr char kSystemRestoreWindow[] = "SystemRestoreWindow";
-
 // 图片按钮EX12 of MainWindow's tools page: opens the window modally.
 void OnSystemRestoreTileClicked();
 // The window's created event: proposes data_dir\8888.gho, or says in red that there is none

@@ -1,13 +1,38 @@
 #include "userdata/copy_instances.h"
 
+#include <string_view>
+
 #include "app/state/program_state.h"
 #include "common/text/encoding.h"
+#include "layout_names/DataBackupWindow.h"
+#include "layout_names/DataRestoreWindow.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
-// The two data windows share their controls' names.
+// The two data windows give their controls the same names: the backup window's stand for both.
+namespace data_window = data_backup_window;
+
+constexpr bool SameName(std::string_view backup, std::string_view restore) {
+  return backup == restore;
+}
+
+static_assert(SameName(data_window::kDocumentsBox, data_restore_window::kDocumentsBox) &&
+              SameName(data_window::kFavoritesBox, data_restore_window::kFavoritesBox) &&
+              SameName(data_window::kDesktopBox, data_restore_window::kDesktopBox) &&
+              SameName(data_window::kStatusLabel, data_restore_window::kStatusLabel) &&
+              SameName(data_window::kBar, data_restore_window::kBar) &&
+              SameName(data_window::kPercentLabel, data_restore_window::kPercentLabel) &&
+              SameName(data_window::kStartButton, data_restore_window::kStartButton));
+
 CopyInstance DataWindowCopy(const char* window, CopyDirection direction, WorkerFileList list) {
-  return {window, {"选择框1", "选择框2", "选择框3"}, "透明标签2", "进度条1", "透明标签1", "按钮1", direction,
+  return {window,
+          {data_window::kDocumentsBox, data_window::kFavoritesBox, data_window::kDesktopBox},
+          data_window::kStatusLabel,
+          data_window::kBar,
+          data_window::kPercentLabel,
+          data_window::kStartButton,
+          direction,
           list};
 }
 
@@ -24,26 +49,28 @@ std::atomic<bool>& CopyInstance::running() const {
 }
 
 const CopyInstance& PreinstallPageCopy() {
-  static const CopyInstance instance{"MainWindow",
-                                     {"选择框EX1", "选择框EX2", "选择框EX3"},
-                                     "标签EX13",
-                                     "进度条EX4",
-                                     "标签EX14",
-                                     "图片按钮EX7",
-                                     CopyDirection::kBackup,
-                                     WorkerFileList::kPage};
+  namespace page = main_window;
+  static const CopyInstance instance{
+      page::kWindow,
+      {page::kPreinstallDocumentsBox, page::kPreinstallFavoritesBox, page::kPreinstallDesktopBox},
+      page::kPreinstallStatusLabel,
+      page::kPreinstallBar,
+      page::kPreinstallPercentLabel,
+      page::kPreinstallStartButton,
+      CopyDirection::kBackup,
+      WorkerFileList::kPage};
   return instance;
 }
 
 const CopyInstance& DataBackupCopy() {
   static const CopyInstance instance =
-      DataWindowCopy(kDataBackupWindow, CopyDirection::kBackup, WorkerFileList::kBackup);
+      DataWindowCopy(data_backup_window::kWindow, CopyDirection::kBackup, WorkerFileList::kBackup);
   return instance;
 }
 
 const CopyInstance& DataRestoreCopy() {
   static const CopyInstance instance =
-      DataWindowCopy(kDataRestoreWindow, CopyDirection::kRestore, WorkerFileList::kRestore);
+      DataWindowCopy(data_restore_window::kWindow, CopyDirection::kRestore, WorkerFileList::kRestore);
   return instance;
 }
 

@@ -9,9 +9,6 @@
 
 #include "userdata/backup_tree.h"
 
-inline constexpr char kDataBackupWindow[] = "DataBackupWindow";
-inline constexpr char kDataRestoreWindow[] = "DataRestoreWindow";
-
 enum class CopyDirection { kBackup, kRestore };          // user folder to tree, or back
 enum class WorkerFileList { kPage, kBackup, kRestore };  // page_backup_files, backup_files, restore_files
 

@@ -2,12 +2,13 @@
 
 #include "common/gui/runtime.h"
 #include "common/text/encoding.h"
+#include "layout_names/DataRestoreWindow.h"
 #include "userdata/copy_instances.h"
 #include "userdata/copy_run.h"
 #include "userdata/user_data_workers.h"
 
 void OnDataRestoreTileClicked() {
-  LoadWindow(kDataRestoreWindow, kModal);
+  LoadWindow(data_restore_window::kWindow, kModal);
 }
 
 void OnDataBackupStartClicked() {

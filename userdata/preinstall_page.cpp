@@ -2,16 +2,16 @@
 
 #include <cstdint>
 
+#include "app/state/main_window_pages.h"
 #include "common/gui/runtime.h"
 #include "common/text/encoding.h"
+#include "layout_names/MainWindow.h"
 #include "userdata/backup_tree.h"
 #include "userdata/copy_run.h"
 #include "userdata/shared_values.h"
 #include "userdata/user_data_workers.h"
 
 namespace {
-
-constexpr std::int64_t kPreinstallBackupPage = 3;
 
 void WritePage(const char* control, Prop prop, const PropValue& value) {
   WriteControlProperty(PreinstallPageCopy().window, control, prop, value);
@@ -21,8 +21,8 @@ void WritePage(const char* control, Prop prop, const PropValue& value) {
 
 void OnReinstallCheckNextClicked() {
   const CopyInstance& page = PreinstallPageCopy();
-  WritePage("选择夹EX1", Prop::kPage, kPreinstallBackupPage);
-  WritePage("标签EX12", Prop::kCaption, BackupTreeRoot(CurrentDataDir()));
+  ShowPage(main_window::kPreinstallBackupPage);
+  WritePage(main_window::kBackupRootLabel, Prop::kCaption, BackupTreeRoot(CurrentDataDir()));
   WritePage(page.percent, Prop::kCaption, std::string("0%"));
   WritePage(page.bar, Prop::kProgress, std::int64_t{0});
   WritePage(page.status, Prop::kCaption, Gbk("准备备份..."));

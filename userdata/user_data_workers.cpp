@@ -1,11 +1,11 @@
 #include "userdata/user_data_workers.h"
 
-#include <cstdint>
-
+#include "app/state/main_window_pages.h"
 #include "app/state/program_state.h"
 #include "catalogue/image_catalogue.h"
 #include "common/gui/runtime.h"
 #include "common/text/encoding.h"
+#include "layout_names/MainWindow.h"
 #include "userdata/copy_loop.h"
 #include "userdata/copy_report.h"
 #include "userdata/copy_run.h"
@@ -13,8 +13,6 @@
 #include "userdata/shared_values.h"
 
 namespace {
-
-constexpr std::int64_t kImageListPage = 4;
 
 // What a data window says at the end of a run in which everything arrived, and in which not.
 struct EndTexts {
@@ -70,8 +68,8 @@ void RunPreinstallBackup() {
   EnableStartControl(page);
   SetBusyState(kIdle);
   if (!going_on) return;
-  WriteControlProperty(page.window, "选择夹EX1", Prop::kPage, kImageListPage);
-  ActivateControl(page.window, "超级列表框EX1");
+  ShowPage(main_window::kImageListPage);
+  ActivateControl(main_window::kWindow, main_window::kImageList);
   LoadCatalogue();
 }
 

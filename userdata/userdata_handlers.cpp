@@ -1,26 +1,24 @@
 #include "userdata/userdata_handlers.h"
 
+#include "common/gui/bind.h"
 #include "common/gui/runtime.h"
+#include "layout_names/DataBackupWindow.h"
+#include "layout_names/DataRestoreWindow.h"
+#include "layout_names/MainWindow.h"
 #include "userdata/copy_instances.h"
 #include "userdata/data_windows.h"
 #include "userdata/preinstall_page.h"
 
-namespace {
-
-void Bind(const char* window, const char* control, Event event, void (*handler)()) {
-  BindEvent(window, control, event, [handler](const EventArgs&) { handler(); });
-}
-
-}  // namespace
-
 void BindUserDataHandlers() {
-  Bind("MainWindow", "图片按钮EX6", Event::kClicked, OnReinstallCheckNextClicked);
-  Bind("MainWindow", "图片按钮EX7", Event::kClicked, OnPreinstallBackupClicked);
-  Bind("MainWindow", "图片按钮EX10", Event::kClicked, OnDataRestoreTileClicked);
+  Bind(main_window::kWindow, main_window::kReinstallNextButton, Event::kClicked, OnReinstallCheckNextClicked);
+  Bind(main_window::kWindow, main_window::kPreinstallStartButton, Event::kClicked, OnPreinstallBackupClicked);
+  Bind(main_window::kWindow, main_window::kDataRestoreTile, Event::kClicked, OnDataRestoreTileClicked);
 
-  Bind(kDataBackupWindow, "按钮1", Event::kClicked, OnDataBackupStartClicked);
-  BindCloseRequest(kDataBackupWindow, OnDataBackupCloseRequested);
+  Bind(data_backup_window::kWindow, data_backup_window::kStartButton, Event::kClicked,
+       OnDataBackupStartClicked);
+  BindCloseRequest(data_backup_window::kWindow, OnDataBackupCloseRequested);
 
-  Bind(kDataRestoreWindow, "按钮1", Event::kClicked, OnDataRestoreStartClicked);
-  BindCloseRequest(kDataRestoreWindow, OnDataRestoreCloseRequested);
+  Bind(data_restore_window::kWindow, data_restore_window::kStartButton, Event::kClicked,
+       OnDataRestoreStartClicked);
+  BindCloseRequest(data_restore_window::kWindow, OnDataRestoreCloseRequested);
 }

@@ -1,8 +1,8 @@
 #include "app/checks/check_line.h"
 
-#include "app/main_window.h"
 #include "common/embedded.h"
 #include "common/gui/runtime.h"
+#include "layout_names/MainWindow.h"
 
 std::string_view StatusPicture(CheckStatus status) {
   switch (status) {
@@ -15,19 +15,20 @@ std::string_view StatusPicture(CheckStatus status) {
 }
 
 void ShowStatus(const CheckLine& line, CheckStatus status) {
-  WriteControlProperty(kMainWindow, line.picture, Prop::kPicture, std::string(StatusPicture(status)));
+  WriteControlProperty(main_window::kWindow, line.picture, Prop::kPicture,
+                       std::string(StatusPicture(status)));
 }
 
 void SetCaption(const CheckLine& line, const std::string& text) {
-  WriteControlProperty(kMainWindow, line.caption, Prop::kCaption, text);
+  WriteControlProperty(main_window::kWindow, line.caption, Prop::kCaption, text);
 }
 
 void SetCaptionColor(const CheckLine& line, std::uint32_t color) {
-  WriteControlProperty(kMainWindow, line.caption, Prop::kTextColor, std::int64_t{color});
+  WriteControlProperty(main_window::kWindow, line.caption, Prop::kTextColor, std::int64_t{color});
 }
 
 void SetProgress(const CheckLine& line, int position) {
-  WriteControlProperty(kMainWindow, line.progress, Prop::kProgress, std::int64_t{position});
+  WriteControlProperty(main_window::kWindow, line.progress, Prop::kProgress, std::int64_t{position});
 }
 
 void ShowFailure(const CheckLine& line, const std::string& text) {

@@ -1,7 +1,7 @@
 #include "app/checks/check_pages.h"
 
-#include "app/main_window.h"
 #include "common/gui/runtime.h"
+#include "layout_names/MainWindow.h"
 
 void ResetCheckPage(std::initializer_list<CheckLine> lines, const char* next_button) {
   for (const CheckLine& line : lines) SetCaptionColor(line, kCheckGrey);
@@ -11,5 +11,5 @@ void ResetCheckPage(std::initializer_list<CheckLine> lines, const char* next_but
 }
 
 void SetNextButtonEnabled(const char* next_button, bool enabled) {
-  WriteControlProperty(kMainWindow, next_button, Prop::kDisabled, std::int64_t{enabled ? 0 : 1});
+  WriteControlProperty(main_window::kWindow, next_button, Prop::kDisabled, std::int64_t{enabled ? 0 : 1});
 }

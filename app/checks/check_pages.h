@@ -5,21 +5,21 @@
 #include <initializer_list>
 
 #include "app/checks/check_line.h"
-
-inline constexpr int kReinstallCheckPage = 2;
-inline constexpr int kToolsCheckPage = 6;
+#include "layout_names/MainWindow.h"
 
 // Reinstall check page.
-inline constexpr CheckLine kReinstallHardwareLine{"标签EX1", "进度条EX1", "图片框EX3"};
-inline constexpr CheckLine kComponentLine{"标签EX2", "进度条EX2", "图片框EX4"};
-inline constexpr CheckLine kNetworkLine{"标签EX3", "进度条EX3", "图片框EX5"};
-inline constexpr char kReinstallNextButton[] = "图片按钮EX6";
-
+inline constexpr CheckLine kReinstallHardwareLine{main_window::kReinstallHardwareLabel,
+                                                  main_window::kReinstallHardwareBar,
+                                                  main_window::kReinstallHardwareStatus};
+inline constexpr CheckLine kComponentLine{main_window::kComponentLabel, main_window::kComponentBar,
+                                          main_window::kComponentStatus};
+inline constexpr CheckLine kNetworkLine{main_window::kNetworkLabel, main_window::kNetworkBar,
+                                        main_window::kNetworkStatus};
 // Tools check page.
-inline constexpr CheckLine kToolsHardwareLine{"标签EX29", "进度条EX6", "图片框EX10"};
-inline constexpr CheckLine kSoftwareLine{"标签EX28", "进度条EX7", "图片框EX11"};
-inline constexpr char kToolsNextButton[] = "图片按钮EX8";
-
+inline constexpr CheckLine kToolsHardwareLine{
+    main_window::kToolsHardwareLabel, main_window::kToolsHardwareBar, main_window::kToolsHardwareStatus};
+inline constexpr CheckLine kSoftwareLine{main_window::kSoftwareLabel, main_window::kSoftwareBar,
+                                         main_window::kSoftwareStatus};
 // Captions grey (their texts stay), bars 0, pending pictures, the next button disabled.
 void ResetCheckPage(std::initializer_list<CheckLine> lines, const char* next_button);
 

@@ -5,6 +5,7 @@
 #include "common/text/encoding.h"
 #include "common/wait_pumping.h"
 #include "engine/download_engine.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -27,6 +28,6 @@ void RunNetworkCheck() {
     SetProgress(line, static_cast<int>(step * 16.66666666667));
   }
   ShowPassed(line, Gbk(kNetworkPassedText));
-  SetNextButtonEnabled(kReinstallNextButton, true);
+  SetNextButtonEnabled(main_window::kReinstallNextButton, true);
   State().busy_state = kIdle;
 }

@@ -6,6 +6,7 @@
 #include "app/state/program_state.h"
 #include "common/text/encoding.h"
 #include "common/wait_pumping.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -23,6 +24,6 @@ void RunToolsSoftwareCheck() {
     SetProgress(line, step * 10);
   }
   ShowPassed(line, Gbk(kSoftwarePassedText));
-  SetNextButtonEnabled(kToolsNextButton, true);
+  SetNextButtonEnabled(main_window::kToolsNextButton, true);
   State().busy_state = kIdle;
 }

@@ -6,11 +6,13 @@
 #include "app/state/program_state.h"
 #include "app/tests/program_test_pc.h"
 #include "common/tests/test_rows.h"
+#include "layout_names/MainWindow.h"
 #include "settings.h"
 
 namespace {
 
-const char* const kBranchButtons[] = {"图片按钮EX1", "图片按钮EX3", "图片按钮EX4"};
+const char* const kBranchButtons[] = {main_window::kStartButton, main_window::kReinstallNavButton,
+                                      main_window::kToolsNavButton};
 
 struct TopBar {
   std::int64_t page, reinstall, tools, online;
@@ -20,11 +22,13 @@ struct TopBar {
 class NavigationTest : public ProgramTest {
  protected:
   static void ClickAt(std::int64_t at_ms, const char* control) {
-    headless::At(at_ms, [control] { headless::Click(kMainWindow, control); });
+    headless::At(at_ms, [control] { headless::Click(main_window::kWindow, control); });
   }
   static TopBar ReadTopBar() {
-    return {MainInt("选择夹EX1", Prop::kPage), MainInt("图片按钮EX3", Prop::kSelected),
-            MainInt("图片按钮EX4", Prop::kSelected), MainInt("图片按钮EX5", Prop::kSelected)};
+    return {MainInt(main_window::kPageTab, Prop::kPage),
+            MainInt(main_window::kReinstallNavButton, Prop::kSelected),
+            MainInt(main_window::kToolsNavButton, Prop::kSelected),
+            MainInt(main_window::kOnlineNavButton, Prop::kSelected)};
   }
 };
 
@@ -58,11 +62,16 @@ TEST_P(BranchClicksDuringACheckTest, DoNothing) {
   EXPECT_EQ(State().busy_state, kIdle);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Checks, BranchClicksDuringACheckTest,
-    ::testing::Values(RunningCheckCase{"ReinstallCheck", "图片按钮EX1", kNetworkLine, {2, 1, 0, 0}},
-                      RunningCheckCase{"ToolsCheck", "图片按钮EX4", kSoftwareLine, {6, 0, 1, 0}}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Checks, BranchClicksDuringACheckTest,
+                         ::testing::Values(RunningCheckCase{"ReinstallCheck",
+                                                            main_window::kStartButton,
+                                                            kNetworkLine,
+                                                            {main_window::kReinstallCheckPage, 1, 0, 0}},
+                                           RunningCheckCase{"ToolsCheck",
+                                                            main_window::kToolsNavButton,
+                                                            kSoftwareLine,
+                                                            {main_window::kToolsCheckPage, 0, 1, 0}}),
+                         RowName());
 
 TEST_F(NavigationTest, ClicksOfTheBranchButtonsDuringADownloadAreRefusedWithTheMessage) {
   headless::At(500, [] { State().busy_state = kDownloading; });
@@ -77,30 +86,34 @@ TEST_F(NavigationTest, ClicksOfTheBranchButtonsDuringADownloadAreRefusedWithTheM
     EXPECT_EQ(GbkToUtf8(box.caption), "信息：");
     EXPECT_EQ(box.buttons, kButtonsOk);
   }
-  EXPECT_EQ(ReadTopBar(), (TopBar{1, 1, 0, 0}));
+  EXPECT_EQ(ReadTopBar(), (TopBar{main_window::kStartPage, 1, 0, 0}));
   EXPECT_EQ(ReadLine(kToolsHardwareLine).status, CheckStatus::kPending);
   EXPECT_EQ(ReadLine(kReinstallHardwareLine).status, CheckStatus::kPending);
   EXPECT_EQ(State().busy_state, kDownloading);
 }
 
 TEST_F(NavigationTest, TheReinstallButtonWhenIdleMarksTheBranchAndShowsTheStartPage) {
-  ClickAt(1000, "图片按钮EX4");
-  headless::At(6000,
-               [] { WriteControlProperty(kMainWindow, "图片按钮EX5", Prop::kSelected, std::int64_t{1}); });
-  ClickAt(6100, "图片按钮EX3");
+  ClickAt(1000, main_window::kToolsNavButton);
+  headless::At(6000, [] {
+    WriteControlProperty(main_window::kWindow, main_window::kOnlineNavButton, Prop::kSelected,
+                         std::int64_t{1});
+  });
+  ClickAt(6100, main_window::kReinstallNavButton);
   RunProgram();
-  EXPECT_EQ(ReadTopBar(), (TopBar{1, 1, 0, 0}));
+  EXPECT_EQ(ReadTopBar(), (TopBar{main_window::kStartPage, 1, 0, 0}));
 }
 
 TEST_F(NavigationTest, TheSiteControlsOpenTheSiteWhateverTheProgramDoes) {
-  const char* const links[] = {"图片按钮EX2", "图片按钮EX5", "图片按钮EX13", "标签EX37", "标签EX38"};
-  ClickAt(1000, "图片按钮EX1");  // a check runs while the links are clicked
+  const char* const links[] = {main_window::kSiteNavButton, main_window::kOnlineNavButton,
+                               main_window::kSiteIconButton, main_window::kShareLink,
+                               main_window::kTutorialLink};
+  ClickAt(1000, main_window::kStartButton);  // a check runs while the links are clicked
   std::int64_t at = 1100;
   for (const char* link : links) ClickAt(at += 50, link);
   RunProgram();
 
   EXPECT_EQ(sim::OpenedUrls(), std::vector<std::string>(5, settings::kSiteUrl));
-  EXPECT_EQ(ReadTopBar(), (TopBar{2, 1, 0, 0}));
+  EXPECT_EQ(ReadTopBar(), (TopBar{main_window::kReinstallCheckPage, 1, 0, 0}));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "common/sim/sim_pc.h"
 #include "common/text/encoding.h"
 #include "engine/tests/fake_engine.h"
+#include "layout_names/MainWindow.h"
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -37,11 +38,11 @@ class ProgramTest : public ::testing::Test {
   }
 
   static std::int64_t MainInt(const char* control, Prop prop) {
-    return ReadIntProperty(kMainWindow, control, prop);
+    return ReadIntProperty(main_window::kWindow, control, prop);
   }
   // A caption as UTF-8, so that failures print readably.
   static std::string MainCaption(const char* control) {
-    return GbkToUtf8(ReadTextProperty(kMainWindow, control, Prop::kCaption));
+    return GbkToUtf8(ReadTextProperty(main_window::kWindow, control, Prop::kCaption));
   }
 };
 
@@ -55,10 +56,10 @@ struct LineView {
 };
 
 inline LineView ReadLine(const CheckLine& line) {
-  std::string picture = ReadTextProperty(kMainWindow, line.picture, Prop::kPicture);
-  LineView view{GbkToUtf8(ReadTextProperty(kMainWindow, line.caption, Prop::kCaption)),
-                ReadIntProperty(kMainWindow, line.caption, Prop::kTextColor),
-                ReadIntProperty(kMainWindow, line.progress, Prop::kProgress), CheckStatus::kPending};
+  std::string picture = ReadTextProperty(main_window::kWindow, line.picture, Prop::kPicture);
+  LineView view{GbkToUtf8(ReadTextProperty(main_window::kWindow, line.caption, Prop::kCaption)),
+                ReadIntProperty(main_window::kWindow, line.caption, Prop::kTextColor),
+                ReadIntProperty(main_window::kWindow, line.progress, Prop::kProgress), CheckStatus::kPending};
   for (CheckStatus status : {CheckStatus::kRunning, CheckStatus::kFailed, CheckStatus::kPassed}) {
     if (picture == StatusPicture(status)) view.status = status;
   }

@@ -8,6 +8,7 @@
 #include "app/tests/program_test_pc.h"
 #include "common/platform/files.h"
 #include "common/tests/test_rows.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ PageView ReadPage() {
   PageView page;
   for (const CheckLine& line : kLines) page.lines.push_back(ReadLine(line));
   page.busy = State().busy_state;
-  page.next_disabled = ReadIntProperty(kMainWindow, kReinstallNextButton, Prop::kDisabled);
+  page.next_disabled =
+      ReadIntProperty(main_window::kWindow, main_window::kReinstallNextButton, Prop::kDisabled);
   return page;
 }
 
@@ -47,7 +49,7 @@ class ReinstallChecksTest : public ProgramTest {
     headless::At(at_ms, [this, at_ms] { views_[at_ms] = ReadPage(); });
   }
   static void ClickStart(std::int64_t at_ms) {
-    headless::At(at_ms, [] { headless::Click(kMainWindow, "图片按钮EX1"); });
+    headless::At(at_ms, [] { headless::Click(main_window::kWindow, main_window::kStartButton); });
   }
   std::map<std::int64_t, PageView> views_;
 };
@@ -100,14 +102,14 @@ TEST_F(ReinstallChecksTest, APassingRunShowsEveryStepAndEnablesTheNextButton) {
     EXPECT_EQ(views_.at(kClickAt + probe.after_click).lines[probe.line], probe.expected)
         << "at " << probe.after_click << " ms after the click, line " << probe.line;
   }
-  EXPECT_EQ(MainInt("选择夹EX1", Prop::kPage), 2);
+  EXPECT_EQ(MainInt(main_window::kPageTab, Prop::kPage), main_window::kReinstallCheckPage);
   EXPECT_EQ(views_.at(kClickAt + 100).busy, kChecking);
   EXPECT_EQ(views_.at(kClickAt + 100).next_disabled, 1);
   EXPECT_EQ(views_.at(kClickAt + 4650).busy, kChecking);
   EXPECT_EQ(views_.at(kClickAt + 4650).next_disabled, 1);
   EXPECT_EQ(views_.at(kClickAt + 4750).busy, kIdle);
   EXPECT_EQ(views_.at(kClickAt + 4750).next_disabled, 0);
-  EXPECT_TRUE(headless::Clickable(kMainWindow, kReinstallNextButton));
+  EXPECT_TRUE(headless::Clickable(main_window::kWindow, main_window::kReinstallNextButton));
   EXPECT_EQ(fake_engine::TheCalls().names, std::vector<std::string>{"XL_Init"});
   EXPECT_EQ(*State().fixed_drives.Read(), (std::vector<std::string>{"C:", "D:"}));
   EXPECT_TRUE(headless::MessageBoxes().empty());
@@ -221,8 +223,9 @@ TEST_F(ReinstallChecksTest, ASecondRunGreysTheOldFailureUntilItsLineStarts) {
   ClickStart(kClickAt);
   headless::At(4000, [] { sim::PutFile("C:\\8888\\download\\id.dat", "[partner]"); });
   constexpr std::int64_t kAgainAt = 5000;
-  headless::At(kAgainAt - 500,
-               [] { headless::Click(kMainWindow, "图片按钮EX3"); });  // back to the start page
+  headless::At(kAgainAt - 500, [] {
+    headless::Click(main_window::kWindow, main_window::kReinstallNavButton);
+  });  // back to the start page
   ClickStart(kAgainAt);
   for (std::int64_t after : {50, 1650, 1710}) ProbeAt(kAgainAt + after);
   RunProgram();

@@ -15,6 +15,7 @@
 #include "app/tests/program_test_pc.h"
 #include "common/tests/test_rows.h"
 #include "deploy/deploy_sequence.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using Names = std::vector<std::string>;
 class ShutdownTest : public ProgramTest {
  protected:
   static void At(std::int64_t at_ms, std::function<void()> action) { headless::At(at_ms, std::move(action)); }
-  static std::int64_t WindowInt(Prop prop) { return ReadIntProperty(kMainWindow, "", prop); }
+  static std::int64_t WindowInt(Prop prop) { return ReadIntProperty(main_window::kWindow, "", prop); }
 };
 
 struct TrayCodeCase {
@@ -37,13 +38,13 @@ class TrayCodeTest : public ShutdownTest, public ::testing::WithParamInterface<T
 
 TEST_P(TrayCodeTest, AfterMinimiseHidesToTheTrayBringsTheWindowBackOrNot) {
   const TrayCodeCase& tray = GetParam();
-  At(1000, [] { headless::CaptionButton(kMainWindow, 1); });
+  At(1000, [] { headless::CaptionButton(main_window::kWindow, 1); });
   At(1100, [] {
     EXPECT_EQ(WindowInt(Prop::kVisible), 0);
     EXPECT_EQ(WindowInt(Prop::kPositionState), 2);
-    EXPECT_TRUE(headless::TrayIconShown(kMainWindow));
+    EXPECT_TRUE(headless::TrayIconShown(main_window::kWindow));
   });
-  At(1200, [&tray] { headless::TrayEvent(kMainWindow, tray.code); });
+  At(1200, [&tray] { headless::TrayEvent(main_window::kWindow, tray.code); });
   RunProgram();
 
   EXPECT_EQ(WindowInt(Prop::kVisible), tray.visible);
@@ -59,14 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Codes, TrayCodeTest,
                          RowName());
 
 TEST_F(ShutdownTest, TheTrayMenuShowsTheWindowAndItsSiteItemDoesNothing) {
-  headless::AnswerPopupMenus({"访问澜石官网", "显示主界面"});
-  At(1000, [] { headless::CaptionButton(kMainWindow, 1); });
-  At(1100, [] { headless::TrayEvent(kMainWindow, 3); });
+  headless::AnswerPopupMenus({main_window::kTraySiteItem, main_window::kTrayShowItem});
+  At(1000, [] { headless::CaptionButton(main_window::kWindow, 1); });
+  At(1100, [] { headless::TrayEvent(main_window::kWindow, 3); });
   At(1200, [] { EXPECT_EQ(WindowInt(Prop::kVisible), 0); });
-  At(1300, [] { headless::TrayEvent(kMainWindow, 3); });
+  At(1300, [] { headless::TrayEvent(main_window::kWindow, 3); });
   RunProgram();
 
-  EXPECT_EQ(headless::PopupMenusShown(), (Names{"托盘菜单", "托盘菜单"}));
+  EXPECT_EQ(headless::PopupMenusShown(), (Names{main_window::kTrayMenu, main_window::kTrayMenu}));
   EXPECT_TRUE(sim::OpenedUrls().empty());
   EXPECT_EQ(WindowInt(Prop::kVisible), 1);
   EXPECT_EQ(WindowInt(Prop::kPositionState), 1);
@@ -91,7 +92,7 @@ TEST_P(CloseQuestionTest, KeepsOrEndsTheProgram) {
     State().busy_state = close.busy;
     State().current_task = 5;
   });
-  At(1000, [] { headless::RequestClose(kMainWindow); });
+  At(1000, [] { headless::RequestClose(main_window::kWindow); });
   RunProgram();
 
   std::vector<headless::ShownMessageBox> boxes = headless::MessageBoxes();
@@ -103,13 +104,13 @@ TEST_P(CloseQuestionTest, KeepsOrEndsTheProgram) {
   EXPECT_TRUE(sim::ProcessRunning(host));
   if (!close.ends) {
     EXPECT_TRUE(fake_engine::TheCalls().names.empty());
-    EXPECT_TRUE(headless::TrayIconShown(kMainWindow));
-    EXPECT_TRUE(IsWindowLoaded(kMainWindow));
+    EXPECT_TRUE(headless::TrayIconShown(main_window::kWindow));
+    EXPECT_TRUE(IsWindowLoaded(main_window::kWindow));
     return;
   }
   EXPECT_EQ(fake_engine::TheCalls().names, (Names{"XL_ForceStopTask", "XL_UnInit"}));
   EXPECT_EQ(fake_engine::TheCalls().handles, std::vector<std::int32_t>{5});
-  EXPECT_FALSE(headless::TrayIconShown(kMainWindow));
+  EXPECT_FALSE(headless::TrayIconShown(main_window::kWindow));
   EXPECT_EQ(headless::ExitCode(), 0);
   EXPECT_EQ(headless::Now(), 2000);  // the one-second pause for the engine to wind down
 }
@@ -125,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 TEST_F(ShutdownTest, OkToTheCloseQuestionDuringACheckEndsTheProgramThere) {
-  At(1000, [] { headless::Click(kMainWindow, "图片按钮EX1"); });
-  At(1500, [] { headless::RequestClose(kMainWindow); });
+  At(1000, [] { headless::Click(main_window::kWindow, main_window::kStartButton); });
+  At(1500, [] { headless::RequestClose(main_window::kWindow); });
   RunProgram();
 
   EXPECT_TRUE(headless::ProgramEnded());
@@ -154,12 +155,12 @@ TEST_P(TrayExitTest, StopsTheTaskEndsTheEngineHostAndTheProgram) {
   std::transform(host_name.begin(), host_name.end(), host_name.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   std::uint32_t host = sim::AddProcess(host_name);
-  headless::AnswerPopupMenus({"退出程序"});
+  headless::AnswerPopupMenus({main_window::kTrayExitItem});
   At(500, [] {
     State().busy_state = kDownloading;
     State().current_task = 9;
   });
-  At(1000, [] { headless::TrayEvent(kMainWindow, 3); });
+  At(1000, [] { headless::TrayEvent(main_window::kWindow, 3); });
   RunProgram();
 
   EXPECT_TRUE(headless::MessageBoxes().empty());
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 TEST_F(ShutdownTest, TheTrayExitWithoutARunningEngineHostStillEnds) {
-  At(1000, [] { headless::ChooseMenuItem(kMainWindow, "退出程序"); });
+  At(1000, [] { headless::ChooseMenuItem(main_window::kWindow, main_window::kTrayExitItem); });
   RunProgram();
   EXPECT_TRUE(headless::ProgramEnded());
   EXPECT_EQ(headless::ExitCode(), 0);
@@ -242,10 +243,10 @@ TEST_P(SessionEndTest, AsksOnlyWhenTheProgramDidNotAskForTheRestart) {
   if (c.ends) {
     EXPECT_EQ(headless::ExitCode(), 0);
     EXPECT_EQ(fake_engine::TheCalls().names, (Names{"XL_ForceStopTask", "XL_UnInit"}));
-    EXPECT_FALSE(headless::TrayIconShown(kMainWindow));
+    EXPECT_FALSE(headless::TrayIconShown(main_window::kWindow));
   } else {
     EXPECT_TRUE(fake_engine::TheCalls().names.empty());
-    EXPECT_TRUE(IsWindowLoaded(kMainWindow));
+    EXPECT_TRUE(IsWindowLoaded(main_window::kWindow));
   }
 }
 
@@ -286,7 +287,7 @@ class WindDownInputTest : public ShutdownTest, public ::testing::WithParamInterf
 // From OK to the close question on, the window takes no input while the engine winds down: no
 // check starts, no page or window changes, and the question is not asked again.
 TEST_P(WindDownInputTest, TheWindowTakesNoInputAfterOk) {
-  At(1000, [] { headless::RequestClose(kMainWindow); });
+  At(1000, [] { headless::RequestClose(main_window::kWindow); });
   At(1500, GetParam().input);
   RunProgram();
 
@@ -296,27 +297,29 @@ TEST_P(WindDownInputTest, TheWindowTakesNoInputAfterOk) {
   EXPECT_LE(headless::Now(), 2000);
   EXPECT_EQ(fake_engine::TheCalls().names, (Names{"XL_ForceStopTask", "XL_UnInit"}));
   // A second close request lets the window close at once.
-  if (!IsWindowLoaded(kMainWindow)) return;
-  EXPECT_EQ(MainInt(kPageTab, Prop::kPage), kStartPage);
+  if (!IsWindowLoaded(main_window::kWindow)) return;
+  EXPECT_EQ(MainInt(main_window::kPageTab, Prop::kPage), main_window::kStartPage);
   EXPECT_EQ(WindowInt(Prop::kVisible), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, WindDownInputTest,
-    ::testing::Values(WindDownCase{"StartButton", [] { headless::Click(kMainWindow, "图片按钮EX1"); }},
-                      WindDownCase{"ToolsBranchButton", [] { headless::Click(kMainWindow, "图片按钮EX4"); }},
-                      WindDownCase{"Minimise",
-                                   [] { headless::CaptionButton(kMainWindow, kCaptionMinimise); }},
-                      WindDownCase{"SecondCloseRequest", [] { headless::RequestClose(kMainWindow); }}),
+    ::testing::Values(
+        WindDownCase{"StartButton", [] { headless::Click(main_window::kWindow, main_window::kStartButton); }},
+        WindDownCase{"ToolsBranchButton",
+                     [] { headless::Click(main_window::kWindow, main_window::kToolsNavButton); }},
+        WindDownCase{"Minimise", [] { headless::CaptionButton(main_window::kWindow, kCaptionMinimise); }},
+        WindDownCase{"SecondCloseRequest", [] { headless::RequestClose(main_window::kWindow); }}),
     RowName());
 
 TEST_F(ShutdownTest, TheDownloadPollStopsBeforeTheEngineIsShutDown) {
   At(500, [] {
     State().busy_state = kDownloading;
     State().current_task = 5;
-    WriteControlProperty(kMainWindow, "时钟1", Prop::kTimerPeriod, std::int64_t{1000});
+    WriteControlProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod,
+                         std::int64_t{1000});
   });
-  At(1700, [] { headless::RequestClose(kMainWindow); });
+  At(1700, [] { headless::RequestClose(main_window::kWindow); });
   RunProgram();
 
   EXPECT_TRUE(headless::ProgramEnded());
@@ -336,11 +339,11 @@ std::ostream& operator<<(std::ostream& out, const TrayCase& c) {
 }
 
 void Minimise() {
-  headless::CaptionButton(kMainWindow, kCaptionMinimise);
+  headless::CaptionButton(main_window::kWindow, kCaptionMinimise);
 }
 
 void TrayLeftClick() {
-  headless::TrayEvent(kMainWindow, 1);
+  headless::TrayEvent(main_window::kWindow, 1);
 }
 
 void TaskbarBack() {
@@ -360,7 +363,7 @@ TEST_P(TrayIconTest, AHiddenWindowCanAlwaysBeBroughtBack) {
 
   EXPECT_EQ(WindowInt(Prop::kVisible), c.visible);
   EXPECT_EQ(WindowInt(Prop::kPositionState), c.position);
-  EXPECT_EQ(headless::TrayIconShown(kMainWindow), c.icon);
+  EXPECT_EQ(headless::TrayIconShown(main_window::kWindow), c.icon);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/main_window.h"
 #include "app/program_entry.h"
 #include "app/state/program_state.h"
 #include "common/gui/headless.h"
@@ -10,6 +9,7 @@
 #include "common/platform/system.h"
 #include "common/sim/sim_pc.h"
 #include "common/text/encoding.h"
+#include "layout_names/MainWindow.h"
 #include "settings.h"
 
 namespace {
@@ -29,7 +29,7 @@ class StartupTest : public ::testing::Test {
   }
 
   static std::int64_t MainInt(const char* control, Prop prop) {
-    return ReadIntProperty(kMainWindow, control, prop);
+    return ReadIntProperty(main_window::kWindow, control, prop);
   }
 
   static std::string ShortcutPath() {
@@ -40,14 +40,16 @@ class StartupTest : public ::testing::Test {
 TEST_F(StartupTest, FreshStartShowsTheStartPageWithItsFrame) {
   EXPECT_EQ(ProgramEntry(), 0);
 
-  EXPECT_EQ(MainInt("选择夹EX1", Prop::kPage), 1);
-  EXPECT_EQ(MainInt("图片按钮EX3", Prop::kSelected), 1);
-  for (const char* off : {"图片按钮EX2", "图片按钮EX4", "图片按钮EX5"})
+  EXPECT_EQ(MainInt(main_window::kPageTab, Prop::kPage), main_window::kStartPage);
+  EXPECT_EQ(MainInt(main_window::kReinstallNavButton, Prop::kSelected), 1);
+  for (const char* off :
+       {main_window::kSiteNavButton, main_window::kToolsNavButton, main_window::kOnlineNavButton})
     EXPECT_EQ(MainInt(off, Prop::kSelected), 0) << off;
-  EXPECT_EQ(ReadTextProperty(kMainWindow, "标签EX35", Prop::kCaption), Gbk("版本：") + settings::kAppVersion);
-  EXPECT_EQ(ReadTextProperty(kMainWindow, "", Prop::kCaption), Gbk("澜石一键重装系统"));
-  EXPECT_TRUE(headless::TrayIconShown(kMainWindow));
-  EXPECT_EQ(headless::TrayTip(kMainWindow), Gbk("澜石一键重装系统"));
+  EXPECT_EQ(ReadTextProperty(main_window::kWindow, main_window::kVersionLabel, Prop::kCaption),
+            Gbk("版本：") + settings::kAppVersion);
+  EXPECT_EQ(ReadTextProperty(main_window::kWindow, "", Prop::kCaption), Gbk("澜石一键重装系统"));
+  EXPECT_TRUE(headless::TrayIconShown(main_window::kWindow));
+  EXPECT_EQ(headless::TrayTip(main_window::kWindow), Gbk("澜石一键重装系统"));
 }
 
 // The program runs elevated from a folder others may write to: no library it loads may come
@@ -61,7 +63,8 @@ TEST_F(StartupTest, LibrariesComeFromTheSystemFolderOnlyOnceTheProgramStarts) {
 TEST_F(StartupTest, ImageListHasFourEmptyColumns) {
   ProgramEntry();
 
-  std::vector<headless::ColumnInfo> columns = headless::Columns(kMainWindow, "超级列表框EX1");
+  std::vector<headless::ColumnInfo> columns =
+      headless::Columns(main_window::kWindow, main_window::kImageList);
   ASSERT_EQ(columns.size(), 4u);
   const int widths[] = {79, 450, 200, 120};
   const char* titles[] = {"列2", "列3", "列5", "列6"};
@@ -71,7 +74,7 @@ TEST_F(StartupTest, ImageListHasFourEmptyColumns) {
     EXPECT_EQ(columns[i].title, Gbk(titles[i]));
     EXPECT_EQ(columns[i].kind, static_cast<int>(kinds[i]));
   }
-  EXPECT_EQ(ListRowCount(kMainWindow, "超级列表框EX1"), 0);
+  EXPECT_EQ(ListRowCount(main_window::kWindow, main_window::kImageList), 0);
 }
 
 TEST_F(StartupTest, StateBlockHoldsTheFixedValuesAndTheDataFolder) {

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app/navigation.h"
+#include "app/state/main_window_pages.h"
 #include "app/state/program_state.h"
 #include "app/tests/program_test_pc.h"
 #include "common/tests/test_rows.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -19,8 +21,15 @@ struct Page {
 };
 
 const Page kPages[] = {
-    {"reinstall page", "图片按钮EX1", {"标签EX4", "标签EX6", "标签EX5", "标签EX7", "标签EX8"}},
-    {"tools page", "图片按钮EX4", {"标签EX30", "标签EX31", "标签EX32", "标签EX33", "标签EX34"}},
+    {"reinstall page",
+     main_window::kStartButton,
+     {main_window::kReinstallProductLabel, main_window::kReinstallLanguageLabel,
+      main_window::kReinstallSystemDriveLabel, main_window::kReinstallFileSystemLabel,
+      main_window::kReinstallDataFolderLabel}},
+    {"tools page",
+     main_window::kToolsNavButton,
+     {main_window::kToolsProductLabel, main_window::kToolsLanguageLabel, main_window::kToolsSystemDriveLabel,
+      main_window::kToolsFileSystemLabel, main_window::kToolsDataFolderLabel}},
 };
 
 class SystemInfoLabelsTest : public ProgramTest {
@@ -28,7 +37,7 @@ class SystemInfoLabelsTest : public ProgramTest {
   // Runs the page's branch on a PC arranged by the test and returns the five labels (UTF-8).
   std::vector<std::string> LabelsAfterCheck(const Page& page, const std::function<void()>& arrange) {
     arrange();
-    headless::At(1000, [&page] { headless::Click(kMainWindow, page.branch_button); });
+    headless::At(1000, [&page] { headless::Click(main_window::kWindow, page.branch_button); });
     RunProgram();
     headless::WaitForWorkers();
     std::vector<std::string> texts;
@@ -88,10 +97,10 @@ TEST_F(SystemInfoLabelsTest, VolumeFileSystemNameGivesBlanksForAVolumeThatCannot
 }
 
 TEST_F(SystemInfoLabelsTest, TheDataFolderLabelOfPage2OpensTheDataFolderEvenBeforeTheFill) {
-  headless::At(1000, [] { ShowPage(2); });
-  headless::At(1100, [] { headless::Click(kMainWindow, "标签EX8"); });
-  headless::At(1200, [] { ShowPage(6); });
-  headless::At(1300, [] { headless::Click(kMainWindow, "标签EX34"); });
+  headless::At(1000, [] { ShowPage(main_window::kReinstallCheckPage); });
+  headless::At(1100, [] { headless::Click(main_window::kWindow, main_window::kReinstallDataFolderLabel); });
+  headless::At(1200, [] { ShowPage(main_window::kToolsCheckPage); });
+  headless::At(1300, [] { headless::Click(main_window::kWindow, main_window::kToolsDataFolderLabel); });
   RunProgram();
   EXPECT_EQ(sim::OpenedFolders(), std::vector<std::string>{"D:\\dmrv"});
 }

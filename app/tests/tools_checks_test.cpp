@@ -6,6 +6,9 @@
 #include "app/state/program_state.h"
 #include "app/tests/program_test_pc.h"
 #include "common/tests/test_rows.h"
+#include "layout_names/MainWindow.h"
+#include "layout_names/SystemBackupWindow.h"
+#include "layout_names/SystemRestoreWindow.h"
 
 namespace {
 
@@ -31,7 +34,7 @@ class ToolsChecksTest : public ProgramTest {
     });
   }
   static void ClickTools(std::int64_t at_ms) {
-    headless::At(at_ms, [] { headless::Click(kMainWindow, "图片按钮EX4"); });
+    headless::At(at_ms, [] { headless::Click(main_window::kWindow, main_window::kToolsNavButton); });
   }
   std::map<std::int64_t, std::vector<LineView>> views_;
   std::map<std::int64_t, int> busy_;
@@ -63,8 +66,10 @@ const Probe kPassingRun[] = {
 TEST_F(ToolsChecksTest, APassingRunEnablesTheNextButtonToTheToolsPage) {
   ClickTools(kClickAt);
   for (const Probe& probe : kPassingRun) ProbeAt(kClickAt + probe.after_click);
-  headless::At(kClickAt + 3650, [] { EXPECT_FALSE(headless::Clickable(kMainWindow, kToolsNextButton)); });
-  headless::At(kClickAt + 4000, [] { headless::Click(kMainWindow, kToolsNextButton); });
+  headless::At(kClickAt + 3650, [] {
+    EXPECT_FALSE(headless::Clickable(main_window::kWindow, main_window::kToolsNextButton));
+  });
+  headless::At(kClickAt + 4000, [] { headless::Click(main_window::kWindow, main_window::kToolsNextButton); });
   RunProgram();
 
   for (const Probe& probe : kPassingRun) {
@@ -74,34 +79,37 @@ TEST_F(ToolsChecksTest, APassingRunEnablesTheNextButtonToTheToolsPage) {
   EXPECT_EQ(busy_.at(kClickAt + 100), kChecking);
   EXPECT_EQ(busy_.at(kClickAt + 3600), kChecking);
   EXPECT_EQ(busy_.at(kClickAt + 3750), kIdle);
-  EXPECT_EQ(MainInt("选择夹EX1", Prop::kPage), 7);
-  EXPECT_EQ(MainInt("图片按钮EX3", Prop::kSelected), 0);
-  EXPECT_EQ(MainInt("图片按钮EX4", Prop::kSelected), 1);
-  EXPECT_EQ(MainInt("图片按钮EX5", Prop::kSelected), 0);
+  EXPECT_EQ(MainInt(main_window::kPageTab, Prop::kPage), main_window::kToolsPage);
+  EXPECT_EQ(MainInt(main_window::kReinstallNavButton, Prop::kSelected), 0);
+  EXPECT_EQ(MainInt(main_window::kToolsNavButton, Prop::kSelected), 1);
+  EXPECT_EQ(MainInt(main_window::kOnlineNavButton, Prop::kSelected), 0);
   EXPECT_TRUE(fake_engine::TheCalls().names.empty());
 }
 
 TEST_F(ToolsChecksTest, TheToolsPageSystemTilesOpenTheirWindowsModally) {
   ClickTools(kClickAt);
-  headless::At(5000, [] { headless::Click(kMainWindow, kToolsNextButton); });
+  headless::At(5000, [] { headless::Click(main_window::kWindow, main_window::kToolsNextButton); });
   struct Tile {
     const char* button;
     const char* window;
   };
-  const Tile tiles[] = {{"图片按钮EX11", "SystemBackupWindow"}, {"图片按钮EX12", "SystemRestoreWindow"}};
+  const Tile tiles[] = {{main_window::kSystemBackupTile, system_backup_window::kWindow},
+                        {main_window::kSystemRestoreTile, system_restore_window::kWindow}};
   std::vector<std::string> opened;
   std::int64_t at = 5000;
   for (const Tile& tile : tiles) {
-    headless::At(at += 100, [tile] { headless::Click(kMainWindow, tile.button); });
+    headless::At(at += 100, [tile] { headless::Click(main_window::kWindow, tile.button); });
     headless::At(at += 50, [tile, &opened] {
-      if (IsWindowLoaded(tile.window) && !headless::Clickable(kMainWindow, "图片按钮EX9"))
+      if (IsWindowLoaded(tile.window) &&
+          !headless::Clickable(main_window::kWindow, main_window::kDataBackupTile))
         opened.push_back(tile.window);
       UnloadWindow(tile.window);
     });
   }
   RunProgram();
-  EXPECT_EQ(opened, (std::vector<std::string>{"SystemBackupWindow", "SystemRestoreWindow"}));
-  EXPECT_EQ(MainInt("选择夹EX1", Prop::kPage), 7);
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{system_backup_window::kWindow, system_restore_window::kWindow}));
+  EXPECT_EQ(MainInt(main_window::kPageTab, Prop::kPage), main_window::kToolsPage);
 }
 
 struct HardwareFailureCase {
@@ -133,7 +141,7 @@ TEST_P(ToolsHardwareFailureTest, LeavesTheSoftwareLinePendingAndTheBranchOpenAga
   greyed.status = S::kRunning;
   EXPECT_EQ(views_.at(kAgainAt + 50)[kHardware], greyed);
   EXPECT_EQ(busy_.at(kAgainAt + 50), kChecking);
-  EXPECT_EQ(MainInt(kToolsNextButton, Prop::kDisabled), 1);
+  EXPECT_EQ(MainInt(main_window::kToolsNextButton, Prop::kDisabled), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, ToolsHardwareFailureTest,

@@ -1,9 +1,9 @@
 #include "catalogue/tests/catalogue_test_pc.h"
 
-#include "app/image_list_columns.h"
-#include "app/main_window.h"
+#include "app/state/main_window_pages.h"
 #include "app/state/program_state.h"
 #include "catalogue/catalogue_handlers.h"
+#include "catalogue/image_list_columns.h"
 #include "catalogue/image_list_rows.h"
 #include "common/embedded.h"
 #include "common/gui/headless.h"
@@ -13,6 +13,7 @@
 #include "common/text/encoding.h"
 #include "deploy/deploy_handlers.h"
 #include "engine/tests/fake_engine.h"
+#include "layout_names/MainWindow.h"
 #include "settings.h"
 
 void CatalogueTest::SetUp() {
@@ -27,9 +28,9 @@ void CatalogueTest::SetUp() {
   state.product_name = Gbk("澜石一键重装系统");
   state.row_icons->Create(56, 53);
   state.row_icons->LoadPicture(EmbeddedFile("pictures/row_icon.png"));
-  LoadWindow(kMainWindow, kModeless);
+  LoadWindow(main_window::kWindow, kModeless);
   InsertImageListColumns();
-  WriteControlProperty(kMainWindow, "选择夹EX1", Prop::kPage, std::int64_t{4});
+  ShowPage(main_window::kImageListPage);
   BindCatalogueHandlers();
   BindDeployHandlers();
 }
@@ -60,16 +61,17 @@ int CatalogueTest::Requests() const {
 
 std::vector<std::string> ListRows() {
   std::vector<std::string> rows;
-  const int count = ListRowCount(kMainWindow, kImageList);
+  const int count = ListRowCount(main_window::kWindow, main_window::kImageList);
   for (int row = 1; row <= count; ++row) {
     auto title = [row](int column) {
-      return GbkToUtf8(headless::CellTitle(kMainWindow, kImageList, row, column));
+      return GbkToUtf8(headless::CellTitle(main_window::kWindow, main_window::kImageList, row, column));
     };
     auto extra = [row](int column) {
-      return GbkToUtf8(headless::CellExtra(kMainWindow, kImageList, row, column));
+      return GbkToUtf8(headless::CellExtra(main_window::kWindow, main_window::kImageList, row, column));
     };
-    rows.push_back(std::to_string(headless::CellPicture(kMainWindow, kImageList, row, 1)) + "|" + title(2) +
-                   "|" + extra(2) + "|" + title(3) + "|" + extra(3) + "|" + title(4));
+    rows.push_back(
+        std::to_string(headless::CellPicture(main_window::kWindow, main_window::kImageList, row, 1)) + "|" +
+        title(2) + "|" + extra(2) + "|" + title(3) + "|" + extra(3) + "|" + title(4));
   }
   return rows;
 }
@@ -79,11 +81,11 @@ std::vector<std::string> ImageKeys() {
 }
 
 std::string ErrorLine() {
-  return GbkToUtf8(ReadTextProperty(kMainWindow, "标签EX15", Prop::kCaption));
+  return GbkToUtf8(ReadTextProperty(main_window::kWindow, main_window::kListStatusLabel, Prop::kCaption));
 }
 
 bool ScrollHintShown() {
-  return ReadIntProperty(kMainWindow, "标签EX39", Prop::kVisible) != 0;
+  return ReadIntProperty(main_window::kWindow, main_window::kScrollHintLabel, Prop::kVisible) != 0;
 }
 
 std::string FileOnPc(const std::string& windows_path) {

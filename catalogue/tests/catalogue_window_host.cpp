@@ -2,17 +2,18 @@
 // the state a reinstall has when the pre-install backup ends (data folder D:\dmrv, the engine's
 // files written and the engine started), page 4 shown and the catalogue loaded on a worker
 // thread as the backup loads it. Ends when the window closes.
-#include "app/image_list_columns.h"
-#include "app/main_window.h"
+#include "app/state/main_window_pages.h"
 #include "app/state/program_state.h"
 #include "catalogue/catalogue_handlers.h"
 #include "catalogue/image_catalogue.h"
+#include "catalogue/image_list_columns.h"
 #include "common/embedded.h"
 #include "common/gui/runtime.h"
 #include "common/text/encoding.h"
 #include "deploy/deploy_handlers.h"
 #include "engine/download_engine.h"
 #include "engine/engine_files.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void OnCreated() {
   state.row_icons->Create(56, 53);
   state.row_icons->LoadPicture(EmbeddedFile("pictures/row_icon.png"));
   InsertImageListColumns();
-  WriteControlProperty(kMainWindow, "选择夹EX1", Prop::kPage, std::int64_t{4});
+  ShowPage(main_window::kImageListPage);
   ReleaseEngineFiles();
   state.engine->Init();
   StartThread(LoadCatalogue);
@@ -36,8 +37,8 @@ int main() {
   InitGlobals();
   BindCatalogueHandlers();
   BindDeployHandlers();
-  BindEvent(kMainWindow, "", Event::kCreated, [](const EventArgs&) { OnCreated(); });
-  LoadStartupWindow(kMainWindow);
+  BindEvent(main_window::kWindow, "", Event::kCreated, [](const EventArgs&) { OnCreated(); });
+  LoadStartupWindow(main_window::kWindow);
   RunMessageLoop();
   RunExitRoutines();
   return 0;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_window.h"
 #include "app/state/program_state.h"
 #include "catalogue/http_request.h"
 #include "catalogue/image_list_rows.h"
@@ -12,6 +11,7 @@
 #include "common/gui/super_list.h"
 #include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ TEST_F(CatalogueLoadTest, GoodLoadAfterAFailedOneRefillsAndKeepsTheErrorLine) {
   LoadCatalogue();
   SetProbeReply(20);
   ServeCatalogue(kCatalogueAB);
-  headless::Click(kMainWindow, "按钮EX1");
+  headless::Click(main_window::kWindow, main_window::kRefreshButton);
   EXPECT_EQ(ListRows(), kRowsAB);
   EXPECT_EQ(ErrorLine(), kFailure);
 }
@@ -178,13 +178,13 @@ TEST_F(CatalogueLoadTest, RefreshDuringALoadRunsAfterIt) {
   bool rows_without_keys = false;
   for (std::int64_t at = 5; at < 400; at += 5) {
     headless::At(at, [&rows_without_keys] {
-      const int rows = ListRowCount(kMainWindow, kImageList);
+      const int rows = ListRowCount(main_window::kWindow, main_window::kImageList);
       if (static_cast<std::size_t>(rows) > ImageKeys().size()) rows_without_keys = true;
     });
   }
   headless::At(30, [this] {
     ServeCatalogue(kOtherCatalogue);
-    headless::Click(kMainWindow, "按钮EX1");
+    headless::Click(main_window::kWindow, main_window::kRefreshButton);
     EXPECT_EQ(Requests(), 1);
   });
   LoadCatalogue();
@@ -201,7 +201,7 @@ TEST_F(CatalogueLoadTest, LoadsFromBothThreadsAreSerialised) {
   SetProbeReply(20);
   ServeCatalogue(kCatalogueAB);
   StartThread([] { LoadCatalogue(); });
-  headless::Click(kMainWindow, "按钮EX1");
+  headless::Click(main_window::kWindow, main_window::kRefreshButton);
   headless::WaitForWorkers();
   headless::RunFor(1000);
   EXPECT_EQ(Requests(), 2);

@@ -7,7 +7,6 @@
 #include <deque>
 #include <functional>
 
-#include "app/main_window.h"
 #include "app/state/program_state.h"
 #include "catalogue/download_watch.h"
 #include "catalogue/image_catalogue.h"
@@ -23,6 +22,8 @@
 #include "engine/engine_binding.h"
 #include "engine/task_info.h"
 #include "engine/tests/fake_engine.h"
+#include "layout_names/MainWindow.h"
+#include "layout_names/RestartCountdownWindow.h"
 
 namespace {
 
@@ -98,10 +99,12 @@ class ImageDownloadTest : public CatalogueTest {
   // Notes what the page shows at_ms after now.
   void SeeAt(std::int64_t at_ms) {
     headless::At(headless::Now() + at_ms, [this] {
-      seen_.push_back({GbkToUtf8(ReadTextProperty(kMainWindow, "标签EX26", Prop::kCaption)),
-                       ReadIntProperty(kMainWindow, "进度条EX5", Prop::kProgress),
-                       ReadIntProperty(kMainWindow, "时钟1", Prop::kTimerPeriod), State().busy_state.load(),
-                       IsWindowLoaded(kRestartCountdownWindow)});
+      seen_.push_back(
+          {GbkToUtf8(
+               ReadTextProperty(main_window::kWindow, main_window::kDownloadPercentLabel, Prop::kCaption)),
+           ReadIntProperty(main_window::kWindow, main_window::kDownloadBar, Prop::kProgress),
+           ReadIntProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod),
+           State().busy_state.load(), IsWindowLoaded(restart_countdown_window::kWindow)});
     });
   }
 
@@ -110,9 +113,9 @@ class ImageDownloadTest : public CatalogueTest {
   void ClickRowTwo(std::int64_t close_at_ms) {
     const std::int64_t close_at = headless::Now() + close_at_ms;
     headless::At(close_at, [] {
-      if (IsWindowLoaded(kRestartCountdownWindow)) UnloadWindow(kRestartCountdownWindow);
+      if (IsWindowLoaded(restart_countdown_window::kWindow)) UnloadWindow(restart_countdown_window::kWindow);
     });
-    headless::ClickCell(kMainWindow, kImageList, 2, 4);
+    headless::ClickCell(main_window::kWindow, main_window::kImageList, 2, 4);
     if (headless::Now() < close_at) headless::RunFor(close_at - headless::Now());
   }
 
@@ -144,15 +147,23 @@ TEST_F(ImageDownloadTest, DownloadsWithProgressThenOpensTheCountdown) {
               {kStatusComplete, 1.0f, 4000000000, 4000000000, 0}};
   for (std::int64_t at : {500, 1500, 2500, 3500, 4050, 4200}) SeeAt(at);
   After(500, [] {
-    EXPECT_EQ(ReadIntProperty(kMainWindow, "选择夹EX1", Prop::kPage), 5);
-    EXPECT_EQ(GbkToUtf8(ReadTextProperty(kMainWindow, "标签EX17", Prop::kCaption)), "系统 B");
-    EXPECT_EQ(ReadTextProperty(kMainWindow, "标签EX19", Prop::kCaption), kImagePath);
+    EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+              main_window::kDownloadPage);
+    EXPECT_EQ(
+        GbkToUtf8(ReadTextProperty(main_window::kWindow, main_window::kDownloadNameLabel, Prop::kCaption)),
+        "系统 B");
+    EXPECT_EQ(ReadTextProperty(main_window::kWindow, main_window::kDownloadPathLabel, Prop::kCaption),
+              kImagePath);
     EXPECT_EQ(State().selected_key, "b");
   });
   After(1500, [] {
-    EXPECT_EQ(GbkToUtf8(ReadTextProperty(kMainWindow, "标签EX21", Prop::kCaption)), "3.73GB");
-    EXPECT_FALSE(ReadTextProperty(kMainWindow, "标签EX22", Prop::kCaption).empty());
-    EXPECT_FALSE(ReadTextProperty(kMainWindow, "标签EX24", Prop::kCaption).empty());
+    EXPECT_EQ(
+        GbkToUtf8(ReadTextProperty(main_window::kWindow, main_window::kDownloadSizeLabel, Prop::kCaption)),
+        "3.73GB");
+    EXPECT_FALSE(
+        ReadTextProperty(main_window::kWindow, main_window::kDownloadSpeedLabel, Prop::kCaption).empty());
+    EXPECT_FALSE(
+        ReadTextProperty(main_window::kWindow, main_window::kDownloadedLabel, Prop::kCaption).empty());
   });
   ClickRowTwo(5000);
 
@@ -174,8 +185,8 @@ TEST_F(ImageDownloadTest, DownloadsWithProgressThenOpensTheCountdown) {
   EXPECT_EQ(EngineCalls("XL_QueryTaskInfoEx"), 4);
   const std::vector<headless::ShownBalloon> balloons = headless::Balloons();
   ASSERT_EQ(balloons.size(), 1u);
-  EXPECT_EQ(balloons[0].x, ReadIntProperty(kMainWindow, "", Prop::kLeft) + 835);
-  EXPECT_EQ(balloons[0].y, ReadIntProperty(kMainWindow, "", Prop::kTop) + 25);
+  EXPECT_EQ(balloons[0].x, ReadIntProperty(main_window::kWindow, "", Prop::kLeft) + 835);
+  EXPECT_EQ(balloons[0].y, ReadIntProperty(main_window::kWindow, "", Prop::kTop) + 25);
   EXPECT_EQ(GbkToUtf8(balloons[0].text),
             "   "
             "澜石一键重装系统\r\n\r\n接下来的过程无需您的干预\r\n下载完成后会自动重启和安装\r\n您可以点击最小"
@@ -183,9 +194,10 @@ TEST_F(ImageDownloadTest, DownloadsWithProgressThenOpensTheCountdown) {
 }
 
 TEST_F(ImageDownloadTest, ClicksOutsideTheButtonColumnDoNothing) {
-  for (int column : {1, 2, 3}) headless::ClickCell(kMainWindow, kImageList, 2, column);
+  for (int column : {1, 2, 3}) headless::ClickCell(main_window::kWindow, main_window::kImageList, 2, column);
   EXPECT_EQ(State().selected_key, "");
-  EXPECT_EQ(ReadIntProperty(kMainWindow, "选择夹EX1", Prop::kPage), 4);
+  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+            main_window::kImageListPage);
   EXPECT_TRUE(headless::Balloons().empty());
 }
 
@@ -204,25 +216,26 @@ TEST_F(ImageDownloadTest, ExistingImageGoesStraightToTheCountdown) {
 
 TEST_F(ImageDownloadTest, MissingAddressIsReportedAndTheBusyStateStays) {
   UseCatalogue("");
-  headless::ClickCell(kMainWindow, kImageList, 1, 4);
+  headless::ClickCell(main_window::kWindow, main_window::kImageList, 1, 4);
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"获取系统下载地址失败！重启软件重试！"}));
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].caption), "信息：");
   EXPECT_EQ(State().busy_state, kDownloading);
   EXPECT_EQ(EngineCalls("XL_CreateTask"), 0);
-  EXPECT_FALSE(IsWindowLoaded(kRestartCountdownWindow));
+  EXPECT_FALSE(IsWindowLoaded(restart_countdown_window::kWindow));
 }
 
 TEST_F(ImageDownloadTest, EngineRefusalShowsTheSkinnedBox) {
   UseCatalogue("http=http://dl.example/b.gho\r\n");
   fake_engine::TheCalls().result = 0;
-  headless::ClickCell(kMainWindow, kImageList, 2, 4);
+  headless::ClickCell(main_window::kWindow, main_window::kImageList, 2, 4);
   ASSERT_EQ(headless::MessageBoxes().size(), 1u);
   EXPECT_TRUE(headless::MessageBoxes()[0].skinned);
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].text), "失败。请关闭安全卫士重试");
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].caption), "告警 :");
   EXPECT_EQ(State().busy_state, kIdle);
-  EXPECT_EQ(ReadIntProperty(kMainWindow, "选择夹EX1", Prop::kPage), 4);
-  EXPECT_EQ(ReadIntProperty(kMainWindow, "时钟1", Prop::kTimerPeriod), 0);
+  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+            main_window::kImageListPage);
+  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod), 0);
 }
 
 struct DigestCase {
@@ -285,8 +298,10 @@ HashWatch& Watch() {
 }
 
 void WatchTheCheck() {
-  Watch() = {State().busy_state.load(), GbkToUtf8(ReadTextProperty(kMainWindow, "标签EX26", Prop::kCaption)),
-             IsWindowLoaded(kRestartCountdownWindow)};
+  Watch() = {
+      State().busy_state.load(),
+      GbkToUtf8(ReadTextProperty(main_window::kWindow, main_window::kDownloadPercentLabel, Prop::kCaption)),
+      IsWindowLoaded(restart_countdown_window::kWindow)};
 }
 
 // The image is hashed in pieces with the window's messages dispatched between them: a worker
@@ -343,12 +358,13 @@ INSTANTIATE_TEST_SUITE_P(Progress, ProgressShownTest,
 TEST_F(ImageDownloadTest, ClosingTheWindowDuringTheWaitEndsTheProgram) {
   UseCatalogue("http=http://dl.example/b.gho\r\n");
   Script() = {{kStatusDownloading, 0.5f, 100, 50, 10}};
-  After(2500, [] { headless::RequestClose(kMainWindow); });
-  const bool finished = headless::RunProgramStep([] { headless::ClickCell(kMainWindow, kImageList, 2, 4); });
-  EXPECT_FALSE(finished && IsWindowLoaded(kMainWindow));
-  EXPECT_FALSE(IsWindowLoaded(kMainWindow));
+  After(2500, [] { headless::RequestClose(main_window::kWindow); });
+  const bool finished = headless::RunProgramStep(
+      [] { headless::ClickCell(main_window::kWindow, main_window::kImageList, 2, 4); });
+  EXPECT_FALSE(finished && IsWindowLoaded(main_window::kWindow));
+  EXPECT_FALSE(IsWindowLoaded(main_window::kWindow));
   EXPECT_EQ(State().busy_state, kDownloading);
-  EXPECT_FALSE(IsWindowLoaded(kRestartCountdownWindow));
+  EXPECT_FALSE(IsWindowLoaded(restart_countdown_window::kWindow));
 }
 
 constexpr char kRetryText[] = "请检查网络后重新点击“安装此系统”，下载会从中断处继续。";
@@ -376,9 +392,10 @@ TEST_P(DownloadEndTest, TellsTheUserAndLetsTheImageBeChosenAgain) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].caption), "告警 :");
   EXPECT_EQ(State().busy_state, kIdle);
-  EXPECT_EQ(ReadIntProperty(kMainWindow, "选择夹EX1", Prop::kPage), 4);
-  EXPECT_EQ(ReadIntProperty(kMainWindow, "时钟1", Prop::kTimerPeriod), 0);
-  EXPECT_FALSE(IsWindowLoaded(kRestartCountdownWindow));
+  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+            main_window::kImageListPage);
+  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod), 0);
+  EXPECT_FALSE(IsWindowLoaded(restart_countdown_window::kWindow));
   EXPECT_EQ(EngineCalls("XL_StopTask"), c.stops);
   // The poll has stopped: no more queries.
   const int queries = EngineCalls("XL_QueryTaskInfoEx");

@@ -73,6 +73,16 @@ bool ParseNumber(std::string_view text, std::int64_t& number) {
   return true;
 }
 
+std::vector<std::string> SplitItems(std::string_view items) {
+  std::vector<std::string> names;
+  for (std::size_t bar = items.find('|'); bar != std::string_view::npos; bar = items.find('|')) {
+    names.emplace_back(items.substr(0, bar));
+    items.remove_prefix(bar + 1);
+  }
+  names.emplace_back(items);
+  return names;
+}
+
 using Setter = std::function<bool(ControlLayout&, const std::string&)>;
 
 template <typename T>
@@ -101,6 +111,13 @@ constexpr bool kAsWritten = false;
 Setter TextSetter(std::string ControlLayout::*member, bool to_gbk) {
   return [member, to_gbk](ControlLayout& control, const std::string& value) {
     control.*member = to_gbk ? Gbk(value) : value;
+    return true;
+  };
+}
+
+Setter ListSetter(std::vector<std::string> ControlLayout::*member) {
+  return [member](ControlLayout& control, const std::string& value) {
+    control.*member = SplitItems(value);
     return true;
   };
 }
@@ -153,6 +170,8 @@ const std::map<std::string, Setter, std::less<>>& ControlSetters() {
       {"checked", FlagSetter(&ControlLayout::checked)},
       {"period", NumberSetter(&ControlLayout::timer_period)},
       {"start_page", NumberSetter(&ControlLayout::start_page)},
+      {"role", TextSetter(&ControlLayout::role, false)},
+      {"page_roles", ListSetter(&ControlLayout::page_roles)},
   };
   return setters;
 }
@@ -221,16 +240,6 @@ bool ParseControlLine(const std::vector<Field>& fields, WindowLayout& window, st
   return true;
 }
 
-std::vector<std::string> SplitItems(std::string_view items) {
-  std::vector<std::string> names;
-  for (std::size_t bar = items.find('|'); bar != std::string_view::npos; bar = items.find('|')) {
-    names.emplace_back(items.substr(0, bar));
-    items.remove_prefix(bar + 1);
-  }
-  names.emplace_back(items);
-  return names;
-}
-
 bool ParseMenuLine(const std::vector<Field>& fields, WindowLayout& window, std::string& error) {
   MenuLayout menu;
   menu.name = fields[1].key;
@@ -240,6 +249,10 @@ bool ParseMenuLine(const std::vector<Field>& fields, WindowLayout& window, std::
       menu.caption = Gbk(field.value);
     } else if (field.key == "items" && !field.value.empty()) {
       menu.items = SplitItems(field.value);
+    } else if (field.key == "role") {
+      menu.role = field.value;
+    } else if (field.key == "item_roles") {
+      menu.item_roles = SplitItems(field.value);
     } else {
       error = "bad menu field " + field.key + "=" + field.value;
       return false;
@@ -247,6 +260,10 @@ bool ParseMenuLine(const std::vector<Field>& fields, WindowLayout& window, std::
   }
   if (menu.items.empty()) {
     error = "menu " + menu.name + " has no items";
+    return false;
+  }
+  if (!menu.item_roles.empty() && menu.item_roles.size() != menu.items.size()) {
+    error = "menu " + menu.name + " needs one item role per item";
     return false;
   }
   window.menus.push_back(std::move(menu));

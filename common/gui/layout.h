@@ -3,8 +3,8 @@
 //
 // Format, one entry per line, "#" starts a comment line:
 //   window <name> title="<text>" x= y= w= h= [centred=1] [picture=<background picture>]
-//   control <name> kind=<kind> x= y= w= h= [parent=<tab control> page=<n>] [key=value ...]
-//   menu <name> caption="<top item>" items="<item>|<item>|..."
+//   control <name> kind=<kind> [role=<Role>] x= y= w= h= [parent=<tab control> page=<n>] [key=value ...]
+//   menu <name> [role=<Role>] caption="<top item>" items="<item>|<item>|..." [item_roles="<Role>|..."]
 // Values with blanks are written in double quotes (a quoted value cannot hold a double quote).
 // Captions are UTF-8 in the file and GBK once parsed. Keys a kind does not use are kept in
 // `extra` for the run time that draws it.
@@ -16,9 +16,15 @@
 // superlist timer balloon opendialog.
 // Control keys: x y w h parent page caption picture picture_selected picture_disabled
 // color (0x00BBGGRR) back_color font (face name) font_size visible (0/1) disabled (0/1)
-// checked (0/1) period (timer ms) start_page (tab). Anything else goes to `extra`; the run
-// times read filter (an open-file dialog's filter text, UTF-8 like captions) from there.
+// checked (0/1) period (timer ms) start_page (tab) role page_roles (tab). Anything else goes
+// to `extra`; the run times read filter (an open-file dialog's filter text, UTF-8 like
+// captions) from there.
 // Numbers are decimal or 0x hex.
+//
+// A role names a control, a menu or a menu item for the program's code: the build turns each
+// layout into a header of constants (role StartButton of MainWindow becomes
+// main_window::kStartButton, holding the control's name). A tab control's page_roles="<Role>|..."
+// name its pages from 1 the same way. Roles change nothing on screen.
 //
 // Example:
 //   control 图片按钮EX3 kind=picturebutton x=250 y=125 w=161 h=52 picture=pictures/nav_reinstall.png
@@ -65,14 +71,18 @@ struct ControlLayout {
   bool disabled = false;
   bool checked = false;
   int timer_period = 0;
-  int start_page = 0;  // tab control: page shown when the window opens
+  int start_page = 0;                   // tab control: page shown when the window opens
+  std::string role;                     // the name the program's code knows it by, or empty
+  std::vector<std::string> page_roles;  // tab control: the code's names of its pages, from 1
   std::map<std::string, std::string, std::less<>> extra;
 };
 
 struct MenuLayout {
   std::string name;
-  std::string caption;             // GBK caption of the top item
-  std::vector<std::string> items;  // UTF-8 names, captions are their GBK form
+  std::string caption;                  // GBK caption of the top item
+  std::vector<std::string> items;       // UTF-8 names, captions are their GBK form
+  std::string role;                     // the name the program's code knows it by, or empty
+  std::vector<std::string> item_roles;  // the code's names of the items, empty or one per item
 };
 
 struct WindowLayout {

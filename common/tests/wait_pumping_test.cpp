@@ -9,6 +9,7 @@
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
 #include "common/tests/test_rows.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
@@ -48,16 +49,16 @@ class WaitPumpingMessagesTest : public ::testing::Test {
     sim::ResetPc();
     headless::Reset();
     InitializeRuntime();
-    LoadStartupWindow("MainWindow");
+    LoadStartupWindow(main_window::kWindow);
   }
 };
 
 TEST_F(WaitPumpingMessagesTest, AClickInsideAPauseIsHandledAndThePauseStillLastsItsTime) {
   std::int64_t handled_at = -1;
-  BindEvent("MainWindow", "图片按钮EX2", Event::kClicked,
+  BindEvent(main_window::kWindow, main_window::kSiteNavButton, Event::kClicked,
             [&](const EventArgs&) { handled_at = headless::Now(); });
   std::int64_t start = headless::Now();
-  headless::At(start + 50, [] { headless::Click("MainWindow", "图片按钮EX2"); });
+  headless::At(start + 50, [] { headless::Click(main_window::kWindow, main_window::kSiteNavButton); });
 
   EXPECT_TRUE(WaitPumpingMessages(200));
 

@@ -15,6 +15,9 @@
 #include "deploy/system_backup_window.h"
 #include "deploy/system_restore_window.h"
 #include "deploy/tests/deploy_test_pc.h"
+#include "layout_names/RestartCountdownWindow.h"
+#include "layout_names/SystemBackupWindow.h"
+#include "layout_names/SystemRestoreWindow.h"
 
 namespace {
 
@@ -96,10 +99,12 @@ using EventRow = NamedValue<void (*)()>;
 class DeployInsideARunningOneTest : public DeployTest, public ::testing::WithParamInterface<EventRow> {};
 
 TEST_P(DeployInsideARunningOneTest, DoesNotStart) {
-  for (const char* window : {kRestartCountdownWindow, kSystemBackupWindow, kSystemRestoreWindow}) {
+  for (const char* window :
+       {restart_countdown_window::kWindow, system_backup_window::kWindow, system_restore_window::kWindow}) {
     LoadWindow(window, kModeless);
   }
-  WriteControlProperty(kSystemRestoreWindow, "编辑框1", Prop::kCaption, std::string("D:\\dmrv\\other.gho"));
+  WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit, Prop::kCaption,
+                       std::string("D:\\dmrv\\other.gho"));
   // Due now: dispatched by the deploy's first ProcessPendingEvents.
   int dispatched = 0;
   headless::At(headless::Now(), [&] {
@@ -114,18 +119,29 @@ TEST_P(DeployInsideARunningOneTest, DoesNotStart) {
             "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\win7.gho:1,dst=1:1 -fx -sure -rb");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Events, DeployInsideARunningOneTest,
-    ::testing::Values(EventRow{"CountdownConfirmed",
-                               [] { headless::Click(kRestartCountdownWindow, "按钮1"); }},
-                      EventRow{"CountdownAtZero",
-                               [] {
-                                 State().restart_countdown = 0;
-                                 OnCountdownTick();
-                               }},
-                      EventRow{"BackupConfirmed", [] { headless::Click(kSystemBackupWindow, "按钮1"); }},
-                      EventRow{"RestoreConfirmed", [] { headless::Click(kSystemRestoreWindow, "按钮2"); }}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Events, DeployInsideARunningOneTest,
+                         ::testing::Values(EventRow{"CountdownConfirmed",
+                                                    [] {
+                                                      headless::Click(
+                                                          restart_countdown_window::kWindow,
+                                                          restart_countdown_window::kInstallNowButton);
+                                                    }},
+                                           EventRow{"CountdownAtZero",
+                                                    [] {
+                                                      State().restart_countdown = 0;
+                                                      OnCountdownTick();
+                                                    }},
+                                           EventRow{"BackupConfirmed",
+                                                    [] {
+                                                      headless::Click(system_backup_window::kWindow,
+                                                                      system_backup_window::kConfirmButton);
+                                                    }},
+                                           EventRow{"RestoreConfirmed",
+                                                    [] {
+                                                      headless::Click(system_restore_window::kWindow,
+                                                                      system_restore_window::kRestoreButton);
+                                                    }}),
+                         RowName());
 
 TEST_F(DeployRefusalTest, AnotherDeployRunsOnceTheFirstHasEnded) {
   DeployAndReboot();

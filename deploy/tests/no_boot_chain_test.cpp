@@ -15,6 +15,9 @@
 #include "deploy/system_backup_window.h"
 #include "deploy/system_restore_window.h"
 #include "deploy/tests/deploy_test_pc.h"
+#include "layout_names/RestartCountdownWindow.h"
+#include "layout_names/SystemBackupWindow.h"
+#include "layout_names/SystemRestoreWindow.h"
 
 namespace {
 
@@ -26,19 +29,19 @@ struct DeployCase {
 const DeployCase kDeploys[] = {
     {"ReinstallConfirmed",
      [] {
-       LoadWindow(kRestartCountdownWindow, kModeless);
-       headless::Click(kRestartCountdownWindow, "按钮1");
+       LoadWindow(restart_countdown_window::kWindow, kModeless);
+       headless::Click(restart_countdown_window::kWindow, restart_countdown_window::kInstallNowButton);
      }},
     {"BackupConfirmed",
      [] {
-       LoadWindow(kSystemBackupWindow, kModeless);
-       headless::Click(kSystemBackupWindow, "按钮1");
+       LoadWindow(system_backup_window::kWindow, kModeless);
+       headless::Click(system_backup_window::kWindow, system_backup_window::kConfirmButton);
      }},
     {"RestoreConfirmed",
      [] {
        sim::PutFile("D:\\dmrv\\8888.gho", "image");
-       LoadWindow(kSystemRestoreWindow, kModeless);
-       headless::Click(kSystemRestoreWindow, "按钮2");
+       LoadWindow(system_restore_window::kWindow, kModeless);
+       headless::Click(system_restore_window::kWindow, system_restore_window::kRestoreButton);
      }},
 };
 
@@ -58,8 +61,8 @@ class NoBootChainTest : public DeployTest {};
 TEST_F(NoBootChainTest, TheCountdownAtZeroWritesNothingEither) {
   sim::SetWindowsVersion(kWindowsXp);
   sim::PutFile("C:\\boot.ini", "[boot loader]\r\ntimeout=30\r\n");
-  headless::At(32000, [] { UnloadWindow(kRestartCountdownWindow); });
-  LoadWindow(kRestartCountdownWindow, kModal);
+  headless::At(32000, [] { UnloadWindow(restart_countdown_window::kWindow); });
+  LoadWindow(restart_countdown_window::kWindow, kModal);
   EXPECT_TRUE(NothingDeployed());
   EXPECT_EQ(FileOnPc("C:\\boot.ini"), "[boot loader]\r\ntimeout=30\r\n");
   EXPECT_EQ(MessageBoxTexts().size(), 1u);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/state/main_window_pages.h"
 #include "app/state/program_state.h"
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
@@ -14,6 +15,8 @@
 #include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "deploy/tests/deploy_test_pc.h"
+#include "layout_names/MainWindow.h"
+#include "layout_names/RestartCountdownWindow.h"
 
 namespace {
 
@@ -27,23 +30,25 @@ class RestartCountdownWindowTest : public DeployTest {
  protected:
   void SetUp() override {
     DeployTest::SetUp();
-    LoadWindow("MainWindow", kModeless);
-    WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{5});
+    LoadWindow(main_window::kWindow, kModeless);
+    ShowPage(main_window::kDownloadPage);
   }
 
   // Notes what the window shows, and what the deploy did, at the virtual time (half a second
   // after a tick, so the tick has run).
   void SeeAt(std::int64_t at_ms) {
     headless::At(at_ms, [this] {
-      seen_.push_back({GbkToUtf8(ReadTextProperty(kRestartCountdownWindow, "按钮1", Prop::kCaption)),
-                       sim::RestartRequests(), sim::FileWrites().size()});
+      seen_.push_back(
+          {GbkToUtf8(ReadTextProperty(restart_countdown_window::kWindow,
+                                      restart_countdown_window::kInstallNowButton, Prop::kCaption)),
+           sim::RestartRequests(), sim::FileWrites().size()});
     });
   }
 
   // Opens the window as the image download does; it closes at close_at_ms.
   void OpenUntil(std::int64_t close_at_ms) {
-    headless::At(close_at_ms, [] { UnloadWindow(kRestartCountdownWindow); });
-    LoadWindow(kRestartCountdownWindow, kModal);
+    headless::At(close_at_ms, [] { UnloadWindow(restart_countdown_window::kWindow); });
+    LoadWindow(restart_countdown_window::kWindow, kModal);
   }
 
   std::vector<Seen> seen_;
@@ -52,14 +57,14 @@ class RestartCountdownWindowTest : public DeployTest {
 TEST_F(RestartCountdownWindowTest, ShowsItsTextsWhenOpened) {
   headless::At(500, [] {
     auto text = [](const char* control) {
-      return GbkToUtf8(ReadTextProperty(kRestartCountdownWindow, control, Prop::kCaption));
+      return GbkToUtf8(ReadTextProperty(restart_countdown_window::kWindow, control, Prop::kCaption));
     };
     EXPECT_EQ(text(""), "系统即将重新启动");
-    EXPECT_EQ(text("标签1"),
+    EXPECT_EQ(text(restart_countdown_window::kNoticeLabel),
               "一键重装系统已部署完成，系统重启后马上进入自动重装界\r\n\r\n面。点击 “取消” "
               "按钮将会撤销本次重装任务。");
-    EXPECT_EQ(text("按钮1"), "立即重装");
-    EXPECT_EQ(text("按钮2"), "取消");
+    EXPECT_EQ(text(restart_countdown_window::kInstallNowButton), "立即重装");
+    EXPECT_EQ(text(restart_countdown_window::kCancelButton), "取消");
   });
   OpenUntil(600);
 }
@@ -82,10 +87,14 @@ TEST_F(RestartCountdownWindowTest, CountsDownDeploysOnceAtZeroAndStops) {
 }
 
 TEST_F(RestartCountdownWindowTest, InstallNowDeploysAtOnceAndStopsTheCount) {
-  headless::At(5200, [] { headless::Click(kRestartCountdownWindow, "按钮1"); });
+  headless::At(5200, [] {
+    headless::Click(restart_countdown_window::kWindow, restart_countdown_window::kInstallNowButton);
+  });
   SeeAt(5300);
   SeeAt(6500);
-  headless::At(7200, [] { headless::Click(kRestartCountdownWindow, "按钮1"); });
+  headless::At(7200, [] {
+    headless::Click(restart_countdown_window::kWindow, restart_countdown_window::kInstallNowButton);
+  });
   SeeAt(7300);
   OpenUntil(8000);
 
@@ -96,15 +105,18 @@ TEST_F(RestartCountdownWindowTest, InstallNowDeploysAtOnceAndStopsTheCount) {
 }
 
 TEST_F(RestartCountdownWindowTest, CancelBeforeZeroWritesNothingAndShowsTheStartPage) {
-  headless::At(29500, [] { headless::Click(kRestartCountdownWindow, "按钮2"); });
-  LoadWindow(kRestartCountdownWindow, kModal);
-  EXPECT_FALSE(IsWindowLoaded(kRestartCountdownWindow));
+  headless::At(29500, [] {
+    headless::Click(restart_countdown_window::kWindow, restart_countdown_window::kCancelButton);
+  });
+  LoadWindow(restart_countdown_window::kWindow, kModal);
+  EXPECT_FALSE(IsWindowLoaded(restart_countdown_window::kWindow));
   EXPECT_EQ(headless::Now(), 29500);
   headless::RunFor(5000);
 
   EXPECT_TRUE(NothingDeployed());
   EXPECT_EQ(State().restart_countdown, 1);
-  EXPECT_EQ(ReadIntProperty("MainWindow", "选择夹EX1", Prop::kPage), 1);
+  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+            main_window::kStartPage);
 }
 
 // When the user cancels, and how.
@@ -127,10 +139,12 @@ std::ostream& operator<<(std::ostream& out, const CancelCase& c) {
 
 void Cancel(Way way) {
   switch (way) {
-    case Way::kCancelButton: headless::Click(kRestartCountdownWindow, "按钮2"); break;
+    case Way::kCancelButton:
+      headless::Click(restart_countdown_window::kWindow, restart_countdown_window::kCancelButton);
+      break;
     // A click that was queued before the button was disabled reaches the handler.
     case Way::kQueuedCancelClick: OnCancelReinstallClicked(); break;
-    case Way::kFrameClose: headless::RequestClose(kRestartCountdownWindow); break;
+    case Way::kFrameClose: headless::RequestClose(restart_countdown_window::kWindow); break;
   }
 }
 
@@ -146,7 +160,9 @@ TEST_P(CountdownCancelTest, CancelsOnlyWhileNothingIsInPlace) {
   if (c.moment == Moment::kCounting) {
     headless::At(10500, [way] { Cancel(way); });
   } else {
-    headless::At(5200, [] { headless::Click(kRestartCountdownWindow, "按钮1"); });
+    headless::At(5200, [] {
+      headless::Click(restart_countdown_window::kWindow, restart_countdown_window::kInstallNowButton);
+    });
   }
   if (c.moment == Moment::kDuringTheDeploy) {
     // While the boot editor runs its first command.
@@ -159,18 +175,20 @@ TEST_P(CountdownCancelTest, CancelsOnlyWhileNothingIsInPlace) {
     headless::At(6000, [way] { Cancel(way); });
   }
   headless::At(40000, [] {
-    if (IsWindowLoaded(kRestartCountdownWindow)) UnloadWindow(kRestartCountdownWindow);
+    if (IsWindowLoaded(restart_countdown_window::kWindow)) UnloadWindow(restart_countdown_window::kWindow);
   });
   headless::At(39000, [&c] {
-    EXPECT_EQ(IsWindowLoaded(kRestartCountdownWindow), !c.cancelled);
+    EXPECT_EQ(IsWindowLoaded(restart_countdown_window::kWindow), !c.cancelled);
     if (!c.cancelled) {
-      EXPECT_EQ(ReadIntProperty(kRestartCountdownWindow, "按钮2", Prop::kDisabled),
+      EXPECT_EQ(ReadIntProperty(restart_countdown_window::kWindow, restart_countdown_window::kCancelButton,
+                                Prop::kDisabled),
                 c.editor_runs > 0 ? 1 : 0);
     }
   });
-  LoadWindow(kRestartCountdownWindow, kModal);
+  LoadWindow(restart_countdown_window::kWindow, kModal);
 
-  EXPECT_EQ(ReadIntProperty("MainWindow", "选择夹EX1", Prop::kPage), c.cancelled ? 1 : 5);
+  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+            c.cancelled ? main_window::kStartPage : main_window::kDownloadPage);
   EXPECT_EQ(sim::ProgramRuns().size(), c.editor_runs);
   EXPECT_EQ(sim::RestartRequests(), c.restarts);
   EXPECT_EQ(MessageBoxTexts(), c.messages);

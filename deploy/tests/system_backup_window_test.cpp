@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/state/main_window_pages.h"
 #include "app/state/program_state.h"
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
@@ -14,31 +15,33 @@
 #include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "deploy/tests/deploy_test_pc.h"
+#include "layout_names/MainWindow.h"
+#include "layout_names/SystemBackupWindow.h"
 
 namespace {
 
 std::string Text(const char* control) {
-  return GbkToUtf8(ReadTextProperty(kSystemBackupWindow, control, Prop::kCaption));
+  return GbkToUtf8(ReadTextProperty(system_backup_window::kWindow, control, Prop::kCaption));
 }
 
 class SystemBackupWindowTest : public DeployTest {};
 
 TEST_F(SystemBackupWindowTest, TheToolsTileOpensItModally) {
-  LoadWindow("MainWindow", kModeless);
-  WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{7});
+  LoadWindow(main_window::kWindow, kModeless);
+  ShowPage(main_window::kToolsPage);
   bool open_inside = false;
   headless::At(100, [&] {
-    open_inside = IsWindowLoaded(kSystemBackupWindow);
+    open_inside = IsWindowLoaded(system_backup_window::kWindow);
     EXPECT_EQ(Text(""), "系统备份");
-    EXPECT_EQ(Text("标签2"), "【确定】 重启自动备份       【取消】 撤销本次操作");
-    EXPECT_EQ(Text("按钮1"), "确定");
-    EXPECT_EQ(Text("按钮2"), "取消");
-    headless::Click(kSystemBackupWindow, "按钮2");
+    EXPECT_EQ(Text(system_backup_window::kHintLabel), "【确定】 重启自动备份       【取消】 撤销本次操作");
+    EXPECT_EQ(Text(system_backup_window::kConfirmButton), "确定");
+    EXPECT_EQ(Text(system_backup_window::kCancelButton), "取消");
+    headless::Click(system_backup_window::kWindow, system_backup_window::kCancelButton);
   });
-  headless::Click("MainWindow", "图片按钮EX11");
+  headless::Click(main_window::kWindow, main_window::kSystemBackupTile);
   EXPECT_TRUE(open_inside);
   EXPECT_EQ(headless::Now(), 100);
-  EXPECT_FALSE(IsWindowLoaded(kSystemBackupWindow));
+  EXPECT_FALSE(IsWindowLoaded(system_backup_window::kWindow));
   EXPECT_TRUE(NothingDeployed());
 }
 
@@ -65,28 +68,28 @@ class SystemBackupLabelTest : public DeployTest, public ::testing::WithParamInte
 
 TEST_P(SystemBackupLabelTest, NamesDriveCAndTheSystemPartition) {
   GetParam().arrange();
-  LoadWindow(kSystemBackupWindow, kModeless);
-  EXPECT_EQ(Text("标签1"), GetParam().expected);
+  LoadWindow(system_backup_window::kWindow, kModeless);
+  EXPECT_EQ(Text(system_backup_window::kTargetLabel), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, SystemBackupLabelTest, ::testing::ValuesIn(kLabels), RowName());
 
 TEST_F(SystemBackupWindowTest, ConfirmDeploysTheBackupAndTheWindowStays) {
-  LoadWindow(kSystemBackupWindow, kModeless);
-  headless::Click(kSystemBackupWindow, "按钮1");
-  EXPECT_TRUE(IsWindowLoaded(kSystemBackupWindow));
+  LoadWindow(system_backup_window::kWindow, kModeless);
+  headless::Click(system_backup_window::kWindow, system_backup_window::kConfirmButton);
+  EXPECT_TRUE(IsWindowLoaded(system_backup_window::kWindow));
   EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
             "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho -sure -fro -rb -z");
   EXPECT_EQ(sim::RestartRequests(), 1);
-  headless::Click(kSystemBackupWindow, "按钮1");
+  headless::Click(system_backup_window::kWindow, system_backup_window::kConfirmButton);
   EXPECT_EQ(sim::RestartRequests(), 2);
 }
 
 TEST_F(SystemBackupWindowTest, LabelIsComputedAtOpeningAndTheNumbersAgainAtConfirm) {
-  LoadWindow(kSystemBackupWindow, kModeless);
+  LoadWindow(system_backup_window::kWindow, kModeless);
   sim::SetVolumeUnqueryable('D', true);
-  headless::Click(kSystemBackupWindow, "按钮1");
-  EXPECT_EQ(Text("标签1"), "即将把C盘（1:1）系统备份到D:\\dmrv\\8888.gho");
+  headless::Click(system_backup_window::kWindow, system_backup_window::kConfirmButton);
+  EXPECT_EQ(Text(system_backup_window::kTargetLabel), "即将把C盘（1:1）系统备份到D:\\dmrv\\8888.gho");
   EXPECT_TRUE(NothingDeployed());
   EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"无法识别D盘所在的磁盘和分区，已取消本次操作。"});
 }

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "app/state/main_window_pages.h"
 #include "app/state/program_state.h"
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
 #include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
+#include "layout_names/DataBackupWindow.h"
+#include "layout_names/DataRestoreWindow.h"
+#include "layout_names/MainWindow.h"
 #include "userdata/copy_in_hand.h"
 #include "userdata/tests/userdata_test_pc.h"
 #include "userdata/user_data_workers.h"
@@ -92,7 +96,7 @@ TEST_P(WorkerWithNoFileTest, GoesStraightToItsEnd) {
   for (int category = 1; category <= 3; ++category) Tick(instance, category);
   if (kind.instance == PreinstallPageCopy) {
     // Shown before the page, so the end's switch to page 4 is seen.
-    WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{3});
+    ShowPage(main_window::kPreinstallBackupPage);
   }
 
   RunWorkerOnWindowThread(instance, kind.worker);
@@ -101,11 +105,11 @@ TEST_P(WorkerWithNoFileTest, GoesStraightToItsEnd) {
   EXPECT_TRUE(sim::FileWrites().empty());
   EXPECT_FALSE(instance.running());
   if (kind.instance == PreinstallPageCopy) {
-    EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), 4);
-    EXPECT_EQ(IntOf("MainWindow", "图片按钮EX7", Prop::kDisabled), 0);
+    EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage), main_window::kImageListPage);
+    EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPreinstallStartButton, Prop::kDisabled), 0);
     EXPECT_EQ(State().busy_state.load(), kIdle);
     ASSERT_EQ(headless::Activations().size(), 1u);
-    EXPECT_EQ(headless::Activations()[0].control, "超级列表框EX1");
+    EXPECT_EQ(headless::Activations()[0].control, main_window::kImageList);
     EXPECT_TRUE(headless::MessageBoxes().empty());
   } else {
     EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{kind.restore ? "恢复备份完成" : "资料备份完成"});
@@ -145,7 +149,8 @@ TEST_F(CopyWorkersTest, BackupMirrorsNestedFoldersOverwritesAndSkipsUntickedCate
   // The list holds the last category's files.
   EXPECT_EQ(*State().backup_files.Read(),
             (std::vector<std::string>{Gbk(UserFolder(3) + "d1.lnk"), Gbk(UserFolder(3) + "d2.lnk")}));
-  EXPECT_EQ(Caption(kDataBackupWindow, "透明标签2"), "");  // the window is gone
+  EXPECT_EQ(Caption(data_backup_window::kWindow, data_backup_window::kStatusLabel),
+            "");  // the window is gone
 
   // A second backup of unchanged folders copies every file again.
   const std::size_t writes = sim::FileWrites().size();
@@ -179,15 +184,16 @@ TEST_F(CopyWorkersTest, RestoreWithoutATreeCopiesNothingAndStillEnds) {
   Open(instance);
   for (int category = 1; category <= 3; ++category) Tick(instance, category);
   std::string status_at_end;
-  BindEvent(kDataRestoreWindow, "", Event::kDestroyed,
-            [&](const EventArgs&) { status_at_end = Caption(kDataRestoreWindow, "透明标签2"); });
+  BindEvent(data_restore_window::kWindow, "", Event::kDestroyed, [&](const EventArgs&) {
+    status_at_end = Caption(data_restore_window::kWindow, data_restore_window::kStatusLabel);
+  });
 
   RunWorkerOnWindowThread(instance, RestoreUserData);
 
   EXPECT_TRUE(sim::FileWrites().empty());
   EXPECT_EQ(status_at_end, "恢复完成");
   EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"恢复备份完成"});
-  EXPECT_FALSE(IsWindowLoaded(kDataRestoreWindow));
+  EXPECT_FALSE(IsWindowLoaded(data_restore_window::kWindow));
 }
 
 TEST_F(CopyWorkersTest, EachBoxIsReadWhenItsCategoryIsReached) {
@@ -220,7 +226,7 @@ TEST_F(CopyWorkersTest, PreinstallBackupHoldsTheBusyStateWhileItCopies) {
   std::int64_t start_disabled_during = -1;
   headless::At(25, [&] {
     busy_during = State().busy_state;
-    start_disabled_during = IntOf("MainWindow", "图片按钮EX7", Prop::kDisabled);
+    start_disabled_during = IntOf(main_window::kWindow, main_window::kPreinstallStartButton, Prop::kDisabled);
   });
 
   RunWorkerOnWindowThread(instance, RunPreinstallBackup);
@@ -228,8 +234,8 @@ TEST_F(CopyWorkersTest, PreinstallBackupHoldsTheBusyStateWhileItCopies) {
   EXPECT_EQ(busy_during, kChecking);
   EXPECT_EQ(start_disabled_during, 1);
   EXPECT_EQ(State().busy_state.load(), kIdle);
-  EXPECT_EQ(IntOf("MainWindow", "图片按钮EX7", Prop::kDisabled), 0);
-  EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), 4);
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPreinstallStartButton, Prop::kDisabled), 0);
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage), main_window::kImageListPage);
   EXPECT_EQ(Get(TreeFolder(3) + "desk.lnk"), "x");
   EXPECT_EQ(*State().page_backup_files.Read(), std::vector<std::string>{Gbk(UserFolder(3) + "desk.lnk")});
 }
@@ -260,7 +266,7 @@ TEST_P(PreinstallBackupFailureTest, AsksBeforeTheImageList) {
   Put(UserFolder(3) + "held.doc", "held");
   sim::SetFileOpenWithoutSharing(Gbk(UserFolder(3) + "held.doc"), true);
   Open(instance);
-  WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{3});
+  ShowPage(main_window::kPreinstallBackupPage);
   Tick(instance, 3);
   headless::AnswerMessageBoxes({answer});
 
@@ -269,10 +275,11 @@ TEST_P(PreinstallBackupFailureTest, AsksBeforeTheImageList) {
   ASSERT_EQ(headless::MessageBoxes().size(), 1u);
   EXPECT_EQ(headless::MessageBoxes()[0].buttons, kButtonsOkCancel);
   EXPECT_NE(MessageBoxTexts()[0].find("已复制 1 个文件，1 个未能复制"), std::string::npos);
-  EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), answer == kAnswerOk ? 4 : 3);
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+            answer == kAnswerOk ? main_window::kImageListPage : main_window::kPreinstallBackupPage);
   EXPECT_EQ(headless::Activations().size(), answer == kAnswerOk ? 1u : 0u);
-  EXPECT_EQ(Caption("MainWindow", "标签EX13"), "备份未全部完成");
-  EXPECT_EQ(IntOf("MainWindow", "图片按钮EX7", Prop::kDisabled), 0);
+  EXPECT_EQ(Caption(main_window::kWindow, main_window::kPreinstallStatusLabel), "备份未全部完成");
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPreinstallStartButton, Prop::kDisabled), 0);
   EXPECT_EQ(State().busy_state.load(), kIdle);
   EXPECT_EQ(Get(TreeFolder(3) + "desk.lnk"), "desk");
 }

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/state/main_window_pages.h"
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
 #include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
+#include "layout_names/DataBackupWindow.h"
+#include "layout_names/DataRestoreWindow.h"
+#include "layout_names/MainWindow.h"
 #include "userdata/tests/userdata_test_pc.h"
 #include "userdata/user_data_workers.h"
 
@@ -21,31 +25,37 @@ struct WindowTexts {
   const char* name;
   const char* window;
   std::vector<std::pair<const char*, const char*>> captions;
+  std::vector<const char*> boxes;
 };
+
+namespace backup = data_backup_window;
+namespace restore = data_restore_window;
 
 const WindowTexts kWindowTexts[] = {
     {"BackupWindow",
-     kDataBackupWindow,
+     backup::kWindow,
      {{"", "备份资料"},
-      {"标签1", "*智能备份，一键备份QQ聊天记录、收藏夹等"},
-      {"标签2", "*超好体验、超高享受！"},
-      {"选择框1", "备份 我的文档"},
-      {"选择框2", "备份 我的收藏夹"},
-      {"选择框3", "备份 桌面文件"},
-      {"透明标签1", "0%"},
-      {"透明标签2", "准备备份"},
-      {"按钮1", "开始备份"}}},
+      {backup::kHeadlineLabel, "*智能备份，一键备份QQ聊天记录、收藏夹等"},
+      {backup::kTaglineLabel, "*超好体验、超高享受！"},
+      {backup::kDocumentsBox, "备份 我的文档"},
+      {backup::kFavoritesBox, "备份 我的收藏夹"},
+      {backup::kDesktopBox, "备份 桌面文件"},
+      {backup::kPercentLabel, "0%"},
+      {backup::kStatusLabel, "准备备份"},
+      {backup::kStartButton, "开始备份"}},
+     {backup::kDocumentsBox, backup::kFavoritesBox, backup::kDesktopBox}},
     {"RestoreWindow",
-     kDataRestoreWindow,
+     restore::kWindow,
      {{"", "恢复资料"},
-      {"标签1", "*智能备份，一键备份QQ聊天记录、收藏夹等"},
-      {"标签2", "*超好体验、超高享受！"},
-      {"选择框1", "恢复 我的文档"},
-      {"选择框2", "恢复 我的收藏夹"},
-      {"选择框3", "恢复 桌面文件"},
-      {"透明标签1", "0%"},
-      {"透明标签2", "准备恢复"},
-      {"按钮1", "开始恢复"}}},
+      {restore::kHeadlineLabel, "*智能备份，一键备份QQ聊天记录、收藏夹等"},
+      {restore::kTaglineLabel, "*超好体验、超高享受！"},
+      {restore::kDocumentsBox, "恢复 我的文档"},
+      {restore::kFavoritesBox, "恢复 我的收藏夹"},
+      {restore::kDesktopBox, "恢复 桌面文件"},
+      {restore::kPercentLabel, "0%"},
+      {restore::kStatusLabel, "准备恢复"},
+      {restore::kStartButton, "开始恢复"}},
+     {restore::kDocumentsBox, restore::kFavoritesBox, restore::kDesktopBox}},
 };
 
 class DataWindowLayoutTest : public DataWindowsTest, public ::testing::WithParamInterface<WindowTexts> {};
@@ -56,8 +66,7 @@ TEST_P(DataWindowLayoutTest, ShowsItsTextsAndUntickedBoxes) {
   for (const auto& [control, caption] : texts.captions) {
     EXPECT_EQ(Caption(texts.window, control), caption) << control;
   }
-  for (const char* box : {"选择框1", "选择框2", "选择框3"})
-    EXPECT_EQ(IntOf(texts.window, box, Prop::kChecked), 0);
+  for (const char* box : texts.boxes) EXPECT_EQ(IntOf(texts.window, box, Prop::kChecked), 0);
   EXPECT_EQ(IntOf(texts.window, "", Prop::kWidth), 335);
   EXPECT_EQ(IntOf(texts.window, "", Prop::kHeight), 340);
 }
@@ -66,30 +75,30 @@ INSTANTIATE_TEST_SUITE_P(Windows, DataWindowLayoutTest, ::testing::ValuesIn(kWin
 
 TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWindowCloses) {
   Put(TreeFolder(1) + "doc.txt", "saved");
-  LoadWindow("MainWindow", kModeless);
-  WriteControlProperty("MainWindow", "选择夹EX1", Prop::kPage, std::int64_t{7});
+  LoadWindow(main_window::kWindow, kModeless);
+  ShowPage(main_window::kToolsPage);
   headless::At(10, [] {
-    headless::Click(kDataRestoreWindow, "选择框1");
-    headless::Click(kDataRestoreWindow, "按钮1");
+    headless::Click(data_restore_window::kWindow, data_restore_window::kDocumentsBox);
+    headless::Click(data_restore_window::kWindow, data_restore_window::kStartButton);
     // The handler disabled the start control before its thread ran.
-    EXPECT_FALSE(headless::Clickable(kDataRestoreWindow, "按钮1"));
+    EXPECT_FALSE(headless::Clickable(data_restore_window::kWindow, data_restore_window::kStartButton));
   });
-  headless::Click("MainWindow", "图片按钮EX10");  // returns when the window has closed
+  headless::Click(main_window::kWindow, main_window::kDataRestoreTile);  // returns when the window has closed
   headless::WaitForWorkers();
   // The clicks at 10, then the one file's 50 ms pause on the worker.
   EXPECT_EQ(headless::Now(), 60);
 
-  EXPECT_FALSE(IsWindowLoaded(kDataRestoreWindow));
+  EXPECT_FALSE(IsWindowLoaded(data_restore_window::kWindow));
   EXPECT_EQ(Get(UserFolder(1) + "doc.txt"), "saved");
   EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"恢复备份完成"});
   EXPECT_EQ(headless::WorkerPauses(), std::vector<std::int64_t>{50});
   EXPECT_FALSE(DataRestoreCopy().running());
 
   // Reopened, the window shows its layout again.
-  LoadWindow(kDataRestoreWindow, kModeless);
-  EXPECT_EQ(Caption(kDataRestoreWindow, "透明标签2"), "准备恢复");
-  EXPECT_EQ(Caption(kDataRestoreWindow, "透明标签1"), "0%");
-  EXPECT_EQ(IntOf(kDataRestoreWindow, "选择框1", Prop::kChecked), 0);
+  LoadWindow(data_restore_window::kWindow, kModeless);
+  EXPECT_EQ(Caption(data_restore_window::kWindow, data_restore_window::kStatusLabel), "准备恢复");
+  EXPECT_EQ(Caption(data_restore_window::kWindow, data_restore_window::kPercentLabel), "0%");
+  EXPECT_EQ(IntOf(data_restore_window::kWindow, data_restore_window::kDocumentsBox, Prop::kChecked), 0);
 }
 
 struct StartCase {
@@ -110,7 +119,7 @@ TEST_P(StartClickDuringARunTest, StartsNoSecondWorker) {
   headless::WaitForWorkers();
   EXPECT_TRUE(sim::FileWrites().empty());
   EXPECT_TRUE(headless::MessageBoxes().empty());
-  EXPECT_EQ(IntOf(instance.window, "按钮1", Prop::kDisabled), 0);
+  EXPECT_EQ(IntOf(instance.window, instance.start, Prop::kDisabled), 0);
   instance.running().store(false);
 }
 
@@ -132,19 +141,19 @@ TEST_P(CloseBeforeAnyRunTest, JustCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CloseBeforeAnyRunTest,
-                         ::testing::Values(DataWindow{"BackupWindow", kDataBackupWindow},
-                                           DataWindow{"RestoreWindow", kDataRestoreWindow}),
+                         ::testing::Values(DataWindow{"BackupWindow", data_backup_window::kWindow},
+                                           DataWindow{"RestoreWindow", data_restore_window::kWindow}),
                          RowName());
 
 TEST_F(DataWindowsTest, AWindowCannotBeClosedWhileItsRunCopies) {
   const CopyInstance& instance = DataBackupCopy();
   for (int i = 1; i <= 4; ++i) Put(UserFolder(1) + "doc" + std::to_string(i) + ".txt", "whole file");
-  LoadWindow(kDataBackupWindow, kModeless);
+  LoadWindow(data_backup_window::kWindow, kModeless);
   Tick(instance, 1);
   bool open_after_close_request = false;
   headless::At(75, [&] {
-    headless::RequestClose(kDataBackupWindow);
-    open_after_close_request = IsWindowLoaded(kDataBackupWindow);
+    headless::RequestClose(data_backup_window::kWindow);
+    open_after_close_request = IsWindowLoaded(data_backup_window::kWindow);
   });
 
   RunWorkerOnWindowThread(instance, BackupUserData);
@@ -155,7 +164,7 @@ TEST_F(DataWindowsTest, AWindowCannotBeClosedWhileItsRunCopies) {
   // The refused close says why; the run then ends as usual.
   EXPECT_EQ(MessageBoxTexts(),
             (std::vector<std::string>{"正在备份资料，请等待备份完成后再关闭。", "资料备份完成"}));
-  EXPECT_FALSE(IsWindowLoaded(kDataBackupWindow));
+  EXPECT_FALSE(IsWindowLoaded(data_backup_window::kWindow));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/sim/sim_pc.h"
+#include "layout_names/MainWindow.h"
 #include "userdata/tests/userdata_test_pc.h"
 #include "userdata/user_data_workers.h"
 
@@ -15,7 +16,7 @@ class PreinstallPageTest : public UserDataTest {
  protected:
   void SetUp() override {
     UserDataTest::SetUp();
-    LoadWindow("MainWindow", kModeless);
+    LoadWindow(main_window::kWindow, kModeless);
   }
 };
 
@@ -23,7 +24,8 @@ TEST_F(PreinstallPageTest, ShowingThePageAgainResetsItButNotTheStartButton) {
   const CopyInstance& page = PreinstallPageCopy();
   Put(UserFolder(1) + "doc.txt");
   OnReinstallCheckNextClicked();
-  EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), 3);
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+            main_window::kPreinstallBackupPage);
   Tick(page, 1);
   Tick(page, 2);
   RunWorkerOnWindowThread(page, RunPreinstallBackup);
@@ -31,24 +33,25 @@ TEST_F(PreinstallPageTest, ShowingThePageAgainResetsItButNotTheStartButton) {
 
   OnReinstallCheckNextClicked();
 
-  EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), 3);
-  EXPECT_EQ(Caption("MainWindow", "标签EX12"), "D:\\dmrv\\备份资料");
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+            main_window::kPreinstallBackupPage);
+  EXPECT_EQ(Caption(main_window::kWindow, main_window::kBackupRootLabel), "D:\\dmrv\\备份资料");
   EXPECT_EQ(DisplaysOf(page), (Displays{"准备备份...", 0, "0%"}));
   for (int category = 1; category <= 3; ++category) {
-    EXPECT_EQ(IntOf("MainWindow", page.boxes[category - 1], Prop::kChecked), 0);
+    EXPECT_EQ(IntOf(main_window::kWindow, page.boxes[category - 1], Prop::kChecked), 0);
   }
-  EXPECT_TRUE(headless::Clickable("MainWindow", "图片按钮EX7"));
+  EXPECT_TRUE(headless::Clickable(main_window::kWindow, main_window::kPreinstallStartButton));
 }
 
 TEST_F(PreinstallPageTest, TheStartButtonRunsTheBackupOnAThreadAndHandsOverToTheImageList) {
   Put(UserFolder(2) + "fav.url", "fav");
   OnReinstallCheckNextClicked();
-  headless::Click("MainWindow", "选择框EX2");
-  headless::Click("MainWindow", "图片按钮EX7");
+  headless::Click(main_window::kWindow, main_window::kPreinstallFavoritesBox);
+  headless::Click(main_window::kWindow, main_window::kPreinstallStartButton);
   headless::WaitForWorkers();
 
   EXPECT_EQ(Get(TreeFolder(2) + "fav.url"), "fav");
-  EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), 4);
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage), main_window::kImageListPage);
   EXPECT_EQ(State().busy_state.load(), kIdle);
   EXPECT_EQ(headless::WorkerPauses(), std::vector<std::int64_t>{50});
   EXPECT_FALSE(PreinstallPageCopy().running());
@@ -62,7 +65,8 @@ TEST_F(PreinstallPageTest, AClickDuringARunStartsNoSecondWorker) {
   OnPreinstallBackupClicked();
   headless::WaitForWorkers();
   EXPECT_TRUE(sim::FileWrites().empty());
-  EXPECT_EQ(IntOf("MainWindow", "选择夹EX1", Prop::kPage), 3);
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+            main_window::kPreinstallBackupPage);
 }
 
 }  // namespace

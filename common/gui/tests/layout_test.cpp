@@ -86,6 +86,8 @@ std::vector<BadLineCase> BadLineCases() {
       {"UnknownLineKind", window + "widget C\n", "line 2: unknown line kind widget"},
       {"MenuWithoutItems", window + "menu M caption=c\n", "line 2: menu M has no items"},
       {"BadMenuField", window + "menu M items=a size=2\n", "line 2: bad menu field size=2"},
+      {"ItemRolesNotOnePerItem", window + "menu M items=a|b item_roles=A\n",
+       "line 2: menu M needs one item role per item"},
       {"BadWindowField", "window W title=t z=1\n", "line 1: bad window field z=1"},
       {"NoWindowLine", "# nothing\n", "no window line"},
   };
@@ -101,6 +103,27 @@ TEST_P(LayoutBadLineTest, IsNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LayoutBadLineTest, ::testing::ValuesIn(BadLineCases()), RowName());
+
+TEST(LayoutTest, RolesNameControlsPagesAndMenuItemsWithoutReachingTheRunTimes) {
+  const std::string text =
+      "window W title=t x=0 y=0 w=1 h=1\n"
+      "control 选择夹EX1 kind=tab role=PageTab pages=2 page_roles=\"StartPage|ListPage\"\n"
+      "control 按钮1 kind=button role=StartButton x=1\n"
+      "menu 托盘 role=TrayMenu items=\"显示|退出\" item_roles=\"ShowItem|ExitItem\"\n";
+  std::string error;
+  std::optional<WindowLayout> layout = ParseWindowLayout(text, &error);
+  ASSERT_TRUE(layout) << error;
+  const ControlLayout* tab = layout->Find("选择夹EX1");
+  EXPECT_EQ(tab->role, "PageTab");
+  EXPECT_EQ(tab->page_roles, (std::vector<std::string>{"StartPage", "ListPage"}));
+  EXPECT_EQ(tab->extra, (std::map<std::string, std::string, std::less<>>{{"pages", "2"}}));
+  EXPECT_EQ(layout->Find("按钮1")->role, "StartButton");
+  EXPECT_TRUE(layout->Find("按钮1")->extra.empty());
+  const MenuLayout* menu = layout->FindMenu("托盘");
+  EXPECT_EQ(menu->role, "TrayMenu");
+  EXPECT_EQ(menu->item_roles, (std::vector<std::string>{"ShowItem", "ExitItem"}));
+  EXPECT_EQ(menu->items, (std::vector<std::string>{"显示", "退出"}));
+}
 
 TEST(LayoutTest, EmbeddedLayoutIsParsedOnceForAllThreads) {
   std::vector<const WindowLayout*> found(4);

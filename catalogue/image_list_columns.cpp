@@ -1,19 +1,18 @@
-#include "app/image_list_columns.h"
+#include "catalogue/image_list_columns.h"
 
-#include "app/main_window.h"
 #include "common/gui/runtime.h"
 #include "common/gui/super_list.h"
 #include "common/text/encoding.h"
+#include "layout_names/MainWindow.h"
 
 namespace {
 
-constexpr char kImageList[] = "超级列表框EX1";
 constexpr std::uint32_t kTitleBlue = 0xE4A43E;
 constexpr std::uint32_t kGrey = 0x606060;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 std::string FontOf(const char* control) {
-  return ReadTextProperty(kMainWindow, control, Prop::kFont);
+  return ReadTextProperty(main_window::kWindow, control, Prop::kFont);
 }
 
 ListColumn PictureColumn() {
@@ -28,8 +27,8 @@ ListColumn NameColumn() {
   ListColumn column;
   column.width = 450;
   column.title = Gbk("列3");
-  column.title_font = FontOf("按钮EX1");
-  column.extra_font = FontOf("标签EX2");
+  column.title_font = FontOf(main_window::kRefreshButton);
+  column.extra_font = FontOf(main_window::kComponentLabel);
   column.title_color = kTitleBlue;
   column.extra_color = kGrey;
   return column;
@@ -39,8 +38,8 @@ ListColumn DateColumn() {
   ListColumn column;
   column.width = 200;
   column.title = Gbk("列5");
-  column.title_font = FontOf("标签EX2");
-  column.extra_font = FontOf("标签EX2");
+  column.title_font = FontOf(main_window::kComponentLabel);
+  column.extra_font = FontOf(main_window::kComponentLabel);
   column.title_color = kGrey;
   column.extra_color = kGrey;
   return column;
@@ -51,17 +50,18 @@ ListColumn ButtonColumn() {
   column.width = 120;
   column.title = Gbk("列6");
   column.kind = CellKind::kButton;
-  column.title_font = FontOf("按钮EX1");
+  column.title_font = FontOf(main_window::kRefreshButton);
   column.title_color = kWhite;
-  column.button_skin = ReadTextProperty(kMainWindow, "按钮EX2", Prop::kButtonSkin);
+  column.button_skin =
+      ReadTextProperty(main_window::kWindow, main_window::kListButtonTemplate, Prop::kButtonSkin);
   return column;
 }
 
 }  // namespace
 
 void InsertImageListColumns() {
-  ListInsertColumn(kMainWindow, kImageList, PictureColumn());
-  ListInsertColumn(kMainWindow, kImageList, NameColumn());
-  ListInsertColumn(kMainWindow, kImageList, DateColumn());
-  ListInsertColumn(kMainWindow, kImageList, ButtonColumn());
+  ListInsertColumn(main_window::kWindow, main_window::kImageList, PictureColumn());
+  ListInsertColumn(main_window::kWindow, main_window::kImageList, NameColumn());
+  ListInsertColumn(main_window::kWindow, main_window::kImageList, DateColumn());
+  ListInsertColumn(main_window::kWindow, main_window::kImageList, ButtonColumn());
 }
