@@ -9,6 +9,7 @@
 #include "app/state/program_state.h"
 #include "app/tests/program_test_pc.h"
 #include "deploy/deploy_sequence.h"
+#include "layout_names/MainWindow.h"
 #include "userdata/copy_in_hand.h"
 #include "userdata/copy_instances.h"
 
@@ -21,7 +22,7 @@ class SecondRunTest : public ProgramTest {
   // Runs the program until OK to the close question has ended it.
   static void RunUntilClosed() {
     headless::AnswerMessageBoxes({kAnswerOk});
-    headless::At(1000, [] { headless::RequestClose(kMainWindow); });
+    headless::At(1000, [] { headless::RequestClose(main_window::kWindow); });
     RunProgram();
     ASSERT_TRUE(headless::ProgramEnded());
   }
@@ -42,7 +43,7 @@ TEST_F(SecondRunTest, TheCloseQuestionAndTheDestroyStepsComeBackInTheNextRun) {
   ASSERT_EQ(headless::MessageBoxes().size(), 1u);
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].text), kCloseQuestionText);
   EXPECT_EQ(fake_engine::TheCalls().names, (Names{"XL_ForceStopTask", "XL_UnInit"}));
-  EXPECT_FALSE(headless::TrayIconShown(kMainWindow));
+  EXPECT_FALSE(headless::TrayIconShown(main_window::kWindow));
 }
 
 // A run that ends in the middle of a deploy, a catalogue load and the copies leaves none of
