@@ -215,6 +215,10 @@ std::string GrayJpeg() {
   return ReadFixture("gray.jpg");
 }
 
+std::string FirstHalf(const std::string& bytes) {
+  return bytes.substr(0, bytes.size() / 2);
+}
+
 // A row whose bytes are made when its test runs, so that a file that cannot be read fails that
 // row alone.
 struct BytesCase {
@@ -248,21 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"jpeg start and garbage", [] { return BannerJpeg().substr(0, 3) + Garbage(500); }},
         BytesCase{"gif header only", [] { return DiscGif().substr(0, 6); }},
         BytesCase{"gif header and garbage", [] { return DiscGif().substr(0, 6) + Garbage(500); }},
-        BytesCase{"png cut in half",
-                  [] {
-                    const std::string png = PendingPng();
-                    return png.substr(0, png.size() / 2);
-                  }},
-        BytesCase{"jpeg cut in half",
-                  [] {
-                    const std::string jpeg = BannerJpeg();
-                    return jpeg.substr(0, jpeg.size() / 2);
-                  }},
-        BytesCase{"gif cut in half",
-                  [] {
-                    const std::string gif = DiscGif();
-                    return gif.substr(0, gif.size() / 2);
-                  }}),
+        BytesCase{"png cut in half", [] { return FirstHalf(PendingPng()); }},
+        BytesCase{"jpeg cut in half", [] { return FirstHalf(BannerJpeg()); }},
+        BytesCase{"gif cut in half", [] { return FirstHalf(DiscGif()); }}),
     RowName());
 
 // Every cut and every flipped byte of small pictures: decoding never reads out of bounds
