@@ -38,9 +38,24 @@ INSTANTIATE_TEST_SUITE_P(Versions, OsVersionCodeOfVersionTest,
                                            VersionCase{"Version4_0", 0x00000004, -1}),
                          RowName());
 
-TEST(OsVersionCodeTest, OnlyCodesFourToSixUseTheBootManager) {
-  for (int code : {-1, 1, 2, 3}) EXPECT_FALSE(UsesBootConfigurationData(code)) << code;
-  for (int code : {4, 5, 6}) EXPECT_TRUE(UsesBootConfigurationData(code)) << code;
+struct BootManagerCase {
+  const char* name;
+  int code;
+  bool uses_boot_manager;
+};
+
+class BootManagerCodeTest : public ::testing::TestWithParam<BootManagerCase> {};
+
+TEST_P(BootManagerCodeTest, OnlyCodesFourToSixUseTheBootManager) {
+  EXPECT_EQ(UsesBootConfigurationData(GetParam().code), GetParam().uses_boot_manager) << GetParam().code;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, BootManagerCodeTest,
+    ::testing::Values(BootManagerCase{"unknown", -1, false}, BootManagerCase{"code 1", 1, false},
+                      BootManagerCase{"code 2", 2, false}, BootManagerCase{"code 3", 3, false},
+                      BootManagerCase{"code 4", 4, true}, BootManagerCase{"code 5", 5, true},
+                      BootManagerCase{"code 6", 6, true}),
+    RowName());
 
 }  // namespace

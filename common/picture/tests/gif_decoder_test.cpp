@@ -15,23 +15,30 @@
 
 namespace {
 
+struct TwinCase {
+  const char* name;
+  const char* gif_name;
+  const char* png_name;
+};
+
 // Each GIF and its PNG twin hold the same pixels (tests/fixtures/make-fixtures).
-TEST(DecodeGifFirstFrame, MatchesThePngOfTheSamePixels) {
-  const std::pair<const char*, const char*> twins[] = {
-      {"noise.gif", "noise.png"},             // 256 colours; the code table fills and clears
-      {"noise_interlaced.gif", "noise.png"},  // rows stored in four passes
-      {"disc.gif", "disc.png"},               // a transparent colour and long runs
-      {"offset.gif", "offset.png"},           // a frame smaller than the screen, placed in it
-  };
-  for (const auto& [gif_name, png_name] : twins) {
-    SCOPED_TRACE(gif_name);
-    DecodedPicture gif;
-    DecodedPicture png;
-    ASSERT_TRUE(DecodeGifFirstFrame(ReadFixture(gif_name), gif));
-    ASSERT_TRUE(DecodePng(ReadFixture(png_name), png));
-    ExpectSamePixels(gif, png);
-  }
+class GifPngTwins : public ::testing::TestWithParam<TwinCase> {};
+
+TEST_P(GifPngTwins, FirstFrameMatchesThePngOfTheSamePixels) {
+  DecodedPicture gif;
+  DecodedPicture png;
+  ASSERT_TRUE(DecodeGifFirstFrame(ReadFixture(GetParam().gif_name), gif));
+  ASSERT_TRUE(DecodePng(ReadFixture(GetParam().png_name), png));
+  ExpectSamePixels(gif, png);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, GifPngTwins,
+    ::testing::Values(TwinCase{"256 colours filling and clearing the code table", "noise.gif", "noise.png"},
+                      TwinCase{"rows stored in four passes", "noise_interlaced.gif", "noise.png"},
+                      TwinCase{"a transparent colour and long runs", "disc.gif", "disc.png"},
+                      TwinCase{"a frame smaller than the screen, placed in it", "offset.gif", "offset.png"}),
+    RowName());
 
 // Packs codes least significant bit first, widening them as the table grows: one entry per
 // code after the first that follows a clear code, up to 4096 entries and 12 bits.
@@ -127,11 +134,18 @@ INSTANTIATE_TEST_SUITE_P(Streams, MalformedGifLzw,
                                            MalformedCase{"data ends early", {4, 1, 2}, 10}),
                          RowName());
 
-TEST(ExpandGifLzw, RejectsCodeSizesOutsideTwoToEight) {
+using CodeSize = NamedValue<int>;
+
+class GifLzwCodeSize : public ::testing::TestWithParam<CodeSize> {};
+
+TEST_P(GifLzwCodeSize, OutsideTwoToEightIsRejected) {
   std::vector<std::uint8_t> indices;
-  for (const int bad_size : {0, 1, 9, 12}) {
-    EXPECT_FALSE(ExpandGifLzw(PackCodes(2, {4, 1, 5}), bad_size, 1, indices)) << bad_size;
-  }
+  EXPECT_FALSE(ExpandGifLzw(PackCodes(2, {4, 1, 5}), GetParam().value, 1, indices)) << GetParam().value;
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GifLzwCodeSize,
+                         ::testing::Values(CodeSize{"zero", 0}, CodeSize{"one", 1}, CodeSize{"nine", 9},
+                                           CodeSize{"twelve", 12}),
+                         RowName());
 
 }  // namespace

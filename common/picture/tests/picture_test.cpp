@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/picture/tests/test_files.h"
+#include "common/tests/test_rows.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct Probe {
 };
 
 struct ArtworkCase {
-  const char* file;
+  const char* name;  // the file's name
   int width;
   int height;
   std::vector<Probe> probes;
@@ -77,20 +78,22 @@ const std::vector<ArtworkCase> kArtwork = {
     {"caption_close.png", 28, 28, {}},
 };
 
-TEST(DecodePicture, ReadsEveryPictureOfTheArtwork) {
-  for (const ArtworkCase& artwork : kArtwork) {
-    SCOPED_TRACE(artwork.file);
-    DecodedPicture picture;
-    ASSERT_TRUE(DecodePicture(ReadArtwork(artwork.file), picture));
-    EXPECT_EQ(picture.width, artwork.width);
-    EXPECT_EQ(picture.height, artwork.height);
-    ASSERT_EQ(picture.rgba.size(), static_cast<std::size_t>(artwork.width) * artwork.height * 4);
-    for (const Probe& probe : artwork.probes) {
-      EXPECT_TRUE(Near(PixelAt(picture, probe.x, probe.y), probe.rgba, probe.tolerance))
-          << "at " << probe.x << "," << probe.y;
-    }
+class ArtworkPictureTest : public ::testing::TestWithParam<ArtworkCase> {};
+
+TEST_P(ArtworkPictureTest, Decodes) {
+  const ArtworkCase& artwork = GetParam();
+  DecodedPicture picture;
+  ASSERT_TRUE(DecodePicture(ReadArtwork(artwork.name), picture));
+  EXPECT_EQ(picture.width, artwork.width);
+  EXPECT_EQ(picture.height, artwork.height);
+  ASSERT_EQ(picture.rgba.size(), static_cast<std::size_t>(artwork.width) * artwork.height * 4);
+  for (const Probe& probe : artwork.probes) {
+    EXPECT_TRUE(Near(PixelAt(picture, probe.x, probe.y), probe.rgba, probe.tolerance))
+        << "at " << probe.x << "," << probe.y;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, ArtworkPictureTest, ::testing::ValuesIn(kArtwork), RowName());
 
 // The tray icon holds 48, 32 and 16 pixel images at 8 and at 32 bits per pixel.
 TEST(Artwork, TrayIconHoldsSixImages) {
@@ -138,42 +141,53 @@ Rgba ExpectedRgba(png_uint_32 format, const std::vector<std::uint8_t>& pixels, s
   return {red, green, blue, alpha ? p[channels - 1] : 255};
 }
 
-TEST(DecodePicture, PngPixelsComeOutAsRgbaWhateverTheStoredFormat) {
-  const std::array<png_uint_32, 4> formats = {PNG_FORMAT_RGBA, PNG_FORMAT_RGB, PNG_FORMAT_GA,
-                                              PNG_FORMAT_GRAY};
-  for (const png_uint_32 format : formats) {
-    SCOPED_TRACE(format);
-    std::vector<std::uint8_t> pixels;
-    const std::string png = EncodePng(format, 7, 5, pixels);
-    DecodedPicture picture;
-    ASSERT_TRUE(DecodePicture(png, picture));
-    ASSERT_EQ(picture.width, 7);
-    ASSERT_EQ(picture.height, 5);
-    for (int i = 0; i < 35; ++i) {
-      ASSERT_EQ(PixelAt(picture, i % 7, i / 7), ExpectedRgba(format, pixels, i)) << "pixel " << i;
-    }
+using PngFormat = NamedValue<png_uint_32>;
+
+class PngFormatTest : public ::testing::TestWithParam<PngFormat> {};
+
+TEST_P(PngFormatTest, PixelsComeOutAsRgba) {
+  const png_uint_32 format = GetParam().value;
+  std::vector<std::uint8_t> pixels;
+  const std::string png = EncodePng(format, 7, 5, pixels);
+  DecodedPicture picture;
+  ASSERT_TRUE(DecodePicture(png, picture));
+  ASSERT_EQ(picture.width, 7);
+  ASSERT_EQ(picture.height, 5);
+  for (int i = 0; i < 35; ++i) {
+    ASSERT_EQ(PixelAt(picture, i % 7, i / 7), ExpectedRgba(format, pixels, i)) << "pixel " << i;
   }
 }
 
-TEST(DecodePicture, ReadsGreyAndProgressiveJpeg) {
-  struct JpegCase {
-    const char* file;
-    int width;
-    int height;
-    Rgba colour;
-  };
-  const JpegCase cases[] = {{"gray.jpg", 16, 8, {128, 128, 128, 255}}, {"progressive.jpg", 24, 16, kBlue}};
-  for (const JpegCase& jpeg : cases) {
-    SCOPED_TRACE(jpeg.file);
-    DecodedPicture picture;
-    ASSERT_TRUE(DecodePicture(ReadFixture(jpeg.file), picture));
-    ASSERT_EQ(picture.width, jpeg.width);
-    ASSERT_EQ(picture.height, jpeg.height);
-    for (int i = 0; i < jpeg.width * jpeg.height; ++i) {
-      ASSERT_TRUE(Near(PixelAt(picture, i % jpeg.width, i / jpeg.width), jpeg.colour, 3)) << i;
-    }
+INSTANTIATE_TEST_SUITE_P(StoredFormats, PngFormatTest,
+                         ::testing::Values(PngFormat{"RGBA", PNG_FORMAT_RGBA},
+                                           PngFormat{"RGB", PNG_FORMAT_RGB}, PngFormat{"GA", PNG_FORMAT_GA},
+                                           PngFormat{"GRAY", PNG_FORMAT_GRAY}),
+                         RowName());
+
+struct JpegCase {
+  const char* name;  // the fixture's file name
+  int width;
+  int height;
+  Rgba colour;
+};
+
+class JpegKindTest : public ::testing::TestWithParam<JpegCase> {};
+
+TEST_P(JpegKindTest, Decodes) {
+  const JpegCase& jpeg = GetParam();
+  DecodedPicture picture;
+  ASSERT_TRUE(DecodePicture(ReadFixture(jpeg.name), picture));
+  ASSERT_EQ(picture.width, jpeg.width);
+  ASSERT_EQ(picture.height, jpeg.height);
+  for (int i = 0; i < jpeg.width * jpeg.height; ++i) {
+    ASSERT_TRUE(Near(PixelAt(picture, i % jpeg.width, i / jpeg.width), jpeg.colour, 3)) << i;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(GreyAndProgressive, JpegKindTest,
+                         ::testing::Values(JpegCase{"gray.jpg", 16, 8, {128, 128, 128, 255}},
+                                           JpegCase{"progressive.jpg", 24, 16, kBlue}),
+                         RowName());
 
 std::string Garbage(std::size_t size) {
   std::string bytes(size, '\0');
@@ -185,57 +199,89 @@ std::string Garbage(std::size_t size) {
   return bytes;
 }
 
-TEST(DecodePicture, RejectsWhatIsNoPictureAndLeavesTheResultEmpty) {
-  const std::string png = ReadArtwork("status_pending.png");
-  const std::string jpeg = ReadArtwork("start_banner.jpg");
-  const std::string gif = ReadFixture("disc.gif");
-  const std::pair<const char*, std::string> cases[] = {
-      {"empty", ""},
-      {"text", "not a picture at all"},
-      {"garbage", Garbage(4096)},
-      {"icon", ReadArtwork("tray.ico")},
-      {"png signature only", png.substr(0, 8)},
-      {"png signature and garbage", png.substr(0, 8) + Garbage(500)},
-      {"jpeg start only", jpeg.substr(0, 3)},
-      {"jpeg start and garbage", jpeg.substr(0, 3) + Garbage(500)},
-      {"gif header only", gif.substr(0, 6)},
-      {"gif header and garbage", gif.substr(0, 6) + Garbage(500)},
-      {"png cut in half", png.substr(0, png.size() / 2)},
-      {"jpeg cut in half", jpeg.substr(0, jpeg.size() / 2)},
-      {"gif cut in half", gif.substr(0, gif.size() / 2)},
-  };
-  for (const auto& [name, bytes] : cases) {
-    SCOPED_TRACE(name);
-    DecodedPicture picture;
-    picture.width = 3;
-    picture.rgba.assign(12, 1);
-    EXPECT_FALSE(DecodePicture(bytes, picture));
-    EXPECT_EQ(picture.width, 0);
-    EXPECT_EQ(picture.height, 0);
-    EXPECT_TRUE(picture.rgba.empty());
-  }
+std::string PendingPng() {
+  return ReadArtwork("status_pending.png");
 }
+
+std::string BannerJpeg() {
+  return ReadArtwork("start_banner.jpg");
+}
+
+std::string DiscGif() {
+  return ReadFixture("disc.gif");
+}
+
+std::string GrayJpeg() {
+  return ReadFixture("gray.jpg");
+}
+
+std::string FirstHalf(const std::string& bytes) {
+  return bytes.substr(0, bytes.size() / 2);
+}
+
+// A row whose bytes are made when its test runs, so that a file that cannot be read fails that
+// row alone.
+struct BytesCase {
+  const char* name;
+  std::string (*bytes)();
+};
+
+class NoPictureTest : public ::testing::TestWithParam<BytesCase> {};
+
+TEST_P(NoPictureTest, IsRejectedAndLeavesTheResultEmpty) {
+  const std::string bytes = GetParam().bytes();
+  DecodedPicture picture;
+  picture.width = 3;
+  picture.rgba.assign(12, 1);
+  EXPECT_FALSE(DecodePicture(bytes, picture));
+  EXPECT_EQ(picture.width, 0);
+  EXPECT_EQ(picture.height, 0);
+  EXPECT_TRUE(picture.rgba.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, NoPictureTest,
+    ::testing::Values(
+        BytesCase{"empty", [] { return std::string(""); }},
+        BytesCase{"text", [] { return std::string("not a picture at all"); }},
+        BytesCase{"garbage", [] { return Garbage(4096); }},
+        BytesCase{"icon", [] { return ReadArtwork("tray.ico"); }},
+        BytesCase{"png signature only", [] { return PendingPng().substr(0, 8); }},
+        BytesCase{"png signature and garbage", [] { return PendingPng().substr(0, 8) + Garbage(500); }},
+        BytesCase{"jpeg start only", [] { return BannerJpeg().substr(0, 3); }},
+        BytesCase{"jpeg start and garbage", [] { return BannerJpeg().substr(0, 3) + Garbage(500); }},
+        BytesCase{"gif header only", [] { return DiscGif().substr(0, 6); }},
+        BytesCase{"gif header and garbage", [] { return DiscGif().substr(0, 6) + Garbage(500); }},
+        BytesCase{"png cut in half", [] { return FirstHalf(PendingPng()); }},
+        BytesCase{"jpeg cut in half", [] { return FirstHalf(BannerJpeg()); }},
+        BytesCase{"gif cut in half", [] { return FirstHalf(DiscGif()); }}),
+    RowName());
 
 // Every cut and every flipped byte of small pictures: decoding never reads out of bounds
 // (the sanitizer build watches) and a picture it accepts is whole.
-TEST(DecodePicture, SurvivesEveryCutAndFlippedByte) {
-  for (const std::string& original :
-       {ReadArtwork("status_pending.png"), ReadFixture("gray.jpg"), ReadFixture("disc.gif")}) {
-    for (std::size_t size = 0; size <= original.size(); ++size) {
-      DecodedPicture picture;
-      if (DecodePicture(original.substr(0, size), picture)) {
-        ASSERT_EQ(picture.rgba.size(), static_cast<std::size_t>(picture.width) * picture.height * 4);
-      }
+class DamagedPictureTest : public ::testing::TestWithParam<BytesCase> {};
+
+TEST_P(DamagedPictureTest, SurvivesEveryCutAndFlippedByte) {
+  const std::string original = GetParam().bytes();
+  for (std::size_t size = 0; size <= original.size(); ++size) {
+    DecodedPicture picture;
+    if (DecodePicture(original.substr(0, size), picture)) {
+      ASSERT_EQ(picture.rgba.size(), static_cast<std::size_t>(picture.width) * picture.height * 4);
     }
-    for (std::size_t at = 0; at < original.size(); ++at) {
-      std::string damaged = original;
-      damaged[at] = static_cast<char>(damaged[at] ^ 0x5a);
-      DecodedPicture picture;
-      if (DecodePicture(damaged, picture)) {
-        ASSERT_EQ(picture.rgba.size(), static_cast<std::size_t>(picture.width) * picture.height * 4);
-      }
+  }
+  for (std::size_t at = 0; at < original.size(); ++at) {
+    std::string damaged = original;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x5a);
+    DecodedPicture picture;
+    if (DecodePicture(damaged, picture)) {
+      ASSERT_EQ(picture.rgba.size(), static_cast<std::size_t>(picture.width) * picture.height * 4);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, DamagedPictureTest,
+                         ::testing::Values(BytesCase{"png", PendingPng}, BytesCase{"jpeg", GrayJpeg},
+                                           BytesCase{"gif", DiscGif}),
+                         RowName());
 
 }  // namespace

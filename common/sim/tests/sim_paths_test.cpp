@@ -50,11 +50,19 @@ TEST_P(SimPathParse, IsAsWindowsDoesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, SimPathParse, ::testing::ValuesIn(kPaths), RowName());
 
-TEST(SimPaths, RefusesWhatNamesNoPlace) {
-  for (const char* path : {"", "\\\\server\\share\\a", "\\\\.\\C:"}) {
-    EXPECT_FALSE(ParseWindowsPath(path, "C:\\P")) << path;
-  }
+using PathText = NamedValue<const char*>;
+
+class SimPathRefused : public ::testing::TestWithParam<PathText> {};
+
+TEST_P(SimPathRefused, NamesNoPlace) {
+  EXPECT_FALSE(ParseWindowsPath(GetParam().value, "C:\\P")) << GetParam().value;
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, SimPathRefused,
+                         ::testing::Values(PathText{"empty", ""},
+                                           PathText{"network share", "\\\\server\\share\\a"},
+                                           PathText{"device namespace", "\\\\.\\C:"}),
+                         RowName());
 
 class SimPathsOnPc : public testing::Test {
  protected:
@@ -111,34 +119,52 @@ TEST_F(SimPathsOnPc, TheCurrentFolderMustBeAnExistingFolder) {
 }
 
 // GBK and UTF-8 spell ASCII alike; other texts go through the conversions.
-TEST(SimPaths, ConvertsAsTheEncodingFunctionsDo) {
-  const std::string utf8_texts[] = {"",     "C:\\Docs\\a b.txt", "我的文档\\x",
-                                    "資料", "emoji \U0001F600",  "\x7F~"};
-  for (const std::string& utf8 : utf8_texts) {
-    SCOPED_TRACE(utf8);
-    EXPECT_EQ(sim::internal::GbkOfUtf8(utf8), ConvertEncoding(utf8, "UTF-8", "GBK"));
-    EXPECT_EQ(sim::internal::Utf8OfGbk(utf8), GbkToUtf8(utf8));
-    const std::string gbk = sim::internal::GbkOfUtf8(utf8);
-    EXPECT_EQ(sim::internal::Utf8OfGbk(gbk), GbkToUtf8(gbk));
-  }
+using Utf8Text = NamedValue<const char*>;
+
+class SimPathEncoding : public ::testing::TestWithParam<Utf8Text> {};
+
+TEST_P(SimPathEncoding, ConvertsAsTheEncodingFunctionsDo) {
+  const std::string utf8 = GetParam().value;
+  EXPECT_EQ(sim::internal::GbkOfUtf8(utf8), ConvertEncoding(utf8, "UTF-8", "GBK"));
+  EXPECT_EQ(sim::internal::Utf8OfGbk(utf8), GbkToUtf8(utf8));
+  const std::string gbk = sim::internal::GbkOfUtf8(utf8);
+  EXPECT_EQ(sim::internal::Utf8OfGbk(gbk), GbkToUtf8(gbk));
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, SimPathEncoding,
+                         ::testing::Values(Utf8Text{"empty", ""}, Utf8Text{"ASCII path", "C:\\Docs\\a b.txt"},
+                                           Utf8Text{"simplified Chinese", "我的文档\\x"},
+                                           Utf8Text{"traditional Chinese", "資料"},
+                                           Utf8Text{"beyond the basic plane", "emoji \U0001F600"},
+                                           Utf8Text{"delete character", "\x7F~"}),
+                         RowName());
 
 // A path finds each name in its stored spelling, whether it is spelled as stored, spelled
 // otherwise, leads through a junction or ends in a name that is not there or is a pattern.
-TEST_F(SimPathsOnPc, APathFindsTheStoredSpellingOfEachName) {
+struct SpellingCase {
+  const char* name;
+  const char* path;
+  const char* host_below_docs;
+};
+
+class SimPathSpelling : public SimPathsOnPc, public ::testing::WithParamInterface<SpellingCase> {};
+
+TEST_P(SimPathSpelling, FindsTheStoredSpellingOfEachName) {
   sim::PutFile("C:\\Docs\\Sub\\Report.txt", "r");
   sim::PutJunction("C:\\Docs\\Link", "C:\\Docs\\Sub");
   const std::string docs = sim::HostPath("C:\\") + "/Docs";
-  const std::pair<const char*, std::string> cases[] = {
-      {"C:\\Docs\\Sub\\Report.txt", docs + "/Sub/Report.txt"},
-      {"c:\\DOCS\\sub\\report.TXT", docs + "/Sub/Report.txt"},
-      {"C:\\Docs\\SUB\\Report.txt", docs + "/Sub/Report.txt"},
-      {"C:\\docs\\Sub\\New\\Report.txt", docs + "/Sub/New/Report.txt"},
-      {"C:\\Docs\\link\\REPORT.txt", docs + "/Link/Report.txt"},
-      {"C:\\docs\\Sub\\*.*", docs + "/Sub/*.*"},
-      {"C:\\Docs\\*\\sub", docs + "/*/sub"},
-  };
-  for (const auto& [path, host] : cases) EXPECT_EQ(sim::HostPath(path), host) << path;
+  EXPECT_EQ(sim::HostPath(GetParam().path), docs + GetParam().host_below_docs) << GetParam().path;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SimPathSpelling,
+    ::testing::Values(SpellingCase{"as stored", "C:\\Docs\\Sub\\Report.txt", "/Sub/Report.txt"},
+                      SpellingCase{"every name otherwise", "c:\\DOCS\\sub\\report.TXT", "/Sub/Report.txt"},
+                      SpellingCase{"folder otherwise", "C:\\Docs\\SUB\\Report.txt", "/Sub/Report.txt"},
+                      SpellingCase{"name not there", "C:\\docs\\Sub\\New\\Report.txt", "/Sub/New/Report.txt"},
+                      SpellingCase{"through a junction", "C:\\Docs\\link\\REPORT.txt", "/Link/Report.txt"},
+                      SpellingCase{"ending in a pattern", "C:\\docs\\Sub\\*.*", "/Sub/*.*"},
+                      SpellingCase{"pattern inside", "C:\\Docs\\*\\sub", "/*/sub"}),
+    RowName());
 
 }  // namespace

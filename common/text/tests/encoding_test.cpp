@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "common/tests/test_rows.h"
 #include "common/text/tests/encoding_cases.h"
 
 namespace {
 
 using namespace encoding_cases;
 
-TEST(GbkTest, ConvertsProgramTextsByteForByte) {
-  for (const ProgramTextCase& c : kProgramTexts) EXPECT_EQ(Gbk(c.utf8), c.gbk) << c.utf8;
+class GbkProgramTextTest : public ::testing::TestWithParam<ProgramTextCase> {};
+
+TEST_P(GbkProgramTextTest, ConvertsByteForByte) {
+  EXPECT_EQ(Gbk(GetParam().utf8), GetParam().gbk) << GetParam().utf8;
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, GbkProgramTextTest, ::testing::ValuesIn(kProgramTexts), RowName());
 
 TEST(GbkTest, TheTimeOutTextIs94Bytes) {
   EXPECT_EQ(Gbk(kProgramTexts[1].utf8).size(), 94u);
@@ -27,22 +32,42 @@ TEST(GbkToUtf8Test, ConvertsAndReplacesBadBytes) {
   EXPECT_EQ(GbkToUtf8(""), "");
 }
 
-TEST(Utf16Test, ConvertsBothWays) {
-  for (const Utf16Case& c : kUtf16RoundTrips) {
-    EXPECT_EQ(GbkToUtf16(c.gbk), c.utf16) << c.gbk;
-    EXPECT_EQ(Utf16ToGbk(c.utf16), c.gbk) << c.gbk;
-  }
+class Utf16RoundTripTest : public ::testing::TestWithParam<Utf16Case> {};
+
+TEST_P(Utf16RoundTripTest, ConvertsBothWays) {
+  const Utf16Case& c = GetParam();
+  EXPECT_EQ(GbkToUtf16(c.gbk), c.utf16) << c.gbk;
+  EXPECT_EQ(Utf16ToGbk(c.utf16), c.gbk) << c.gbk;
 }
 
-TEST(Utf16Test, ReplacesWhatDoesNotConvertWithQuestionMarks) {
-  for (const Utf16Case& c : kGbkToUtf16Replacing) EXPECT_EQ(GbkToUtf16(c.gbk), c.utf16) << c.gbk;
-  for (const Utf16Case& c : kUtf16ToGbkReplacing) EXPECT_EQ(Utf16ToGbk(c.utf16), c.gbk);
+INSTANTIATE_TEST_SUITE_P(Texts, Utf16RoundTripTest, ::testing::ValuesIn(kUtf16RoundTrips), RowName());
+
+// What does not convert becomes question marks.
+class GbkToUtf16ReplacingTest : public ::testing::TestWithParam<Utf16Case> {};
+
+TEST_P(GbkToUtf16ReplacingTest, GivesQuestionMarks) {
+  EXPECT_EQ(GbkToUtf16(GetParam().gbk), GetParam().utf16) << GetParam().gbk;
 }
 
-TEST(ConvertEncodingTest, ConvertsBetweenGb2312AndUtf8OrGivesEmptyText) {
-  for (const ConvertCase& c : kConvertEncodingCases) {
-    EXPECT_EQ(ConvertEncoding(c.bytes, c.from, c.to), c.expected) << "[" << c.bytes << "] " << c.from;
-  }
+INSTANTIATE_TEST_SUITE_P(Texts, GbkToUtf16ReplacingTest, ::testing::ValuesIn(kGbkToUtf16Replacing),
+                         RowName());
+
+class Utf16ToGbkReplacingTest : public ::testing::TestWithParam<Utf16Case> {};
+
+TEST_P(Utf16ToGbkReplacingTest, GivesQuestionMarks) {
+  EXPECT_EQ(Utf16ToGbk(GetParam().utf16), GetParam().gbk);
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, Utf16ToGbkReplacingTest, ::testing::ValuesIn(kUtf16ToGbkReplacing),
+                         RowName());
+
+class ConvertEncodingTest : public ::testing::TestWithParam<ConvertCase> {};
+
+TEST_P(ConvertEncodingTest, ConvertsBetweenGb2312AndUtf8OrGivesEmptyText) {
+  const ConvertCase& c = GetParam();
+  EXPECT_EQ(ConvertEncoding(c.bytes, c.from, c.to), c.expected) << "[" << c.bytes << "] " << c.from;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ConvertEncodingTest, ::testing::ValuesIn(kConvertEncodingCases), RowName());
 
 }  // namespace

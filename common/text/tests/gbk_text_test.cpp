@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/test_rows.h"
+
 namespace {
 
 // GBK characters written as bytes.
@@ -16,6 +18,7 @@ const std::string kTrailA1 = "\xB0\xA1";         // 啊: its second byte is A1
 const std::string kFullWidthBlank = "\xA1\xA1";  // 　
 
 struct FindCase {
+  const char* name;
   std::string text;
   std::string part;
   int start;
@@ -23,36 +26,41 @@ struct FindCase {
   int expected;
 };
 
-TEST(FindTextTest, FindsAtCharacterBoundariesOnly) {
-  const std::vector<FindCase> cases = {
-      {"abc", "b", 1, false, 2},
-      {"abcabc", "b", 3, false, 5},
-      {"abcabc", "b", 0, false, 2},
-      {"abcabc", "b", -5, false, 2},
-      {"abc", "c", 3, false, 3},
-      {"abc", "c", 4, false, -1},
-      {"abc", "x", 1, false, -1},
-      {"abc", "", 1, false, -1},
-      {"ab", "abc", 1, false, -1},
-      {"ABC", "bc", 1, true, 2},
-      {"ABC", "bc", 1, false, -1},
-      {kBackslashTrail, "\\", 1, false, -1},
-      {kBackslashTrail + "\\", "\\", 1, false, 3},
-      {kLetterTrail, "a", 1, false, -1},
-      {kLetterTrail, "A", 1, true, -1},
-      {kLetterTrail + "A", "a", 1, true, 3},
-      {kLetterTrail, kCapitalTrail, 1, true, -1},
-      {kZhong + kZhong, "\xD0\xD6", 1, false, -1},
-      {kZhong + kZhong, kZhong, 2, false, 3},
-      {"x" + kZhong + "Y", kZhong + "y", 1, true, 2},
-  };
-  for (const FindCase& c : cases) {
-    EXPECT_EQ(FindText(c.text, c.part, c.start, c.ignore_case), c.expected)
-        << "text [" << c.text << "] part [" << c.part << "] start " << c.start;
-  }
+const FindCase kFindCases[] = {
+    {"ASCII", "abc", "b", 1, false, 2},
+    {"from a later start", "abcabc", "b", 3, false, 5},
+    {"start zero counts as one", "abcabc", "b", 0, false, 2},
+    {"negative start counts as one", "abcabc", "b", -5, false, 2},
+    {"at the start position", "abc", "c", 3, false, 3},
+    {"start past the end", "abc", "c", 4, false, -1},
+    {"absent part", "abc", "x", 1, false, -1},
+    {"empty part", "abc", "", 1, false, -1},
+    {"part longer than the text", "ab", "abc", 1, false, -1},
+    {"ignoring case", "ABC", "bc", 1, true, 2},
+    {"minding case", "ABC", "bc", 1, false, -1},
+    {"backslash trail byte", kBackslashTrail, "\\", 1, false, -1},
+    {"backslash after a character", kBackslashTrail + "\\", "\\", 1, false, 3},
+    {"letter trail byte", kLetterTrail, "a", 1, false, -1},
+    {"letter trail byte ignoring case", kLetterTrail, "A", 1, true, -1},
+    {"letter after a character ignoring case", kLetterTrail + "A", "a", 1, true, 3},
+    {"characters differing in trail letter case", kLetterTrail, kCapitalTrail, 1, true, -1},
+    {"across two characters", kZhong + kZhong, "\xD0\xD6", 1, false, -1},
+    {"start inside a character", kZhong + kZhong, kZhong, 2, false, 3},
+    {"Chinese and a letter ignoring case", "x" + kZhong + "Y", kZhong + "y", 1, true, 2},
+};
+
+class FindTextTest : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(FindTextTest, FindsAtCharacterBoundariesOnly) {
+  const FindCase& c = GetParam();
+  EXPECT_EQ(FindText(c.text, c.part, c.start, c.ignore_case), c.expected)
+      << "text [" << c.text << "] part [" << c.part << "] start " << c.start;
 }
 
+INSTANTIATE_TEST_SUITE_P(Texts, FindTextTest, ::testing::ValuesIn(kFindCases), RowName());
+
 struct ReplaceCase {
+  const char* name;
   std::string text;
   std::string search;
   std::string replacement;
@@ -62,68 +70,96 @@ struct ReplaceCase {
   std::string expected;
 };
 
-TEST(ReplaceSubTextTest, ReplacesWholeCharactersWithinStartAndCount) {
-  const std::vector<ReplaceCase> cases = {
-      {"aXbXc", "X", "--", 1, -1, true, "a--b--c"},
-      {"aXbXc", "X", "--", 1, 1, true, "a--bXc"},
-      {"aXbXc", "X", "--", 3, -1, true, "aXb--c"},
-      {"aXbXc", "X", "--", -2, -1, true, "a--b--c"},
-      {"aXbXc", "X", "--", 1, 0, true, "aXbXc"},
-      {"aXbXc", "", "--", 1, -1, true, "aXbXc"},
-      {"", "X", "--", 1, -1, true, ""},
-      {"aXbXc", "X", "--", 6, -1, true, "aXbXc"},
-      {"aXbXc", "X", "--", 5, -1, true, "aXbXc"},
-      {"aXbxc", "x", "-", 1, -1, true, "aXb-c"},
-      {"aXbxc", "x", "-", 1, -1, false, "a-b-c"},
-      {"aa", "a", "aa", 1, -1, true, "aaaa"},
-      {"abab", "ab", "", 1, -1, true, ""},
-      {"C:\\" + kBackslashTrail + "\\", "\\", "/", 1, -1, true, "C:/" + kBackslashTrail + "/"},
-      {kLetterTrail + "a", "a", "b", 1, -1, true, kLetterTrail + "b"},
-      {kLetterTrail + "A", "a", "b", 1, -1, false, kLetterTrail + "b"},
-      {kZhong + "\xB9\xFA", kZhong, "x", 1, -1, true, "x\xB9\xFA"},
-      {"RefererNo: 1\r\nrefererno", "RefererNo", "", 1, -1, true, ": 1\r\nrefererno"},
-  };
-  for (const ReplaceCase& c : cases) {
-    EXPECT_EQ(ReplaceSubText(c.text, c.search, c.replacement, c.start, c.count, c.case_sensitive), c.expected)
-        << "text [" << c.text << "] search [" << c.search << "] start " << c.start << " count " << c.count;
-  }
+const ReplaceCase kReplaceCases[] = {
+    {"every match", "aXbXc", "X", "--", 1, -1, true, "a--b--c"},
+    {"one match", "aXbXc", "X", "--", 1, 1, true, "a--bXc"},
+    {"from a later start", "aXbXc", "X", "--", 3, -1, true, "aXb--c"},
+    {"negative start", "aXbXc", "X", "--", -2, -1, true, "a--b--c"},
+    {"count zero", "aXbXc", "X", "--", 1, 0, true, "aXbXc"},
+    {"empty search", "aXbXc", "", "--", 1, -1, true, "aXbXc"},
+    {"empty text", "", "X", "--", 1, -1, true, ""},
+    {"start past the end", "aXbXc", "X", "--", 6, -1, true, "aXbXc"},
+    {"start at the last character", "aXbXc", "X", "--", 5, -1, true, "aXbXc"},
+    {"minding case", "aXbxc", "x", "-", 1, -1, true, "aXb-c"},
+    {"ignoring case", "aXbxc", "x", "-", 1, -1, false, "a-b-c"},
+    {"replacement holding the search", "aa", "a", "aa", 1, -1, true, "aaaa"},
+    {"empty replacement", "abab", "ab", "", 1, -1, true, ""},
+    {"backslash trail byte", "C:\\" + kBackslashTrail + "\\", "\\", "/", 1, -1, true,
+     "C:/" + kBackslashTrail + "/"},
+    {"letter trail byte", kLetterTrail + "a", "a", "b", 1, -1, true, kLetterTrail + "b"},
+    {"letter trail byte ignoring case", kLetterTrail + "A", "a", "b", 1, -1, false, kLetterTrail + "b"},
+    {"Chinese search", kZhong + "\xB9\xFA", kZhong, "x", 1, -1, true, "x\xB9\xFA"},
+    {"header name minding case", "RefererNo: 1\r\nrefererno", "RefererNo", "", 1, -1, true,
+     ": 1\r\nrefererno"},
+};
+
+class ReplaceSubTextTest : public ::testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceSubTextTest, ReplacesWholeCharactersWithinStartAndCount) {
+  const ReplaceCase& c = GetParam();
+  EXPECT_EQ(ReplaceSubText(c.text, c.search, c.replacement, c.start, c.count, c.case_sensitive), c.expected)
+      << "text [" << c.text << "] search [" << c.search << "] start " << c.start << " count " << c.count;
 }
 
-TEST(TrimTextTest, DropsHalfAndFullWidthBlanksAtBothEnds) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"  a b  ", "a b"},
-      {"\t\r\na\n", "a"},
-      {kFullWidthBlank + " a" + kFullWidthBlank, "a"},
-      {kFullWidthBlank + kZhong + kFullWidthBlank + kZhong + kFullWidthBlank,
-       kZhong + kFullWidthBlank + kZhong},
-      {"   " + kFullWidthBlank, ""},
-      {"", ""},
-      {kTrailA1 + kFullWidthBlank, kTrailA1},
-      // The last two bytes are A1 A1, but they are the end of 啊 and a lone A1: no blank.
-      {kTrailA1 + "\xA1", kTrailA1 + "\xA1"},
-  };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(TrimText(text), expected) << "[" << text << "]";
+INSTANTIATE_TEST_SUITE_P(Texts, ReplaceSubTextTest, ::testing::ValuesIn(kReplaceCases), RowName());
+
+struct TrimCase {
+  const char* name;
+  std::string text;
+  std::string expected;
+};
+
+const TrimCase kTrimCases[] = {
+    {"half-width blanks", "  a b  ", "a b"},
+    {"tabs and line ends", "\t\r\na\n", "a"},
+    {"full-width blanks", kFullWidthBlank + " a" + kFullWidthBlank, "a"},
+    {"full-width blanks between characters",
+     kFullWidthBlank + kZhong + kFullWidthBlank + kZhong + kFullWidthBlank,
+     kZhong + kFullWidthBlank + kZhong},
+    {"only blanks", "   " + kFullWidthBlank, ""},
+    {"empty", "", ""},
+    {"Chinese before a full-width blank", kTrailA1 + kFullWidthBlank, kTrailA1},
+    // The last two bytes are A1 A1, but they are the end of 啊 and a lone A1: no blank.
+    {"A1 trail byte before a lone A1", kTrailA1 + "\xA1", kTrailA1 + "\xA1"},
+};
+
+class TrimTextTest : public ::testing::TestWithParam<TrimCase> {};
+
+TEST_P(TrimTextTest, DropsHalfAndFullWidthBlanksAtBothEnds) {
+  EXPECT_EQ(TrimText(GetParam().text), GetParam().expected) << "[" << GetParam().text << "]";
 }
 
-TEST(SplitTextTest, KeepsInnerEmptyPiecesAndDropsOneTrailingEmptyPiece) {
-  using Pieces = std::vector<std::string>;
-  const std::vector<std::tuple<std::string, std::string, Pieces>> cases = {
-      {"a|b|c", "|", {"a", "b", "c"}},
-      {"a||c", "|", {"a", "", "c"}},
-      {"|a", "|", {"", "a"}},
-      {"a|", "|", {"a"}},
-      {"a||", "|", {"a", ""}},
-      {"|", "|", {""}},
-      {"", "|", {}},
-      {"abc", "|", {"abc"}},
-      {"abc", "", {"abc"}},
-      {"a\r\nb\r\n", "\r\n", {"a", "b"}},
-      {kBackslashTrail + "\\x", "\\", {kBackslashTrail, "x"}},
-  };
-  for (const auto& [text, separator, expected] : cases) {
-    EXPECT_EQ(SplitText(text, separator), expected) << "[" << text << "] at [" << separator << "]";
-  }
+INSTANTIATE_TEST_SUITE_P(Texts, TrimTextTest, ::testing::ValuesIn(kTrimCases), RowName());
+
+struct SplitCase {
+  const char* name;
+  std::string text;
+  std::string separator;
+  std::vector<std::string> expected;
+};
+
+const SplitCase kSplitCases[] = {
+    {"three pieces", "a|b|c", "|", {"a", "b", "c"}},
+    {"inner empty piece", "a||c", "|", {"a", "", "c"}},
+    {"leading empty piece", "|a", "|", {"", "a"}},
+    {"trailing separator", "a|", "|", {"a"}},
+    {"two trailing separators", "a||", "|", {"a", ""}},
+    {"separator only", "|", "|", {""}},
+    {"empty text", "", "|", {}},
+    {"no separator", "abc", "|", {"abc"}},
+    {"empty separator", "abc", "", {"abc"}},
+    {"two-byte separator", "a\r\nb\r\n", "\r\n", {"a", "b"}},
+    {"backslash trail byte", kBackslashTrail + "\\x", "\\", {kBackslashTrail, "x"}},
+};
+
+class SplitTextTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitTextTest, KeepsInnerEmptyPiecesAndDropsOneTrailingEmptyPiece) {
+  const SplitCase& c = GetParam();
+  EXPECT_EQ(SplitText(c.text, c.separator), c.expected) << "[" << c.text << "] at [" << c.separator << "]";
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, SplitTextTest, ::testing::ValuesIn(kSplitCases), RowName());
 
 TEST(PieceTextTest, CountsBytesAndCutsAtTheEnds) {
   EXPECT_EQ(LeftText("abcdef", 2), "ab");
@@ -150,24 +186,36 @@ TEST(CaseTest, ChangesAsciiLettersButNeverTrailBytes) {
   EXPECT_EQ(ToLowerCase("Http://A.B/@[`{"), "http://a.b/@[`{");
 }
 
-TEST(CompareTextTest, ComparesBytesAndFoldsOnlyAsciiLetters) {
-  const std::vector<std::tuple<std::string, std::string, bool, int>> cases = {
-      {"a", "b", false, -1},
-      {"b", "a", false, 1},
-      {"a", "a", false, 0},
-      {"a", "ab", false, -1},
-      {"ab", "a", false, 1},
-      {"", "", false, 0},
-      {"ABC", "abc", true, 0},
-      {"ABC", "abc", false, -1},
-      {kZhong, "a", false, 1},
-      {kCapitalTrail, kLetterTrail, true, -1},
-      {kZhong + "A", kZhong + "a", true, 0},
-  };
-  for (const auto& [a, b, ignore_case, expected] : cases) {
-    const int result = CompareText(a, b, ignore_case);
-    EXPECT_EQ((result > 0) - (result < 0), expected) << "[" << a << "] vs [" << b << "]";
-  }
+struct CompareCase {
+  const char* name;
+  std::string a;
+  std::string b;
+  bool ignore_case;
+  int expected;
+};
+
+const CompareCase kCompareCases[] = {
+    {"less", "a", "b", false, -1},
+    {"greater", "b", "a", false, 1},
+    {"equal", "a", "a", false, 0},
+    {"prefix is less", "a", "ab", false, -1},
+    {"longer is greater", "ab", "a", false, 1},
+    {"both empty", "", "", false, 0},
+    {"folded case", "ABC", "abc", true, 0},
+    {"unfolded case", "ABC", "abc", false, -1},
+    {"Chinese after ASCII", kZhong, "a", false, 1},
+    {"trail letters are not folded", kCapitalTrail, kLetterTrail, true, -1},
+    {"Chinese then a folded letter", kZhong + "A", kZhong + "a", true, 0},
+};
+
+class CompareTextTest : public ::testing::TestWithParam<CompareCase> {};
+
+TEST_P(CompareTextTest, ComparesBytesAndFoldsOnlyAsciiLetters) {
+  const CompareCase& c = GetParam();
+  const int result = CompareText(c.a, c.b, c.ignore_case);
+  EXPECT_EQ((result > 0) - (result < 0), c.expected) << "[" << c.a << "] vs [" << c.b << "]";
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, CompareTextTest, ::testing::ValuesIn(kCompareCases), RowName());
 
 }  // namespace

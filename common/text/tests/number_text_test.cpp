@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <vector>
 
+#include "common/tests/test_rows.h"
 #include "common/text/gbk_text.h"
 #include "common/text/tests/number_cases.h"
 
@@ -20,35 +20,63 @@ TEST(ToTextTest, WritesIntegersInPlainDecimal) {
   EXPECT_EQ(ToText(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
 }
 
-TEST(ToTextTest, WritesRealsWithThirteenSignificantDigits) {
-  for (const RealTextCase& c : kRealTexts) EXPECT_EQ(ToText(c.value), c.text) << c.value;
+class RealTextTest : public ::testing::TestWithParam<RealTextCase> {};
+
+TEST_P(RealTextTest, WritesThirteenSignificantDigits) {
+  EXPECT_EQ(ToText(GetParam().value), GetParam().text) << GetParam().value;
 }
 
-TEST(RoundToTest, RoundsHalvesAwayFromZero) {
-  const std::vector<std::tuple<double, int, double>> cases = {
-      {0.125, 2, 0.13},     {-0.125, 2, -0.13},   {2.5, 0, 3.0},       {-2.5, 0, -3.0},
-      {2.4, 0, 2.0},        {4.8828125, 2, 4.88}, {1.005, 2, 1.01},    {1.5, 2, 1.5},
-      {1234.5, -2, 1200.0}, {1250.0, -2, 1300.0}, {1024.0, 2, 1024.0},
-  };
-  for (const auto& [value, places, expected] : cases) {
-    EXPECT_DOUBLE_EQ(RoundTo(value, places), expected) << value << " to " << places;
-  }
+INSTANTIATE_TEST_SUITE_P(Reals, RealTextTest, ::testing::ValuesIn(kRealTexts), RowName());
+
+struct RoundCase {
+  const char* name;
+  double value;
+  int places;
+  double expected;
+};
+
+class RoundHalfTest : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundHalfTest, RoundsHalvesAwayFromZero) {
+  const RoundCase& c = GetParam();
+  EXPECT_DOUBLE_EQ(RoundTo(c.value, c.places), c.expected) << c.value << " to " << c.places;
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, RoundHalfTest,
+                         ::testing::Values(RoundCase{"half up at two places", 0.125, 2, 0.13},
+                                           RoundCase{"negative half at two places", -0.125, 2, -0.13},
+                                           RoundCase{"half to a whole", 2.5, 0, 3.0},
+                                           RoundCase{"negative half to a whole", -2.5, 0, -3.0},
+                                           RoundCase{"below a half", 2.4, 0, 2.0},
+                                           RoundCase{"below a half at two places", 4.8828125, 2, 4.88},
+                                           RoundCase{"decimal half stored below it", 1.005, 2, 1.01},
+                                           RoundCase{"fewer places than asked", 1.5, 2, 1.5},
+                                           RoundCase{"hundreds below a half", 1234.5, -2, 1200.0},
+                                           RoundCase{"hundreds at a half", 1250.0, -2, 1300.0},
+                                           RoundCase{"whole number", 1024.0, 2, 1024.0}),
+                         RowName());
 
 TEST(RoundToTest, NeverGivesNegativeZero) {
   EXPECT_FALSE(std::signbit(RoundTo(-0.001, 2)));
   EXPECT_EQ(ToText(RoundTo(-0.001, 2)), "0");
 }
 
-TEST(FormatNumberTest, WritesExactlyTheAskedDecimals) {
-  for (const FormatNumberCase& c : kFormatNumberCases) {
-    EXPECT_EQ(FormatNumber(c.value, c.places, c.thousands_separators), c.text) << c.value;
-  }
+class FormatNumberTest : public ::testing::TestWithParam<FormatNumberCase> {};
+
+TEST_P(FormatNumberTest, WritesExactlyTheAskedDecimals) {
+  const FormatNumberCase& c = GetParam();
+  EXPECT_EQ(FormatNumber(c.value, c.places, c.thousands_separators), c.text) << c.value;
 }
 
-TEST(ToNumberTest, ReadsTheNumberAtTheStart) {
-  for (const ToNumberCase& c : kToNumberCases) EXPECT_DOUBLE_EQ(ToNumber(c.text), c.value) << c.text;
+INSTANTIATE_TEST_SUITE_P(Numbers, FormatNumberTest, ::testing::ValuesIn(kFormatNumberCases), RowName());
+
+class ToNumberTest : public ::testing::TestWithParam<ToNumberCase> {};
+
+TEST_P(ToNumberTest, ReadsTheNumberAtTheStart) {
+  EXPECT_DOUBLE_EQ(ToNumber(GetParam().text), GetParam().value) << GetParam().text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, ToNumberTest, ::testing::ValuesIn(kToNumberCases), RowName());
 
 TEST(ToHexTextTest, WritesUpperCaseWithoutLeadingZeros) {
   EXPECT_EQ(ToHexText(0), "0");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 
 namespace {
@@ -51,11 +52,24 @@ TEST(ResponseDecodingTest, ToSimplifiedChineseMapsCharacterByCharacter) {
   EXPECT_EQ(ToSimplifiedChinese(""), "");
   EXPECT_EQ(ToSimplifiedChinese(Gbk("系統下載，網絡")), Gbk("系统下载，网络"));
   EXPECT_EQ(ToSimplifiedChinese("ASCII 1"), "ASCII 1");
-  for (const char* text : {"繁體中文", "體", "a髮b", "乾隆"}) {
-    EXPECT_EQ(ToSimplifiedChinese(Gbk(text)).size(), Gbk(text).size()) << text;
-  }
   EXPECT_EQ(Big5ToSimplified("\xA8\x74\xB2\xCE"), Gbk("系统"));
 }
+
+using TraditionalText = NamedValue<const char*>;
+
+class SimplifiedLengthTest : public ::testing::TestWithParam<TraditionalText> {};
+
+TEST_P(SimplifiedLengthTest, KeepsTheLength) {
+  const char* text = GetParam().value;
+  EXPECT_EQ(ToSimplifiedChinese(Gbk(text)).size(), Gbk(text).size()) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SimplifiedLengthTest,
+                         ::testing::Values(TraditionalText{"four characters", "繁體中文"},
+                                           TraditionalText{"one character", "體"},
+                                           TraditionalText{"between letters", "a髮b"},
+                                           TraditionalText{"reign name", "乾隆"}),
+                         RowName());
 
 TEST(ResponseDecodingTest, EmptyBuffers) {
   EXPECT_EQ(ZeroBytes(0), "");

@@ -2,25 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include "common/tests/test_rows.h"
+
 namespace {
 
 struct DriveCase {
+  const char* name;
   const wchar_t* folder;
   const wchar_t* other;
   bool same;
 };
 
-TEST(SameDriveTest, NeedsTwoFullPathsOnOneDriveLetter) {
-  const DriveCase cases[] = {
-      {L"C:\\Windows", L"C:\\Windows\\system32", true},
-      {L"C:\\Windows", L"c:\\WINDOWS\\SYSTEM32", true},
-      {L"C:\\Users\\ann\\Windows", L"D:\\Windows\\system32", false},
-      {L"", L"C:\\Windows\\system32", false},
-      {L"C:\\Windows", L"", false},
-      {L"\\\\server\\Windows", L"\\\\server\\Windows\\system32", false},
-  };
-  for (const DriveCase& c : cases)
-    EXPECT_EQ(OnOneDrive(c.folder, c.other), c.same) << c.folder << " " << c.other;
+const DriveCase kDriveCases[] = {
+    {"system folder inside the Windows folder", L"C:\\Windows", L"C:\\Windows\\system32", true},
+    {"letters in other case", L"C:\\Windows", L"c:\\WINDOWS\\SYSTEM32", true},
+    {"other drive", L"C:\\Users\\ann\\Windows", L"D:\\Windows\\system32", false},
+    {"empty folder", L"", L"C:\\Windows\\system32", false},
+    {"empty other path", L"C:\\Windows", L"", false},
+    {"network share", L"\\\\server\\Windows", L"\\\\server\\Windows\\system32", false},
+};
+
+class SameDriveTest : public ::testing::TestWithParam<DriveCase> {};
+
+TEST_P(SameDriveTest, NeedsTwoFullPathsOnOneDriveLetter) {
+  const DriveCase& c = GetParam();
+  EXPECT_EQ(OnOneDrive(c.folder, c.other), c.same) << c.folder << " " << c.other;
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, SameDriveTest, ::testing::ValuesIn(kDriveCases), RowName());
 
 }  // namespace

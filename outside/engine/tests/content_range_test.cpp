@@ -51,10 +51,21 @@ INSTANTIATE_TEST_SUITE_P(Ranges, MalformedContentRange,
 
 TEST(ContentRangeTest, ReadsTheSizeOfAnUnsatisfiableRange) {
   EXPECT_EQ(ParseUnsatisfiedRange("bytes */3145728"), 3145728);
-  for (const char* text : {"", "bytes */", "bytes */*", "bytes 0-1/2", "bytes */12x", "bytes */-1"}) {
-    EXPECT_FALSE(ParseUnsatisfiedRange(text).has_value()) << text;
-  }
 }
+
+class MalformedUnsatisfiedRange : public ::testing::TestWithParam<RangeText> {};
+
+TEST_P(MalformedUnsatisfiedRange, IsRefused) {
+  EXPECT_FALSE(ParseUnsatisfiedRange(GetParam().value).has_value()) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, MalformedUnsatisfiedRange,
+                         ::testing::Values(RangeText{"Empty", ""}, RangeText{"NoTotal", "bytes */"},
+                                           RangeText{"UnknownTotal", "bytes */*"},
+                                           RangeText{"SatisfiedRange", "bytes 0-1/2"},
+                                           RangeText{"TrailingText", "bytes */12x"},
+                                           RangeText{"NegativeTotal", "bytes */-1"}),
+                         RowName());
 
 }  // namespace
 }  // namespace transfer

@@ -213,11 +213,20 @@ INSTANTIATE_TEST_SUITE_P(
         FileNameRow{"PrnWithBlanksAroundDot", "Prn . gho"}, FileNameRow{"Com5WithTrailingBlank", "com5 "}),
     RowName());
 
-TEST(FileNameCheckTest, AcceptsNamesThatOnlyBeginLikeDevices) {
-  for (const char* name : {"image.gho", "CONSOLE.gho", "COM10.gho", "LPT0.gho", "nul_image.gho", "a.con"}) {
-    EXPECT_TRUE(transfer::IsPlainFileName(name)) << name;
-  }
+class PlainFileNameTest : public ::testing::TestWithParam<FileNameRow> {};
+
+TEST_P(PlainFileNameTest, IsAcceptedThoughItBeginsLikeADevice) {
+  EXPECT_TRUE(transfer::IsPlainFileName(GetParam().value)) << GetParam().value;
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, PlainFileNameTest,
+                         ::testing::Values(FileNameRow{"Plain", "image.gho"},
+                                           FileNameRow{"ConsoleWithExtension", "CONSOLE.gho"},
+                                           FileNameRow{"Com10WithExtension", "COM10.gho"},
+                                           FileNameRow{"Lpt0WithExtension", "LPT0.gho"},
+                                           FileNameRow{"NulPrefix", "nul_image.gho"},
+                                           FileNameRow{"DeviceAsExtension", "a.con"}),
+                         RowName());
 
 using AddressRow = NamedValue<const char*>;
 

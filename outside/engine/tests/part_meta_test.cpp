@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "common/tests/test_rows.h"
 #include "outside/engine/core/sidecar_file.h"
 #include "outside/engine/tests/transfer_fixture.h"
 
@@ -42,20 +43,29 @@ TEST_F(PartMetaTest, ReadsSidecarsWithTheCountLast) {
   EXPECT_EQ(transfer::ReadPartMeta(Sidecar()), meta);
 }
 
-TEST_F(PartMetaTest, RefusesDamagedSidecars) {
-  const char* texts[] = {
-      "",
-      "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=10\n",           // a field missing
-      "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=10\ndone=11\n",  // more done than total
-      "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=10\ndone=-1\n",
-      "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=ten\ndone=1\n",
-      "other 1\nurl=u\netag=e\nlast_modified=\ntotal=10\ndone=1\n",
-      "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=10\ndone=1\nnoise\n",
-  };
-  for (const char* text : texts) {
-    std::ofstream(Sidecar(), std::ios::binary | std::ios::trunc) << text;
-    EXPECT_FALSE(transfer::ReadPartMeta(Sidecar()).has_value()) << text;
-  }
+using SidecarText = NamedValue<const char*>;
+
+class DamagedSidecarTest : public TransferTest, public ::testing::WithParamInterface<SidecarText> {};
+
+TEST_P(DamagedSidecarTest, IsRefused) {
+  std::ofstream(Sidecar(), std::ios::binary | std::ios::trunc) << GetParam().value;
+  EXPECT_FALSE(transfer::ReadPartMeta(Sidecar()).has_value()) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DamagedSidecarTest,
+    ::testing::Values(
+        SidecarText{"Empty", ""},
+        SidecarText{"FieldMissing", "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=10\n"},
+        SidecarText{"MoreDoneThanTotal", "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=10\ndone=11\n"},
+        SidecarText{"NegativeDone", "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=10\ndone=-1\n"},
+        SidecarText{"TotalNotANumber", "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=ten\ndone=1\n"},
+        SidecarText{"OtherHeader", "other 1\nurl=u\netag=e\nlast_modified=\ntotal=10\ndone=1\n"},
+        SidecarText{"TrailingNoise",
+                    "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=10\ndone=1\nnoise\n"}),
+    RowName());
+
+TEST_F(PartMetaTest, RefusesAnAbsentSidecar) {
   EXPECT_FALSE(transfer::ReadPartMeta(dir_ / "absent.meta").has_value());
 }
 

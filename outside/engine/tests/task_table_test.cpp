@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "common/tests/test_rows.h"
 #include "outside/engine/core/curl_http_source.h"
 #include "outside/engine/service/engine_requests.h"
 #include "outside/engine/service/engine_wire.h"
@@ -78,18 +79,26 @@ TEST_F(TaskTableTest, DownloadsATaskMadeFromItsRecord) {
   EXPECT_EQ(tasks_.Start(handle), 0);  // a finished task does not start again
 }
 
-TEST_F(TaskTableTest, HandleZeroAndUnknownHandlesAreRefusedHarmlessly) {
-  for (std::uint32_t handle : {0u, 1u, 77u, 0xFFFFFFFFu}) {
-    TaskInfo info{};
-    EXPECT_EQ(tasks_.Start(handle), 0);
-    EXPECT_EQ(tasks_.Stop(handle), 0);
-    EXPECT_EQ(tasks_.ForceStop(handle), 0);
-    EXPECT_EQ(tasks_.Delete(handle), 0);
-    EXPECT_EQ(tasks_.Query(handle, info), 0);
-    EXPECT_EQ(info.task_status, 0);
-    EXPECT_EQ(info.total_size, 0);
-  }
+using Handle = NamedValue<std::uint32_t>;
+
+class TaskTableHandleTest : public TaskTableTest, public ::testing::WithParamInterface<Handle> {};
+
+TEST_P(TaskTableHandleTest, IsRefusedHarmlessly) {
+  const std::uint32_t handle = GetParam().value;
+  TaskInfo info{};
+  EXPECT_EQ(tasks_.Start(handle), 0);
+  EXPECT_EQ(tasks_.Stop(handle), 0);
+  EXPECT_EQ(tasks_.ForceStop(handle), 0);
+  EXPECT_EQ(tasks_.Delete(handle), 0);
+  EXPECT_EQ(tasks_.Query(handle, info), 0);
+  EXPECT_EQ(info.task_status, 0);
+  EXPECT_EQ(info.total_size, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ZeroAndUnknown, TaskTableHandleTest,
+                         ::testing::Values(Handle{"Zero", 0u}, Handle{"One", 1u}, Handle{"Unknown", 77u},
+                                           Handle{"Largest", 0xFFFFFFFFu}),
+                         RowName());
 
 TEST_F(TaskTableTest, StoppedTaskContinuesWhereItStopped) {
   const std::string body = MakeBody(3 << 20);
