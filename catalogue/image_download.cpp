@@ -59,6 +59,7 @@ bool StartTask(const std::string& key) {
   const std::string address = CatalogueValue(key, "http");
   if (address.empty()) {
     ShowMessageBox(Gbk("获取系统下载地址失败！重启软件重试！"));
+    ReturnToImageList();
     return false;
   }
   ProgramState& state = State();

@@ -214,12 +214,15 @@ TEST_F(ImageDownloadTest, ExistingImageGoesStraightToTheCountdown) {
   EXPECT_EQ(headless::Balloons().size(), 1u);
 }
 
-TEST_F(ImageDownloadTest, MissingAddressIsReportedAndTheBusyStateStays) {
+// Nothing is downloading afterwards: the branches and the list answer again.
+TEST_F(ImageDownloadTest, MissingAddressIsReportedAndTheListIsOfferedAgain) {
   UseCatalogue("");
   headless::ClickCell(main_window::kWindow, main_window::kImageList, 1, 4);
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"获取系统下载地址失败！重启软件重试！"}));
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].caption), "信息：");
-  EXPECT_EQ(State().busy_state, kDownloading);
+  EXPECT_EQ(State().busy_state, kIdle);
+  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+            main_window::kImageListPage);
   EXPECT_EQ(EngineCalls("XL_CreateTask"), 0);
   EXPECT_FALSE(IsWindowLoaded(restart_countdown_window::kWindow));
 }
