@@ -8,7 +8,7 @@
 #include "common/platform/shell.h"
 #include "common/platform/system.h"
 #include "common/text/encoding.h"
-#include "engine/engine_files.h"
+#include "engine_binding/engine_files.h"
 #include "layout_names/MainWindow.h"
 #include "settings.h"
 

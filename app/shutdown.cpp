@@ -6,7 +6,7 @@
 #include "common/process_helpers.h"
 #include "common/text/encoding.h"
 #include "common/wait_pumping.h"
-#include "engine/download_engine.h"
+#include "engine_binding/download_engine.h"
 #include "layout_names/MainWindow.h"
 #include "userdata/copy_in_hand.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/text/encoding.h"
 #include "common/text/gbk_text.h"
-#include "engine/download_engine.h"
+#include "engine_binding/download_engine.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/task_info.h"
+#include "engine_binding/task_info.h"
 
 enum class DownloadEnd {
   kNone,      // the download goes on

@@ -15,7 +15,7 @@
 #include "common/text/encoding.h"
 #include "common/text/gbk_text.h"
 #include "common/wait_pumping.h"
-#include "engine/download_engine.h"
+#include "engine_binding/download_engine.h"
 #include "layout_names/MainWindow.h"
 #include "layout_names/RestartCountdownWindow.h"
 

@@ -8,7 +8,7 @@
 #include "common/platform/files.h"
 #include "common/text/encoding.h"
 #include "common/wait_pumping.h"
-#include "engine/engine_files.h"
+#include "engine_binding/engine_files.h"
 
 namespace {
 

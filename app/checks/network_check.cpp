@@ -4,7 +4,7 @@
 #include "app/state/program_state.h"
 #include "common/text/encoding.h"
 #include "common/wait_pumping.h"
-#include "engine/download_engine.h"
+#include "engine_binding/download_engine.h"
 #include "layout_names/MainWindow.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/download_engine.h"
+#include "engine_binding/download_engine.h"
 
 namespace {
 

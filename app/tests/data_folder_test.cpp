@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/platform/files.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 

@@ -12,9 +12,9 @@
 #include "app/state/program_state.h"
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/text/encoding.h"
-#include "engine/download_engine.h"
+#include "engine_binding/download_engine.h"
 
 namespace {
 

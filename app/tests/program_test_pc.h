@@ -15,9 +15,9 @@
 #include "app/program_entry.h"
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/text/encoding.h"
-#include "engine/tests/fake_engine.h"
+#include "engine_binding/tests/fake_engine.h"
 #include "layout_names/MainWindow.h"
 
 class ProgramTest : public ::testing::Test {

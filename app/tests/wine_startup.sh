@@ -48,7 +48,7 @@ all_engine_files_written() {
 }
 check "the twelve engine files are written to C:\\8888" all_engine_files_written
 check "C:\\8888\\xldl.dll is the library the program carries" \
-  cmp -s "$(wine_c)/8888/xldl.dll" "$LANSHI_BUILD/outside/engine/windows/xldl.dll"
+  cmp -s "$(wine_c)/8888/xldl.dll" "$LANSHI_BUILD/download_engine/windows/xldl.dll"
 check "id.dat is the 40-byte partner file" test "$(stat -c %s "$(wine_c)/8888/download/id.dat" 2>/dev/null)" = 40
 shortcut=$(find "$(wine_c)/users" -name '澜石一键重装系统.lnk' 2>/dev/null | head -n 1)
 check "desktop shortcut written" test -n "$shortcut"

@@ -12,7 +12,7 @@
 #include "common/platform/drives.h"
 #include "common/text/encoding.h"
 #include "deploy/deploy_handlers.h"
-#include "engine/tests/fake_engine.h"
+#include "engine_binding/tests/fake_engine.h"
 #include "layout_names/MainWindow.h"
 #include "settings.h"
 

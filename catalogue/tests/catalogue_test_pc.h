@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 
 inline constexpr char kDataDir[] = "D:\\dmrv";
 inline constexpr char kSiteUrl[] = "http://cat.example/";

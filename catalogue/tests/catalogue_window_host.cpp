@@ -11,8 +11,8 @@
 #include "common/gui/runtime.h"
 #include "common/text/encoding.h"
 #include "deploy/deploy_handlers.h"
-#include "engine/download_engine.h"
-#include "engine/engine_files.h"
+#include "engine_binding/download_engine.h"
+#include "engine_binding/engine_files.h"
 #include "layout_names/MainWindow.h"
 
 namespace {

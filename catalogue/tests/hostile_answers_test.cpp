@@ -6,7 +6,7 @@
 #include "catalogue/http_worker.h"
 #include "catalogue/image_catalogue.h"
 #include "catalogue/tests/catalogue_test_pc.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/sim/sim_pc.h"
-#include "common/sim/tests/failing_inet_calls.h"
+#include "common/platform/sim/sim_pc.h"
+#include "common/platform/sim/tests/failing_inet_calls.h"
 #include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 

@@ -19,9 +19,9 @@
 #include "common/text/encoding.h"
 #include "common/text/gbk_text.h"
 #include "deploy/restart_countdown_window.h"
-#include "engine/engine_binding.h"
-#include "engine/task_info.h"
-#include "engine/tests/fake_engine.h"
+#include "engine_binding/engine_binding.h"
+#include "engine_binding/task_info.h"
+#include "engine_binding/tests/fake_engine.h"
 #include "layout_names/MainWindow.h"
 #include "layout_names/RestartCountdownWindow.h"
 

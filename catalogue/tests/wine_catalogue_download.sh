@@ -7,7 +7,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/wine.sh"
-source "$here/../../outside/engine/tests/loopback_nginx.sh"
+source "$here/../../download_engine/tests/loopback_nginx.sh"
 : "${LANSHI_BUILD:?}" "${LANSHI_WINE_WORK:?}"
 
 work=$LANSHI_WINE_WORK

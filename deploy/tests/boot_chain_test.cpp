@@ -6,7 +6,7 @@
 
 #include "app/state/program_state.h"
 #include "common/platform/files.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "deploy/deploy_sequence.h"

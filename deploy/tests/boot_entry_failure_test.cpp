@@ -9,7 +9,7 @@
 
 #include "common/platform/files.h"
 #include "common/platform/processes.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/tests/test_rows.h"
 #include "deploy/deploy_sequence.h"
 #include "deploy/tests/deploy_test_pc.h"

@@ -6,7 +6,7 @@
 #include "app/state/program_state.h"
 #include "common/gui/headless.h"
 #include "common/platform/drives.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/text/encoding.h"
 #include "deploy/deploy_handlers.h"
 

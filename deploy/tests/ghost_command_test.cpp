@@ -6,7 +6,7 @@
 
 #include "app/state/program_state.h"
 #include "common/platform/drives.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/tests/test_rows.h"
 #include "deploy/deploy_sequence.h"
 #include "deploy/tests/deploy_test_pc.h"

@@ -8,7 +8,7 @@
 
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/tests/test_rows.h"
 #include "deploy/boot_files.h"
 #include "deploy/restart_countdown_window.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/tests/test_rows.h"
 
 namespace {

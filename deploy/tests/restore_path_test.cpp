@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "deploy/deploy_sequence.h"

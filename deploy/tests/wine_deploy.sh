@@ -26,8 +26,8 @@ program_dir="$c_drive/Program Files/Lanshi"
 record="$c_drive/windows/system32/bcdedit_calls.txt"
 mkdir -p "$program_dir" "$LANSHI_WINE_WORK/drive_d/dmrv" "$LANSHI_ROOT/build/screenshots"
 cp "$LANSHI_BUILD/deploy/tests/deploy_window_host.exe" "$program_dir/"
-cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/system32/bcdedit.exe"
-cp "$LANSHI_BUILD/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/syswow64/bcdedit.exe"
+cp "$LANSHI_BUILD_WIN64/bcdedit_forwarder/bcdedit_recorder.exe" "$c_drive/windows/system32/bcdedit.exe"
+cp "$LANSHI_BUILD/bcdedit_forwarder/bcdedit_recorder.exe" "$c_drive/windows/syswow64/bcdedit.exe"
 
 # open_window WINDOW TITLE [DATA_FOLDER]: starts the host on the window and waits for it; sets
 # $host and $window.
@@ -111,7 +111,7 @@ check "C:\\menu.lst is the loader menu" cmp -s "$LANSHI_ROOT/resources/menu.lst"
 printf '%s' 'ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\dmrv\8888.gho -sure -fro -rb -z' >"$LANSHI_WINE_WORK/expected_ghostwj.bat"
 check "C:\\ghostwj.bat is the backup command" cmp -s "$LANSHI_WINE_WORK/expected_ghostwj.bat" "$c_drive/ghostwj.bat"
 check "bcdedit.exe is written beside the program" \
-  cmp -s "$LANSHI_BUILD/outside/bcdedit/bcdedit.exe" "$program_dir/bcdedit.exe"
+  cmp -s "$LANSHI_BUILD/bcdedit_forwarder/bcdedit.exe" "$program_dir/bcdedit.exe"
 check "no bcdedit.exe at C:\\" test ! -e "$c_drive/bcdedit.exe"
 id='{ffffffff-8d96-11de-8e71-ffffffffffff}'
 expected=" /create  $id /d \"澜石一键重装系统\" /application BOOTSECTOR

@@ -198,8 +198,8 @@ road_editor_install() {
   local c_drive
   c_drive=$(wine_c)
   ROAD_EDITOR_RECORD="$c_drive/windows/system32/bcdedit_calls.txt"
-  cp "$LANSHI_BUILD_WIN64/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/system32/bcdedit.exe" &&
-    cp "${LANSHI_BUILD:-$LANSHI_BUILD_WIN64}/outside/bcdedit/bcdedit_recorder.exe" "$c_drive/windows/syswow64/bcdedit.exe"
+  cp "$LANSHI_BUILD_WIN64/bcdedit_forwarder/bcdedit_recorder.exe" "$c_drive/windows/system32/bcdedit.exe" &&
+    cp "${LANSHI_BUILD:-$LANSHI_BUILD_WIN64}/bcdedit_forwarder/bcdedit_recorder.exe" "$c_drive/windows/syswow64/bcdedit.exe"
 }
 
 # road_editor_fail TEXT: the recording editor ends every call whose arguments hold TEXT with
@@ -230,7 +230,7 @@ road_check_deployed() {
   printf '%s' "$command" >"$LANSHI_WINE_WORK/expected_ghostwj.bat"
   check "$what: C:\\ghostwj.bat is the command" cmp -s "$LANSHI_WINE_WORK/expected_ghostwj.bat" "$c_drive/ghostwj.bat"
   check "$what: bcdedit.exe is written beside the program" \
-    cmp -s "$LANSHI_BUILD_DEMO/outside/bcdedit/bcdedit.exe" "$program_dir/bcdedit.exe"
+    cmp -s "$LANSHI_BUILD_DEMO/bcdedit_forwarder/bcdedit.exe" "$program_dir/bcdedit.exe"
   road_editor_expected_calls >"$LANSHI_WINE_WORK/expected_bcdedit_calls.txt"
   check "$what: the system's editor ran the six commands" \
     cmp -s "$LANSHI_WINE_WORK/expected_bcdedit_calls.txt" "$c_drive/windows/system32/bcdedit_calls.txt"

@@ -20,7 +20,7 @@
 #include "common/gui/runtime.h"
 #include "common/platform/drives.h"
 #include "common/platform/system.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "userdata/copy_instances.h"
 #include "userdata/list_files.h"
 #include "userdata/user_data_workers.h"

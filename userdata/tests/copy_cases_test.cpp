@@ -13,7 +13,7 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/platform/files.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "userdata/tests/userdata_test_pc.h"

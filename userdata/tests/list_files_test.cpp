@@ -7,7 +7,7 @@
 
 #include "common/platform/files.h"
 #include "common/platform/system.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/text/encoding.h"
 
 namespace {

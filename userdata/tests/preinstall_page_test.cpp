@@ -5,7 +5,7 @@
 #include "app/state/program_state.h"
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "layout_names/MainWindow.h"
 #include "userdata/tests/userdata_test_pc.h"
 #include "userdata/user_data_workers.h"

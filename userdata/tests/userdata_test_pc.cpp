@@ -8,7 +8,7 @@
 #include "common/gui/runtime.h"
 #include "common/platform/drives.h"
 #include "common/platform/system.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/text/encoding.h"
 #include "userdata/backup_tree.h"
 #include "userdata/userdata_handlers.h"

@@ -29,7 +29,7 @@ desktop="$profile/Desktop"
 tree="$LANSHI_WINE_WORK/drive_d/dmrv/备份资料"
 earlier="$LANSHI_WINE_WORK/earlier"
 mkdir -p "$program_dir" "$tree/我的文档" "$documents" "$desktop" "$earlier" "$LANSHI_ROOT/build/screenshots"
-cp "$LANSHI_BUILD_WIN64/userdata/tests/data_window_host.exe" "$LANSHI_BUILD_WIN64/common/win32/message_box_text.exe" \
+cp "$LANSHI_BUILD_WIN64/userdata/tests/data_window_host.exe" "$LANSHI_BUILD_WIN64/common/platform/win32/message_box_text.exe" \
   "$program_dir/"
 
 for i in 1 2 3 4 5; do

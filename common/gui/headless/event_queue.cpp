@@ -8,7 +8,7 @@
 #include "common/gui/headless/events.h"
 #include "common/gui/headless/workers.h"
 #include "common/gui/nested_loop.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "common/gui/headless/runtime_state.h"
 #include "common/gui/headless/workers.h"
 #include "common/gui/nested_loop.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 
 namespace {
 

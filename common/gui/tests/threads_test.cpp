@@ -5,7 +5,7 @@
 
 #include "common/gui/runtime.h"
 #include "common/gui/tests/headless_fixture.h"
-#include "common/sim/sim_pc.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/wait_pumping.h"
 
 namespace {

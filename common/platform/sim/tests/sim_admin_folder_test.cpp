@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "common/platform/admin_folder.h"
+#include "common/platform/files.h"
+#include "common/platform/sim/sim_pc.h"
+
+namespace {
+
+// The rules belong to the folder: a folder made again after a deletion inherits as any other.
+TEST(SimAdminFolder, RulesGoWithTheFolder) {
+  sim::ResetPc();
+  ASSERT_TRUE(MakeAdminOnlyFolder("C:\\8888"));
+  EXPECT_TRUE(sim::IsAdminOnlyFolder("c:\\8888"));
+  ASSERT_TRUE(DeleteDirectoryTree("C:\\8888"));
+  ASSERT_TRUE(CreateDirectoryLevel("C:\\8888"));
+  EXPECT_FALSE(sim::IsAdminOnlyFolder("C:\\8888"));
+}
+
+TEST(SimAdminFolder, FileInThePlaceOfTheFolderIsRefused) {
+  sim::ResetPc();
+  sim::PutFile("C:\\8888", "a file");
+  EXPECT_FALSE(MakeAdminOnlyFolder("C:\\8888"));
+  EXPECT_FALSE(sim::IsAdminOnlyFolder("C:\\8888"));
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/platform/files.h"
+#include "common/platform/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
+
+namespace {
+
+class SimFiles : public testing::Test {
+ protected:
+  void SetUp() override { sim::ResetPc(); }
+};
+
+TEST_F(SimFiles, CreateDirectoryLevelCreatesOneLevelOnly) {
+  sim::PutFile("C:\\taken", "file");
+  const struct {
+    const char* path;
+    bool created;
+  } cases[] = {
+      {"C:\\8888", true},
+      {"C:\\8888", false},             // exists
+      {"c:\\8888\\", false},           // the same folder, another spelling
+      {"C:\\8888\\download\\", true},  // trailing separator accepted
+      {"C:\\a\\b", false},             // parent missing
+      {"C:\\taken", false},            // name taken by a file
+      {"C:\\", false},                 // a drive root exists
+      {"C:\\bad?name", false},
+      {"C:\\bad|name", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CreateDirectoryLevel(c.path), c.created) << c.path;
+  EXPECT_EQ(FileGetAttributes("C:\\8888\\download"), kAttrDirectory);
+}
+
+// The pieces FileReadChunks hands over; nothing when it fails.
+std::optional<std::vector<std::string>> Chunks(const std::string& path, std::size_t chunk_size) {
+  std::vector<std::string> chunks;
+  const bool read =
+      FileReadChunks(path, chunk_size, [&chunks](std::string_view chunk) { chunks.emplace_back(chunk); });
+  return read ? std::optional(chunks) : std::nullopt;
+}
+
+TEST_F(SimFiles, FileReadChunksHandsOverTheFileInPieces) {
+  using Pieces = std::vector<std::string>;
+  sim::PutFile("C:\\a.bin", "abcdefghij");
+  sim::PutFile("C:\\empty.bin", "");
+  EXPECT_EQ(Chunks("C:\\a.bin", 4), (Pieces{"abcd", "efgh", "ij"}));
+  EXPECT_EQ(Chunks("C:\\a.bin", 5), (Pieces{"abcde", "fghij"}));
+  EXPECT_EQ(Chunks("C:\\a.bin", 64), (Pieces{"abcdefghij"}));
+  EXPECT_EQ(Chunks("C:\\empty.bin", 4), Pieces{});
+  EXPECT_FALSE(Chunks("C:\\missing.bin", 4).has_value());
+  EXPECT_FALSE(Chunks("C:\\Windows", 4).has_value());
+  EXPECT_FALSE(Chunks("C:\\a.bin", 0).has_value());
+}
+
+TEST_F(SimFiles, FileWriteBytesCreatesOrTruncates) {
+  ASSERT_TRUE(FileWriteBytes("C:\\a.bin", std::string("long content\0x", 14)));
+  ASSERT_TRUE(FileWriteBytes("C:\\a.bin", "ab"));
+  EXPECT_EQ(FileReadBytes("C:\\a.bin"), "ab");
+  EXPECT_EQ(FileGetAttributes("C:\\a.bin"), kAttrArchive);
+  EXPECT_FALSE(FileWriteBytes("C:\\missing\\a.bin", "x"));
+  EXPECT_FALSE(FileWriteBytes("C:\\Windows", "x"));
+  EXPECT_EQ(sim::FileWrites(), (std::vector<std::string>{"C:\\a.bin", "C:\\a.bin"}));
+}
+
+struct ReplaceCase {
+  const char* name;
+  std::uint32_t attributes;
+  bool locked;
+  bool write, copy_onto, remove;
+};
+
+class SimFileReplace : public SimFiles, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(SimFileReplace, IsRefusedByTheFilesAttributesAndLock) {
+  const ReplaceCase& c = GetParam();
+  sim::PutFile("C:\\src.txt", "new");
+  for (const char* target : {"C:\\w.txt", "C:\\c.txt", "C:\\d.txt"}) {
+    sim::PutFile(target, "old");
+    ASSERT_TRUE(FileSetAttributes(target, c.attributes));
+    sim::SetFileLocked(target, c.locked);
+  }
+  EXPECT_EQ(FileWriteBytes("C:\\w.txt", "new"), c.write);
+  EXPECT_EQ(sim::GetFile("C:\\w.txt"), c.write ? "new" : "old");
+  EXPECT_EQ(FileCopy("C:\\src.txt", "C:\\c.txt"), c.copy_onto);
+  EXPECT_EQ(sim::GetFile("C:\\c.txt"), c.copy_onto ? "new" : "old");
+  EXPECT_EQ(FileDelete("C:\\d.txt"), c.remove);
+  EXPECT_EQ(FileExists("C:\\d.txt"), !c.remove);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SimFileReplace,
+                         ::testing::Values(ReplaceCase{"Archive", kAttrArchive, false, true, true, true},
+                                           ReplaceCase{"ReadOnly", kAttrReadOnly, false, false, false, false},
+                                           ReplaceCase{"Hidden", kAttrHidden, false, false, false, true},
+                                           ReplaceCase{"System", kAttrSystem, false, false, true, true},
+                                           ReplaceCase{"Locked", kAttrArchive, true, false, false, false}),
+                         RowName());
+
+TEST_F(SimFiles, LockedFilesCanStillBeRead) {
+  sim::PutFile("C:\\8888\\download\\Host.exe", "exe");
+  sim::SetFileLocked("C:\\8888\\download\\host.EXE", true);
+  EXPECT_EQ(FileReadBytes("C:\\8888\\download\\Host.exe"), "exe");
+  EXPECT_TRUE(FileCopy("C:\\8888\\download\\Host.exe", "C:\\copy.exe"));
+  EXPECT_FALSE(FileWriteBytes("C:\\8888\\download\\Host.exe", "new"));
+  sim::SetFileLocked("C:\\8888\\download\\Host.exe", false);
+  EXPECT_TRUE(FileWriteBytes("C:\\8888\\download\\Host.exe", "new"));
+}
+
+TEST_F(SimFiles, FileCopyOverwritesUnlessFailIfExists) {
+  sim::PutFile("C:\\boot.ini", "[boot loader]\r\n");
+  sim::PutFile("C:\\boot.bak", "older");
+  EXPECT_FALSE(FileCopy("C:\\boot.ini", "C:\\boot.bak", kFailIfExists));
+  EXPECT_EQ(sim::GetFile("C:\\boot.bak"), "older");
+  EXPECT_TRUE(FileCopy("C:\\boot.ini", "C:\\boot.bak"));
+  EXPECT_EQ(sim::GetFile("C:\\boot.bak"), "[boot loader]\r\n");
+  EXPECT_TRUE(FileCopy("C:\\boot.ini", "C:\\new.bak", kFailIfExists));
+
+  EXPECT_FALSE(FileCopy("C:\\none.ini", "C:\\x.bak"));      // no source
+  EXPECT_FALSE(FileCopy("C:\\Windows", "C:\\x.bak"));       // a folder is not copied
+  EXPECT_FALSE(FileCopy("C:\\boot.ini", "C:\\Windows"));    // onto a folder
+  EXPECT_FALSE(FileCopy("C:\\boot.ini", "C:\\no\\x.bak"));  // missing folder
+  EXPECT_FALSE(FileCopy("C:\\boot.ini", "c:\\BOOT.INI"));   // onto itself
+  EXPECT_EQ(sim::FileWrites(), (std::vector<std::string>{"C:\\boot.bak", "C:\\new.bak"}));
+}
+
+TEST_F(SimFiles, FileCopyCarriesTheSourceAttributes) {
+  sim::PutFile("C:\\boot.ini", "x");
+  ASSERT_TRUE(FileSetAttributes("C:\\boot.ini", kAttrHidden | kAttrSystem | kAttrReadOnly));
+  ASSERT_TRUE(FileCopy("C:\\boot.ini", "C:\\boot.bak"));
+  EXPECT_EQ(FileGetAttributes("C:\\boot.bak"), kAttrHidden | kAttrSystem | kAttrReadOnly);
+}
+
+TEST_F(SimFiles, AttributesRoundTrip) {
+  sim::PutFile("C:\\boot.ini", "x");
+  const struct {
+    std::uint32_t set, got;
+  } cases[] = {
+      {kAttrHidden | kAttrSystem | kAttrReadOnly, kAttrHidden | kAttrSystem | kAttrReadOnly},
+      {kAttrArchive, kAttrArchive},
+      {0, 0x80},                                      // no attribute reads as normal
+      {0x80, 0x80},                                   // normal
+      {kAttrDirectory | kAttrArchive, kAttrArchive},  // the directory bit is not set
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(FileSetAttributes("C:\\boot.ini", c.set));
+    EXPECT_EQ(FileGetAttributes("C:\\boot.ini"), c.got) << c.set;
+  }
+  EXPECT_TRUE(FileSetAttributes("C:\\Windows", kAttrHidden));
+  EXPECT_EQ(FileGetAttributes("C:\\Windows"), kAttrDirectory | kAttrHidden);
+  EXPECT_FALSE(FileSetAttributes("C:\\none", kAttrHidden));
+  EXPECT_EQ(FileGetAttributes("C:\\none"), kInvalidAttributes);
+  EXPECT_EQ(FileGetAttributes("C:\\boot.ini\\"), kInvalidAttributes);
+}
+
+TEST_F(SimFiles, FileExistsFindsFilesAndFolders) {
+  sim::AddDrive('E', DriveType::kFixed, 1000);
+  sim::PutFile("E:\\dmrv", "a file named like the folder");
+  EXPECT_TRUE(FileExists("E:\\dmrv"));
+  EXPECT_TRUE(FileExists("C:\\Windows"));
+  EXPECT_TRUE(FileExists("C:\\Windows\\"));
+  EXPECT_TRUE(FileExists("E:\\"));
+  EXPECT_FALSE(FileExists("E:\\dmrv\\"));
+  EXPECT_FALSE(FileExists("D:\\dmrv"));
+}
+
+TEST_F(SimFiles, DeleteDirectoryTreeRefusesRootsFilesAndEmptyPaths) {
+  sim::PutFile("C:\\file.txt", "x");
+  for (const char* path : {"", "C:\\", "C:", "C:\\file.txt", "C:\\none", "Q:\\x"}) {
+    EXPECT_FALSE(DeleteDirectoryTree(path)) << path;
+  }
+  EXPECT_TRUE(FileExists("C:\\file.txt"));
+  EXPECT_TRUE(FileExists("C:\\Windows\\system32"));
+}
+
+TEST_F(SimFiles, DeleteDirectoryTreeDeletesEverythingDeletable) {
+  sim::PutFile("C:\\A\\B\\c.txt", "x");
+  sim::PutFile("C:\\A\\d.txt", "x");
+  ASSERT_TRUE(FileSetAttributes("C:\\A\\d.txt", kAttrHidden | kAttrSystem));
+  EXPECT_TRUE(DeleteDirectoryTree("c:\\a\\"));
+  EXPECT_FALSE(FileExists("C:\\A"));
+
+  sim::PutFile("C:\\A\\B\\c.txt", "x");
+  sim::PutFile("C:\\A\\e.txt", "x");
+  sim::SetFileLocked("C:\\A\\B\\c.txt", true);
+  EXPECT_FALSE(DeleteDirectoryTree("C:\\A"));
+  EXPECT_TRUE(FileExists("C:\\A\\B\\c.txt"));
+  EXPECT_FALSE(FileExists("C:\\A\\e.txt"));
+}
+
+TEST_F(SimFiles, DiskFreeSpaceOfDrives) {
+  sim::AddDrive('D', DriveType::kFixed, 5 * 1048576);
+  sim::AddDrive('E', DriveType::kCdRom, -1);
+  EXPECT_EQ(DiskFreeSpace('C'), 50LL * 1048576);
+  EXPECT_EQ(DiskFreeSpace('d'), 5 * 1048576);
+  EXPECT_EQ(DiskFreeSpace('E'), -1);
+  EXPECT_EQ(DiskFreeSpace('F'), -1);
+  sim::SetFreeSpace('D', 12);
+  EXPECT_EQ(DiskFreeSpace('D'), 12);
+  sim::RemoveDrive('D');
+  EXPECT_EQ(DiskFreeSpace('D'), -1);
+  EXPECT_FALSE(FileExists("D:\\"));
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/platform/files.h"
+#include "common/platform/sim/sim_entries.h"
+#include "common/platform/sim/sim_pc.h"
+#include "common/text/encoding.h"
+
+namespace {
+
+class SimFind : public testing::Test {
+ protected:
+  void SetUp() override {
+    sim::ResetPc();
+    sim::PutFile("C:\\Docs\\b.txt", "b");
+    sim::PutFile("C:\\Docs\\A.doc", "a");
+    sim::PutFile("C:\\Docs\\hidden.sys", "h");
+    sim::PutFolder("C:\\Docs\\Sub");
+    sim::PutFolder("C:\\Docs\\Secret");
+    FileSetAttributes("C:\\Docs\\hidden.sys", kAttrHidden | kAttrSystem);
+    FileSetAttributes("C:\\Docs\\Secret", kAttrHidden);
+  }
+
+  // Every name of one search.
+  static std::vector<std::string> All(const std::string& pattern, std::uint32_t mask, bool files_only) {
+    FindSearch search;
+    std::vector<std::string> names;
+    for (std::string name = FindFiles(pattern, mask, files_only, search); !name.empty();
+         name = FindFiles("", mask, files_only, search)) {
+      names.push_back(name);
+    }
+    EXPECT_EQ(search.handle, nullptr);
+    return names;
+  }
+};
+
+TEST_F(SimFind, MasksAndFilesOnlyMode) {
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(All("C:\\Docs\\*.*", kAttrDirectory, false), (Names{".", "..", "Secret", "Sub"}));
+  EXPECT_EQ(All("C:\\Docs\\*.*", 0, true), (Names{"A.doc", "b.txt", "hidden.sys"}));
+  // As on Windows: without files-only mode, an entry must have one of the mask's attributes.
+  EXPECT_EQ(All("C:\\Docs\\*.*", 0, false), Names{});
+  EXPECT_EQ(All("C:\\Docs\\*.*", kAttrHidden, false), (Names{"hidden.sys", "Secret"}));
+  EXPECT_EQ(All("c:\\docs\\*.TXT", 0, true), (Names{"b.txt"}));
+  // A drive root has no "." and "..".
+  EXPECT_EQ(All("C:\\*.*", kAttrDirectory, false),
+            (Names{"Docs", "Documents and Settings", "Program Files", "Windows"}));
+}
+
+TEST_F(SimFind, ExactNamesAndFailures) {
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(All("C:\\docs\\sub", kAttrDirectory, false), (Names{"Sub"}));
+  EXPECT_EQ(All("C:\\Docs\\b.txt", kAttrDirectory, false), Names{});
+  EXPECT_EQ(All("C:\\Docs\\Sub\\", kAttrDirectory, false), Names{});
+  EXPECT_EQ(All("C:\\None\\*.*", 0, false), Names{});
+  EXPECT_EQ(All("C:\\Docs\\b.txt\\*.*", kAttrDirectory, false), Names{});
+  EXPECT_EQ(All("Q:\\*.*", 0, false), Names{});
+  EXPECT_EQ(All("C:\\Docs\\Sub\\*.*", 0, true), Names{});
+}
+
+TEST_F(SimFind, ANewPatternRestartsAndAnEmptyOneWithoutSearchGivesNothing) {
+  FindSearch search;
+  EXPECT_EQ(FindFiles("", kNoMask, kFilesOnly, search), "");
+  EXPECT_EQ(FindFiles("C:\\Docs\\*.*", kNoMask, kFilesOnly, search), "A.doc");
+  EXPECT_EQ(FindFiles("C:\\Docs\\*.*", kNoMask, kFilesOnly, search), "A.doc");
+  EXPECT_EQ(FindFiles("", kNoMask, kFilesOnly, search), "b.txt");
+  CloseFind(search);
+  EXPECT_EQ(search.handle, nullptr);
+  EXPECT_EQ(FindFiles("", kNoMask, kFilesOnly, search), "");
+}
+
+TEST_F(SimFind, GbkNamesComeBackAsGbk) {
+  sim::PutFile(Gbk("C:\\Docs\\Sub\\我的文档.txt"), "x");
+  FindSearch search;
+  EXPECT_EQ(FindFiles("C:\\Docs\\Sub\\*.*", kNoMask, kFilesOnly, search), Gbk("我的文档.txt"));
+  CloseFind(search);
+}
+
+TEST_F(SimFind, ANameWithACharacterOutsideGb2312IsListedAsWindowsListsIt) {
+  const std::string name = Gbk("資料.txt");  // 資 is in GBK only
+  sim::PutFile(Gbk("C:\\Docs\\Sub\\") + name, "x");
+  ASSERT_TRUE(FileExists(Gbk("C:\\Docs\\Sub\\") + name));
+  EXPECT_EQ(All("C:\\Docs\\Sub\\*.*", 0, true), std::vector<std::string>{name});
+}
+
+// A search reads each entry's kind from the folder listing: whatever the kind, a mask finds
+// exactly the entries whose attributes, as FileGetAttributes gives them, have one of its bits.
+TEST_F(SimFind, EveryMaskFindsTheEntriesWhoseAttributesHaveIt) {
+  sim::PutFile("C:\\Docs\\Kinds\\plain.txt", "p");
+  sim::PutFile("C:\\Docs\\Kinds\\Locked.txt", "r");
+  sim::PutFolder("C:\\Docs\\Kinds\\folder");
+  sim::PutFolder("C:\\Docs\\Kinds\\Hidden Folder");
+  sim::PutJunction("C:\\Docs\\Kinds\\junction", "C:\\Docs\\Sub");
+  sim::PutJunction("C:\\Docs\\Kinds\\dangling junction", "C:\\Docs\\Gone");
+  const std::filesystem::path host = sim::HostPath("C:\\Docs\\Kinds");
+  std::filesystem::create_symlink(sim::HostPath("C:\\Docs\\b.txt"), host / "file link");
+  std::filesystem::create_symlink(host / "nothing", host / "dangling link");
+  FileSetAttributes("C:\\Docs\\Kinds\\Locked.txt", kAttrReadOnly | kAttrHidden);
+  FileSetAttributes("C:\\Docs\\Kinds\\Hidden Folder", kAttrHidden | kAttrSystem);
+  const std::vector<std::string> every = All("C:\\Docs\\Kinds\\*.*", kInvalidAttributes, false);
+  ASSERT_EQ(every.size(), 10u);
+  const auto having = [&](auto passes) {
+    std::vector<std::string> names;
+    for (const std::string& name : every) {
+      if (passes(FileGetAttributes("C:\\Docs\\Kinds\\" + name))) names.push_back(name);
+    }
+    return names;
+  };
+  for (const std::uint32_t mask : {kAttrDirectory, kAttrReparsePoint, kAttrHidden, kAttrSystem, kAttrReadOnly,
+                                   kAttrArchive, sim::internal::kAttrNormal}) {
+    SCOPED_TRACE(mask);
+    EXPECT_EQ(All("C:\\Docs\\Kinds\\*.*", mask, false),
+              having([mask](std::uint32_t attributes) { return (attributes & mask) != 0; }));
+  }
+  EXPECT_EQ(All("C:\\Docs\\Kinds\\*.*", 0, true),
+            having([](std::uint32_t attributes) { return (attributes & kAttrDirectory) == 0; }));
+}
+
+}  // namespace

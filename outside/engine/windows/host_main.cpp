@@ -1,9 +1,0 @@
-// MiniThunderPlatform.exe: the engine's host process. It has no window; it runs until it is
-// ended.
-#include <windows.h>
-
-#include "outside/engine/windows/engine_host.h"
-
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  return engine_host::RunHost();
-}
