@@ -18,7 +18,7 @@ std::string FolderOn(char letter) {
 }
 
 bool HasRoomFor(char letter) {
-  std::int64_t free_kb = DiskFreeSpace(letter);
+  std::int64_t free_kb = platform::DiskFreeSpace(letter);
   return IntegerPart(static_cast<double>(free_kb) / kKbPerGib) >= kMinimumFreeGib;
 }
 
@@ -26,12 +26,12 @@ bool HasRoomFor(char letter) {
 
 std::string ChooseDataFolder() {
   for (char letter = kFirstLetter; letter <= kLastLetter; ++letter) {
-    if (FileExists(FolderOn(letter))) return FolderOn(letter);
+    if (platform::FileExists(FolderOn(letter))) return FolderOn(letter);
   }
   for (char letter = kFirstLetter; letter <= kLastLetter; ++letter) {
     if (!HasRoomFor(letter)) continue;
-    CreateDirectoryLevel(FolderOn(letter));
-    CreateDirectoryLevel(FolderOn(letter) + "\\" + Gbk("备份资料"));
+    platform::CreateDirectoryLevel(FolderOn(letter));
+    platform::CreateDirectoryLevel(FolderOn(letter) + "\\" + Gbk("备份资料"));
     return FolderOn(letter);
   }
   return FolderOn(kFirstLetter);

@@ -6,5 +6,5 @@
 #include "common/gui/runtime.h"
 
 int main() {
-  EndProgram(ProgramEntry());
+  gui::EndProgram(ProgramEntry());
 }

@@ -17,15 +17,15 @@ namespace {
 constexpr int kRowPictureWidth = 56;
 constexpr int kRowPictureHeight = 53;
 
-void PrepareRowIcons(ImageGroup& icons) {
+void PrepareRowIcons(gui::ImageGroup& icons) {
   icons.Create(kRowPictureWidth, kRowPictureHeight);
   icons.LoadPicture(EmbeddedFile("pictures/row_icon.png"));
 }
 
 void WriteDesktopShortcut() {
-  std::string link_name = GetSpecialFolder(kFolderDesktop) + State().product_name;
-  std::string target = ProgramDirectory() + "\\" + ProgramFileName();
-  CreateShortcut(link_name, target);
+  std::string link_name = platform::GetSpecialFolder(platform::kFolderDesktop) + State().product_name;
+  std::string target = platform::ProgramDirectory() + "\\" + platform::ProgramFileName();
+  platform::CreateShortcut(link_name, target);
 }
 
 void InitMainWindow();
@@ -45,22 +45,22 @@ namespace {
 
 void InitMainWindow() {
   ProgramState& state = State();
-  WriteControlProperty(main_window::kWindow, main_window::kVersionLabel, Prop::kCaption,
-                       Gbk("版本：") + state.app_version);
-  StartThread(ReleaseEngineFilesThread);
+  gui::WriteControlProperty(main_window::kWindow, main_window::kVersionLabel, gui::Prop::kCaption,
+                            Gbk("版本：") + state.app_version);
+  gui::StartThread(ReleaseEngineFilesThread);
   SetSelected(main_window::kOnlineNavButton, false);
   SetSelected(main_window::kSiteNavButton, false);
   SetSelected(main_window::kReinstallNavButton, true);
   SetSelected(main_window::kToolsNavButton, false);
   state.data_dir = ChooseDataFolder();
-  ReadSystemInfo(*state.system_info);
+  platform::ReadSystemInfo(*state.system_info);
   PrepareRowIcons(*state.row_icons);
-  SetTrayIcon(main_window::kWindow, EmbeddedFile("pictures/tray.ico"), state.product_name);
+  gui::SetTrayIcon(main_window::kWindow, EmbeddedFile("pictures/tray.ico"), state.product_name);
   InsertImageListColumns();
 }
 
 }  // namespace
 
 void SetSelected(const char* button, bool on) {
-  WriteControlProperty(main_window::kWindow, button, Prop::kSelected, std::int64_t{on ? 1 : 0});
+  gui::WriteControlProperty(main_window::kWindow, button, gui::Prop::kSelected, std::int64_t{on ? 1 : 0});
 }

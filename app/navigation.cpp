@@ -15,7 +15,7 @@ namespace {
 // or the pre-install backup runs (silently).
 bool BranchMayStart() {
   const int busy = State().busy_state;
-  if (busy == kDownloading) ShowMessageBox(Gbk(kDownloadRunningText));
+  if (busy == kDownloading) gui::ShowMessageBox(Gbk(kDownloadRunningText));
   return busy == kIdle;
 }
 

@@ -19,13 +19,13 @@ int StartupRoutine() {
 
 int ProgramEntry() {
   // First of all: the program runs elevated, often from a download folder others may write to.
-  LoadLibrariesFromSystemFolderOnly();
-  InitializeRuntime();
+  platform::LoadLibrariesFromSystemFolderOnly();
+  gui::InitializeRuntime();
   InitGlobals();
-  RegisterExitRoutine(FreeGlobals);
+  gui::RegisterExitRoutine(FreeGlobals);
   StartupRoutine();
   BindProgramHandlers();
-  LoadStartupWindow(main_window::kWindow);
-  RunMessageLoop();
+  gui::LoadStartupWindow(main_window::kWindow);
+  gui::RunMessageLoop();
   return 0;
 }

@@ -18,17 +18,18 @@
 namespace {
 
 void OnClick(const char* control, void (*handler)()) {
-  Bind(main_window::kWindow, control, Event::kClicked, handler);
+  gui::Bind(main_window::kWindow, control, gui::Event::kClicked, handler);
 }
 
 void BindMainWindowEvents() {
-  Bind(main_window::kWindow, "", Event::kCreated, OnMainWindowCreated);
-  BindCloseRequest(main_window::kWindow, OnMainWindowCloseRequested);
-  Bind(main_window::kWindow, "", Event::kDestroyed, OnMainWindowDestroyed);
-  Bind(main_window::kWindow, "", Event::kSessionEndRefused, ReportRefusedRestart);
-  BindEvent(main_window::kWindow, "", Event::kTray, [](const EventArgs& args) { OnTrayEvent(args.code); });
-  BindEvent(main_window::kWindow, main_window::kSkinFrame, Event::kCaptionButton,
-            [](const EventArgs& args) { OnSkinWindowEvent(args.code); });
+  gui::Bind(main_window::kWindow, "", gui::Event::kCreated, OnMainWindowCreated);
+  gui::BindCloseRequest(main_window::kWindow, OnMainWindowCloseRequested);
+  gui::Bind(main_window::kWindow, "", gui::Event::kDestroyed, OnMainWindowDestroyed);
+  gui::Bind(main_window::kWindow, "", gui::Event::kSessionEndRefused, ReportRefusedRestart);
+  gui::BindEvent(main_window::kWindow, "", gui::Event::kTray,
+                 [](const gui::EventArgs& args) { OnTrayEvent(args.code); });
+  gui::BindEvent(main_window::kWindow, main_window::kSkinFrame, gui::Event::kCaptionButton,
+                 [](const gui::EventArgs& args) { OnSkinWindowEvent(args.code); });
 }
 
 void BindFrameControls() {

@@ -13,13 +13,14 @@
 namespace {
 
 bool AskToClose(const char* question) {
-  return ShowMessageBox(Gbk(question), kButtonsOkCancel, Gbk(kCloseQuestionCaption)) == kAnswerOk;
+  return gui::ShowMessageBox(Gbk(question), gui::kButtonsOkCancel, Gbk(kCloseQuestionCaption)) ==
+         gui::kAnswerOk;
 }
 
 // The window takes no more input: the destroy steps dispatch events for a second.
 void BeginEnding() {
   State().ending = true;
-  WriteControlProperty(main_window::kWindow, "", Prop::kDisabled, std::int64_t{1});
+  gui::WriteControlProperty(main_window::kWindow, "", gui::Prop::kDisabled, std::int64_t{1});
 }
 
 }  // namespace
@@ -27,12 +28,12 @@ void BeginEnding() {
 bool OnMainWindowCloseRequested() {
   // The program ends already, or the session ends for the restart a deploy asked for: nothing to
   // ask.
-  if (State().ending || RestartUnderWay()) return true;
+  if (State().ending || platform::RestartUnderWay()) return true;
   if (State().busy_state == kDownloading) return AskToClose(kCloseWhileDownloadingText);
   if (!AskToClose(kCloseQuestionText)) return false;
   BeginEnding();
   OnMainWindowDestroyed();
-  EndProgram(0);
+  gui::EndProgram(0);
 }
 
 void OnMainWindowDestroyed() {
@@ -41,13 +42,13 @@ void OnMainWindowDestroyed() {
   state.destroy_steps_started = true;
   WaitForCopyInHand();
   // First, so that nothing queries the engine once it has been shut down.
-  WriteControlProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod,
-                       kTimerStopped);
-  RemoveTrayIcon(main_window::kWindow);
+  gui::WriteControlProperty(main_window::kWindow, main_window::kDownloadPollTimer, gui::Prop::kTimerPeriod,
+                            gui::kTimerStopped);
+  gui::RemoveTrayIcon(main_window::kWindow);
   state.engine->ForceStopTask(state.current_task);
   state.engine->UnInit();
   WaitPumpingMessages(1000);
-  ProcessPendingEvents();
+  gui::ProcessPendingEvents();
 }
 
 void OnTrayExitSelected() {
@@ -56,5 +57,5 @@ void OnTrayExitSelected() {
   if (state.engine->StopTask(state.current_task) == 0) state.engine->ForceStopTask(state.current_task);
   state.engine->UnInit();
   TerminateProcessById(FindProcessIdByName(kEngineHostProcess));
-  EndProgram(0);
+  gui::EndProgram(0);
 }

@@ -4,5 +4,5 @@
 #include "common/platform/shell.h"
 
 void OnSiteLinkClicked() {
-  OpenUrl(State().site_url);
+  platform::OpenUrl(State().site_url);
 }

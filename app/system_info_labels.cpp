@@ -31,7 +31,7 @@ constexpr SystemInfoLabels kToolsLabels{
     main_window::kToolsFileSystemLabel, main_window::kToolsDataFolderLabel};
 
 void SetLabel(const char* label, const std::string& text) {
-  WriteControlProperty(main_window::kWindow, label, Prop::kCaption, text);
+  gui::WriteControlProperty(main_window::kWindow, label, gui::Prop::kCaption, text);
 }
 
 void FillSystemInfo(const SystemInfoLabels& labels) {
@@ -47,7 +47,7 @@ void FillSystemInfo(const SystemInfoLabels& labels) {
 
 std::string VolumeFileSystemName(const std::string& root) {
   std::string file_system;
-  if (!GetVolumeFileSystemName(root, file_system)) return std::string(kVolumeNameBuffer, ' ');
+  if (!platform::GetVolumeFileSystemName(root, file_system)) return std::string(kVolumeNameBuffer, ' ');
   return file_system;
 }
 
@@ -68,5 +68,5 @@ void ToolsSystemInfoThread() {
 }
 
 void OnDataFolderLabelClicked() {
-  OpenFolder(State().data_dir);
+  platform::OpenFolder(State().data_dir);
 }

@@ -4,5 +4,5 @@
 #include "layout_names/DataBackupWindow.h"
 
 void OnDataBackupTileClicked() {
-  LoadWindow(data_backup_window::kWindow, kModal);
+  gui::LoadWindow(data_backup_window::kWindow, gui::kModal);
 }

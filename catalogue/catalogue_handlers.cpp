@@ -7,8 +7,9 @@
 #include "layout_names/MainWindow.h"
 
 void BindCatalogueHandlers() {
-  Bind(main_window::kWindow, main_window::kRefreshButton, Event::kClicked, OnRefreshListClicked);
-  BindEvent(main_window::kWindow, main_window::kImageList, Event::kCellClicked,
-            [](const EventArgs& args) { OnImageListButtonClicked(args.row, args.column); });
-  Bind(main_window::kWindow, main_window::kDownloadPollTimer, Event::kTimerTick, OnDownloadPollTimer);
+  gui::Bind(main_window::kWindow, main_window::kRefreshButton, gui::Event::kClicked, OnRefreshListClicked);
+  gui::BindEvent(main_window::kWindow, main_window::kImageList, gui::Event::kCellClicked,
+                 [](const gui::EventArgs& args) { OnImageListButtonClicked(args.row, args.column); });
+  gui::Bind(main_window::kWindow, main_window::kDownloadPollTimer, gui::Event::kTimerTick,
+            OnDownloadPollTimer);
 }

@@ -25,34 +25,34 @@ HttpRequestSlots RequestSlots(const std::string& address, int method, const std:
 // Closes the worker's thread handle however the wait ends.
 class ThreadHandleCloser {
  public:
-  explicit ThreadHandleCloser(WorkerThreadHandle thread) : thread_(thread) {}
-  ~ThreadHandleCloser() { CloseWorkerThreadHandle(thread_); }
+  explicit ThreadHandleCloser(gui::WorkerThreadHandle thread) : thread_(thread) {}
+  ~ThreadHandleCloser() { gui::CloseWorkerThreadHandle(thread_); }
   ThreadHandleCloser(const ThreadHandleCloser&) = delete;
   ThreadHandleCloser& operator=(const ThreadHandleCloser&) = delete;
 
  private:
-  WorkerThreadHandle thread_;
+  gui::WorkerThreadHandle thread_;
 };
 
 // Starts the worker, which shares the exchange with the caller.
-WorkerThreadHandle StartWorker(const std::shared_ptr<HttpExchange>& exchange) {
+gui::WorkerThreadHandle StartWorker(const std::shared_ptr<HttpExchange>& exchange) {
   auto parameter = std::make_unique<std::shared_ptr<HttpExchange>>(exchange);
-  const WorkerThreadHandle thread = CreateWorkerThread(HttpThreadEntry, parameter.get());
+  const gui::WorkerThreadHandle thread = gui::CreateWorkerThread(HttpThreadEntry, parameter.get());
   if (thread != 0) parameter.release();
   return thread;
 }
 
 // True when the worker ended within timeout_ms; messages are dispatched after every wake-up.
-bool WaitForWorker(WorkerThreadHandle thread, std::int64_t timeout_ms) {
-  const auto start = static_cast<double>(Uptime());
+bool WaitForWorker(gui::WorkerThreadHandle thread, std::int64_t timeout_ms) {
+  const auto start = static_cast<double>(platform::Uptime());
   const auto wait_ms = static_cast<std::uint32_t>(timeout_ms < 0 ? 0 : timeout_ms);
   while (true) {
-    int result = thread == 0 ? kWorkerWaitFailed : WaitForWorkerOrInput(thread, wait_ms);
-    const double elapsed = static_cast<double>(Uptime()) - start;
-    if (elapsed - static_cast<double>(timeout_ms) >= -0.0000001) result = kWorkerWaitTimeout;
-    ProcessPendingEvents();
-    if (result == kWorkerEnded) return true;
-    if (result == kWorkerWaitTimeout) return false;
+    int result = thread == 0 ? gui::kWorkerWaitFailed : gui::WaitForWorkerOrInput(thread, wait_ms);
+    const double elapsed = static_cast<double>(platform::Uptime()) - start;
+    if (elapsed - static_cast<double>(timeout_ms) >= -0.0000001) result = gui::kWorkerWaitTimeout;
+    gui::ProcessPendingEvents();
+    if (result == gui::kWorkerEnded) return true;
+    if (result == gui::kWorkerWaitTimeout) return false;
   }
 }
 
@@ -84,7 +84,7 @@ std::string HttpRequest(std::string& address, int method, const std::string& pro
       timeout_seconds ? static_cast<std::int64_t>(*timeout_seconds * 1000.0) : kDefaultTimeoutMs;
   bool ended = false;
   {
-    const WorkerThreadHandle thread = StartWorker(exchange);
+    const gui::WorkerThreadHandle thread = StartWorker(exchange);
     const ThreadHandleCloser closer(thread);
     ended = WaitForWorker(thread, timeout_ms);
   }

@@ -78,10 +78,10 @@ void AppendCookieLine(std::string& headers, const std::string& cookies) {
   if (!cookies.empty()) headers += "Cookie: " + cookies + "\r\n\r\n";
 }
 
-void Send(InetHandle request, const WorkerRequest& worker_request, std::string headers) {
+void Send(platform::InetHandle request, const WorkerRequest& worker_request, std::string headers) {
   if (worker_request.method == "GET") {
     AppendCookieLine(headers, worker_request.cookies);
-    InetSendRequest(request, headers, kNoBody);
+    platform::InetSendRequest(request, headers, platform::kNoBody);
   } else if (worker_request.method == "POST") {
     const std::string& data = worker_request.data;
     if (!data.empty() && !Contains(headers, "Content-Type")) {
@@ -91,19 +91,19 @@ void Send(InetHandle request, const WorkerRequest& worker_request, std::string h
       headers += "Content-Length: " + ToText(static_cast<int>(data.size())) + "\r\n";
     }
     AppendCookieLine(headers, worker_request.cookies);
-    InetSendRequest(request, headers, data);
+    platform::InetSendRequest(request, headers, data);
   }
 }
 
 // The body up to its end, or nothing once it runs past kMaxBodyBytes (reading stops there) or
 // the caller has given up and closed the handles.
-std::optional<std::string> ReadBody(InetHandle request, WorkerInetHandles& handles) {
+std::optional<std::string> ReadBody(platform::InetHandle request, WorkerInetHandles& handles) {
   std::string body;
   std::vector<char> chunk(kChunkSize, '\0');
   while (true) {
     if (handles.Closed()) return std::nullopt;
     std::uint32_t read = 0;
-    InetReadFile(request, chunk.data(), kChunkSize, read);
+    platform::InetReadFile(request, chunk.data(), kChunkSize, read);
     if (read == 0) return body;
     if (read > kMaxBodyBytes - body.size()) return std::nullopt;
     body.append(chunk.data(), read);
@@ -111,9 +111,10 @@ std::optional<std::string> ReadBody(InetHandle request, WorkerInetHandles& handl
 }
 
 // The length the server announced (Content-Length), when it announced one.
-std::optional<std::uint64_t> AnnouncedLength(InetHandle request) {
+std::optional<std::uint64_t> AnnouncedLength(platform::InetHandle request) {
   std::string text;
-  if (!InetQueryInfo(request, kHttpQueryContentLength, kLengthBufferSize, text)) return std::nullopt;
+  if (!platform::InetQueryInfo(request, platform::kHttpQueryContentLength, kLengthBufferSize, text))
+    return std::nullopt;
   text = TrimText(SlotText(text));
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
   return std::strtoull(text.c_str(), nullptr, 10);
@@ -122,16 +123,17 @@ std::optional<std::uint64_t> AnnouncedLength(InetHandle request) {
 // The body when it came whole: within the cap and, where the server announced its length, of
 // that length; empty otherwise, as when nothing came (a connection that closed early ends the
 // read as the end of the body does).
-std::string WholeBody(InetHandle request, WorkerInetHandles& handles) {
+std::string WholeBody(platform::InetHandle request, WorkerInetHandles& handles) {
   const std::optional<std::string> body = ReadBody(request, handles);
   if (!body || handles.Closed()) return std::string();
   const std::optional<std::uint64_t> announced = AnnouncedLength(request);
   return announced && *announced != body->size() ? std::string() : *body;
 }
 
-std::string RawHeaders(InetHandle request) {
+std::string RawHeaders(platform::InetHandle request) {
   std::string text;
-  if (!InetQueryInfo(request, kHttpQueryRawHeadersCrlf, kHeaderBufferSize, text)) return "";
+  if (!platform::InetQueryInfo(request, platform::kHttpQueryRawHeadersCrlf, kHeaderBufferSize, text))
+    return "";
   return SlotText(text);
 }
 
@@ -159,7 +161,7 @@ std::string StoreReceivedCookies(const std::string& raw_headers, const std::stri
     const int equals = FindText(line, "=");
     const std::string name = equals <= 1 ? std::string() : LeftText(line, equals - 1);
     const std::string data = RightText(line, TextLength(line) - equals);
-    InetSetCookie("http://" + host, name, data);
+    platform::InetSetCookie("http://" + host, name, data);
   }
   return received;
 }
@@ -187,17 +189,20 @@ WorkerAnswer Perform(const WorkerRequest& request, WorkerInetHandles& handles) {
   {
     const HandlesCloser closer(handles);
     const std::string agent = UserAgent(request.headers);
-    const InetHandle session = handles.Keep(
-        request.proxy.empty()
-            ? InetOpen(agent, kInetOpenTypeDirect, kNoProxy, kNoProxyBypass, kNoInetFlags)
-            : InetOpen(agent, kInetOpenTypeProxy, "http=" + request.proxy, kNoProxyBypass, kNoInetFlags));
+    const platform::InetHandle session =
+        handles.Keep(request.proxy.empty()
+                         ? platform::InetOpen(agent, platform::kInetOpenTypeDirect, platform::kNoProxy,
+                                              platform::kNoProxyBypass, platform::kNoInetFlags)
+                         : platform::InetOpen(agent, platform::kInetOpenTypeProxy, "http=" + request.proxy,
+                                              platform::kNoProxyBypass, platform::kNoInetFlags));
     if (session == 0) return answer;
     const int port = secure ? 443 : UrlPort(request.address);
-    const InetHandle connection = handles.Keep(InetConnect(session, host, port, kInetServiceHttp));
+    const platform::InetHandle connection =
+        handles.Keep(platform::InetConnect(session, host, port, platform::kInetServiceHttp));
     if (connection == 0) return answer;
-    const InetHandle http =
-        handles.Keep(InetOpenRequest(connection, request.method, UrlPath(request.address), "HTTP/1.1",
-                                     kNoReferrer, RequestFlags(request, secure)));
+    const platform::InetHandle http = handles.Keep(
+        platform::InetOpenRequest(connection, request.method, UrlPath(request.address), "HTTP/1.1",
+                                  platform::kNoReferrer, RequestFlags(request, secure)));
     if (http == 0) return answer;
     Send(http, request, WithDefaultHeaders(request.headers, request.address));
     answer.body = WholeBody(http, handles);

@@ -47,11 +47,11 @@ void AbandonLoadTurn(ProgramState& state) {
 
 // The keys of a catalogue file's list that pass the key filter; a list without one is no list.
 std::vector<std::string> KeptKeys(const std::string& file) {
-  return PlainImageKeys(SplitText(ReadIniValue(file, "list", "list"), "|"));
+  return PlainImageKeys(SplitText(platform::ReadIniValue(file, "list", "list"), "|"));
 }
 
 bool HasDownloadAddress(const std::string& file, const std::string& key) {
-  return !ReadIniValue(file, key, "http").empty();
+  return !platform::ReadIniValue(file, key, "http").empty();
 }
 
 // An answer is taken as the catalogue only when it lists a key and every key it keeps has its
@@ -65,7 +65,7 @@ bool IsWholeCatalogue(const std::string& file) {
 
 void FetchCatalogue(const std::string& backup_file) {
   std::string address = State().site_url + "config.txt";
-  FileWriteBytes(backup_file, HttpRequest(address));
+  platform::FileWriteBytes(backup_file, HttpRequest(address));
 }
 
 // The keys of the catalogue to show: configbak.ini is promoted to config.ini when it holds a
@@ -73,8 +73,8 @@ void FetchCatalogue(const std::string& backup_file) {
 // with a list is never empty, so its length need not be taken.)
 std::vector<std::string> ChooseCatalogue(const std::string& backup_file, const std::string& catalogue_file) {
   if (IsWholeCatalogue(backup_file)) {
-    FileDelete(catalogue_file);
-    FileCopy(backup_file, catalogue_file);
+    platform::FileDelete(catalogue_file);
+    platform::FileCopy(backup_file, catalogue_file);
   }
   return KeptKeys(catalogue_file);
 }
@@ -82,9 +82,10 @@ std::vector<std::string> ChooseCatalogue(const std::string& backup_file, const s
 // The error line and the scroll hint share the line under the list: the error takes the hint's
 // place, so the two texts are never drawn over each other.
 void ShowErrorLine() {
-  WriteControlProperty(main_window::kWindow, main_window::kScrollHintLabel, Prop::kVisible, std::int64_t{0});
-  WriteControlProperty(main_window::kWindow, main_window::kListStatusLabel, Prop::kCaption,
-                       Gbk("获取系统列表失败！刷新或者重启软件重试！"));
+  gui::WriteControlProperty(main_window::kWindow, main_window::kScrollHintLabel, gui::Prop::kVisible,
+                            std::int64_t{0});
+  gui::WriteControlProperty(main_window::kWindow, main_window::kListStatusLabel, gui::Prop::kCaption,
+                            Gbk("获取系统列表失败！刷新或者重启软件重试！"));
 }
 
 void LoadOnce() {
@@ -92,14 +93,14 @@ void LoadOnce() {
   const std::string backup_file = data_dir + "\\configbak.ini";
   const std::string catalogue_file = data_dir + "\\config.ini";
   if (IsNetworkUp()) FetchCatalogue(backup_file);
-  ProcessPendingEvents();
+  gui::ProcessPendingEvents();
   const std::vector<std::string> keys = ChooseCatalogue(backup_file, catalogue_file);
   if (keys.empty()) {
     ShowErrorLine();
     return;
   }
   // The old rows go before the keys change, so no row is ever without its key.
-  ListDeleteAllRows(main_window::kWindow, main_window::kImageList);
+  gui::ListDeleteAllRows(main_window::kWindow, main_window::kImageList);
   ReplaceImageKeys(keys);
   FillImageList(keys, catalogue_file);
 }

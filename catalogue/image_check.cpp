@@ -30,16 +30,17 @@ bool IsDigestText(const std::string& text) {
 // percentage comes back afterwards.
 std::optional<std::string> FileDigestText(const std::string& path) {
   const std::string percent =
-      ReadTextProperty(main_window::kWindow, main_window::kDownloadPercentLabel, Prop::kCaption);
-  WriteControlProperty(main_window::kWindow, main_window::kDownloadPercentLabel, Prop::kCaption,
-                       Gbk("正在校验…"));
+      gui::ReadTextProperty(main_window::kWindow, main_window::kDownloadPercentLabel, gui::Prop::kCaption);
+  gui::WriteControlProperty(main_window::kWindow, main_window::kDownloadPercentLabel, gui::Prop::kCaption,
+                            Gbk("正在校验…"));
   Sha256Stream stream;
-  const bool read = FileReadChunks(path, kReadChunk, [&stream](std::string_view chunk) {
+  const bool read = platform::FileReadChunks(path, kReadChunk, [&stream](std::string_view chunk) {
     stream.Add(chunk);
-    ProcessPendingEvents();
+    gui::ProcessPendingEvents();
   });
-  if (IsWindowLoaded(main_window::kWindow))
-    WriteControlProperty(main_window::kWindow, main_window::kDownloadPercentLabel, Prop::kCaption, percent);
+  if (gui::IsWindowLoaded(main_window::kWindow))
+    gui::WriteControlProperty(main_window::kWindow, main_window::kDownloadPercentLabel, gui::Prop::kCaption,
+                              percent);
   if (!read) return std::nullopt;
   return Sha256Hex(stream.Finish());
 }
@@ -55,13 +56,14 @@ std::optional<std::string> DigestWhileBusy(const std::string& path) {
 }  // namespace
 
 bool ImageFileMatchesCatalogue(const std::string& key, const std::string& path) {
-  const std::string expected = TrimText(ReadIniValue(State().data_dir + "\\config.ini", key, "sha256"));
+  const std::string expected =
+      TrimText(platform::ReadIniValue(State().data_dir + "\\config.ini", key, "sha256"));
   if (!IsDigestText(expected)) return true;
   const std::optional<std::string> digest = DigestWhileBusy(path);
   // MainWindow closed while the file was hashed: the program ends; nothing is deleted.
-  if (!IsWindowLoaded(main_window::kWindow)) return false;
+  if (!gui::IsWindowLoaded(main_window::kWindow)) return false;
   if (digest && CompareText(*digest, expected, kIgnoreCase) == 0) return true;
-  FileDelete(path);
-  ShowMessageBox(Gbk("系统镜像校验失败，文件已删除！请重新下载。"));
+  platform::FileDelete(path);
+  gui::ShowMessageBox(Gbk("系统镜像校验失败，文件已删除！请重新下载。"));
   return false;
 }

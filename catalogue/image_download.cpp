@@ -30,21 +30,21 @@ DownloadEnd poll_end = DownloadEnd::kNone;
 std::string poll_error_text;
 
 void SetCaption(const char* label, const std::string& text) {
-  WriteControlProperty(main_window::kWindow, label, Prop::kCaption, text);
+  gui::WriteControlProperty(main_window::kWindow, label, gui::Prop::kCaption, text);
 }
 
 std::string CatalogueValue(const std::string& key, const char* name) {
-  return ReadIniValue(State().data_dir + "\\config.ini", key, name);
+  return platform::ReadIniValue(State().data_dir + "\\config.ini", key, name);
 }
 
 void ShowBalloon() {
-  const std::int64_t x = ReadIntProperty(main_window::kWindow, "", Prop::kLeft) + 835;
-  const std::int64_t y = ReadIntProperty(main_window::kWindow, "", Prop::kTop) + 25;
+  const std::int64_t x = gui::ReadIntProperty(main_window::kWindow, "", gui::Prop::kLeft) + 835;
+  const std::int64_t y = gui::ReadIntProperty(main_window::kWindow, "", gui::Prop::kTop) + 25;
   const std::string text =
       "   " + State().product_name +
       Gbk("\r\n\r\n接下来的过程无需您的干预\r\n下载完成后会自动重启和安装\r\n您可以点击最小化到后台运行");
-  ShowBalloonTip(main_window::kWindow, main_window::kDownloadBalloon, kNoBalloonTitle, text,
-                 static_cast<int>(x), static_cast<int>(y));
+  gui::ShowBalloonTip(main_window::kWindow, main_window::kDownloadBalloon, gui::kNoBalloonTitle, text,
+                      static_cast<int>(x), static_cast<int>(y));
 }
 
 // The download is off: the branch buttons answer again and the list offers the images.
@@ -58,7 +58,7 @@ void ReturnToImageList() {
 bool StartTask(const std::string& key) {
   const std::string address = CatalogueValue(key, "http");
   if (address.empty()) {
-    ShowMessageBox(Gbk("获取系统下载地址失败！重启软件重试！"));
+    gui::ShowMessageBox(Gbk("获取系统下载地址失败！重启软件重试！"));
     ReturnToImageList();
     return false;
   }
@@ -67,7 +67,7 @@ bool StartTask(const std::string& key) {
       address, key + ".gho", state.data_dir, DownloadEngine::kNoReferer, DownloadEngine::kNoCookies,
       DownloadEngine::kResume, DownloadEngine::kOriginOnly, DownloadEngine::kAutoRename);
   if (state.engine->StartTask(state.current_task) == 0) {
-    ShowSkinMessageBox(Gbk("失败。请关闭安全卫士重试"), kButtonsOk, Gbk("告警 :"));
+    gui::ShowSkinMessageBox(Gbk("失败。请关闭安全卫士重试"), gui::kButtonsOk, Gbk("告警 :"));
     ReturnToImageList();
     return false;
   }
@@ -79,15 +79,15 @@ void StartPoll() {
   poll_watch = DownloadWatch();
   poll_end = DownloadEnd::kNone;
   poll_error_text.clear();
-  WriteControlProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod,
-                       kPollPeriodMs);
+  gui::WriteControlProperty(main_window::kWindow, main_window::kDownloadPollTimer, gui::Prop::kTimerPeriod,
+                            kPollPeriodMs);
 }
 
 // A download that ended without the image: a stalled task is stopped, the user is told what
 // happened, and the same image can be chosen again; the engine goes on from what it has.
 void ReportDownloadEnd() {
   if (poll_end == DownloadEnd::kStalled) State().engine->StopTask(State().current_task);
-  ShowSkinMessageBox(DownloadEndText(poll_end, poll_error_text), kButtonsOk, Gbk("告警 :"));
+  gui::ShowSkinMessageBox(DownloadEndText(poll_end, poll_error_text), gui::kButtonsOk, Gbk("告警 :"));
   ReturnToImageList();
 }
 
@@ -96,16 +96,16 @@ void StopPollAtTheEnd(const TaskInfoOutputs& info) {
   poll_end = poll_watch.Look(info);
   if (poll_end == DownloadEnd::kNone) return;
   poll_error_text = info.error_text;
-  WriteControlProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod,
-                       kTimerStopped);
+  gui::WriteControlProperty(main_window::kWindow, main_window::kDownloadPollTimer, gui::Prop::kTimerPeriod,
+                            gui::kTimerStopped);
 }
 
 // Waits while the poll runs; false when MainWindow has gone meanwhile (the program ends).
 bool WaitForPollToStop() {
   while (true) {
-    if (!IsWindowLoaded(main_window::kWindow)) return false;
-    if (ReadIntProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod) !=
-        kPollPeriodMs)
+    if (!gui::IsWindowLoaded(main_window::kWindow)) return false;
+    if (gui::ReadIntProperty(main_window::kWindow, main_window::kDownloadPollTimer,
+                             gui::Prop::kTimerPeriod) != kPollPeriodMs)
       return true;
     WaitPumpingMessages(100);
   }
@@ -119,7 +119,7 @@ double ShownPercent(double percent) {
 // Opens the countdown once the image file has passed its check.
 void HandOverToCountdown(const std::string& key, const std::string& path) {
   if (!ImageFileMatchesCatalogue(key, path)) return;
-  LoadWindow(restart_countdown_window::kWindow, kModal);
+  gui::LoadWindow(restart_countdown_window::kWindow, gui::kModal);
 }
 
 }  // namespace
@@ -139,8 +139,9 @@ void StartImageDownload() {
   SetCaption(main_window::kDownloadNameLabel, CatalogueValue(key, "name"));
   const std::string path = State().data_dir + "\\" + key + ".gho";
   SetCaption(main_window::kDownloadPathLabel, path);
-  if (FileExists(path)) {
-    WriteControlProperty(main_window::kWindow, main_window::kDownloadBar, Prop::kProgress, std::int64_t{100});
+  if (platform::FileExists(path)) {
+    gui::WriteControlProperty(main_window::kWindow, main_window::kDownloadBar, gui::Prop::kProgress,
+                              std::int64_t{100});
     HandOverToCountdown(key, path);
     return;
   }
@@ -166,7 +167,7 @@ void OnDownloadPollTimer() {
   SetCaption(main_window::kDownloadedLabel, info.downloaded_text);
   const double percent = ShownPercent(info.percent);
   SetCaption(main_window::kDownloadPercentLabel, FormatNumber(percent, 2) + "%");
-  WriteControlProperty(main_window::kWindow, main_window::kDownloadBar, Prop::kProgress,
-                       static_cast<std::int64_t>(percent));
+  gui::WriteControlProperty(main_window::kWindow, main_window::kDownloadBar, gui::Prop::kProgress,
+                            static_cast<std::int64_t>(percent));
   StopPollAtTheEnd(info);
 }

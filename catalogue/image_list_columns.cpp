@@ -12,19 +12,19 @@ constexpr std::uint32_t kGrey = 0x606060;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 std::string FontOf(const char* control) {
-  return ReadTextProperty(main_window::kWindow, control, Prop::kFont);
+  return gui::ReadTextProperty(main_window::kWindow, control, gui::Prop::kFont);
 }
 
-ListColumn PictureColumn() {
-  ListColumn column;
+gui::ListColumn PictureColumn() {
+  gui::ListColumn column;
   column.width = 79;
   column.title = Gbk("列2");
-  column.kind = CellKind::kPicture;
+  column.kind = gui::CellKind::kPicture;
   return column;
 }
 
-ListColumn NameColumn() {
-  ListColumn column;
+gui::ListColumn NameColumn() {
+  gui::ListColumn column;
   column.width = 450;
   column.title = Gbk("列3");
   column.title_font = FontOf(main_window::kRefreshButton);
@@ -34,8 +34,8 @@ ListColumn NameColumn() {
   return column;
 }
 
-ListColumn DateColumn() {
-  ListColumn column;
+gui::ListColumn DateColumn() {
+  gui::ListColumn column;
   column.width = 200;
   column.title = Gbk("列5");
   column.title_font = FontOf(main_window::kComponentLabel);
@@ -45,23 +45,23 @@ ListColumn DateColumn() {
   return column;
 }
 
-ListColumn ButtonColumn() {
-  ListColumn column;
+gui::ListColumn ButtonColumn() {
+  gui::ListColumn column;
   column.width = 120;
   column.title = Gbk("列6");
-  column.kind = CellKind::kButton;
+  column.kind = gui::CellKind::kButton;
   column.title_font = FontOf(main_window::kRefreshButton);
   column.title_color = kWhite;
   column.button_skin =
-      ReadTextProperty(main_window::kWindow, main_window::kListButtonTemplate, Prop::kButtonSkin);
+      gui::ReadTextProperty(main_window::kWindow, main_window::kListButtonTemplate, gui::Prop::kButtonSkin);
   return column;
 }
 
 }  // namespace
 
 void InsertImageListColumns() {
-  ListInsertColumn(main_window::kWindow, main_window::kImageList, PictureColumn());
-  ListInsertColumn(main_window::kWindow, main_window::kImageList, NameColumn());
-  ListInsertColumn(main_window::kWindow, main_window::kImageList, DateColumn());
-  ListInsertColumn(main_window::kWindow, main_window::kImageList, ButtonColumn());
+  gui::ListInsertColumn(main_window::kWindow, main_window::kImageList, PictureColumn());
+  gui::ListInsertColumn(main_window::kWindow, main_window::kImageList, NameColumn());
+  gui::ListInsertColumn(main_window::kWindow, main_window::kImageList, DateColumn());
+  gui::ListInsertColumn(main_window::kWindow, main_window::kImageList, ButtonColumn());
 }

@@ -17,29 +17,30 @@ void Wait() {
 }
 
 void SetRowPicture(int row) {
-  ListSetCellPicture(main_window::kWindow, main_window::kImageList, row, 1, *State().row_icons, kRowPicture);
+  gui::ListSetCellPicture(main_window::kWindow, main_window::kImageList, row, 1, *State().row_icons,
+                          kRowPicture);
   Wait();
 }
 
 void FillRow(int row, const std::string& key, const std::string& catalogue_file) {
-  auto value = [&](const char* name) { return ReadIniValue(catalogue_file, key, name); };
-  ListAddRow(main_window::kWindow, main_window::kImageList);
+  auto value = [&](const char* name) { return platform::ReadIniValue(catalogue_file, key, name); };
+  gui::ListAddRow(main_window::kWindow, main_window::kImageList);
   Wait();
   SetRowPicture(row);
   SetRowPicture(row);
-  ListSetCellExtra(main_window::kWindow, main_window::kImageList, row, 2, value("Reference"));
+  gui::ListSetCellExtra(main_window::kWindow, main_window::kImageList, row, 2, value("Reference"));
   Wait();
-  ListSetCellTitle(main_window::kWindow, main_window::kImageList, row, 2, value("name"));
+  gui::ListSetCellTitle(main_window::kWindow, main_window::kImageList, row, 2, value("name"));
   Wait();
-  ListSetCellTitle(main_window::kWindow, main_window::kImageList, row, 3, value("Date"));
+  gui::ListSetCellTitle(main_window::kWindow, main_window::kImageList, row, 3, value("Date"));
   Wait();
-  ListSetCellExtra(main_window::kWindow, main_window::kImageList, row, 3, value("Volume"));
+  gui::ListSetCellExtra(main_window::kWindow, main_window::kImageList, row, 3, value("Volume"));
   Wait();
-  ListSetCellTitle(main_window::kWindow, main_window::kImageList, row, 4, Gbk("安装此系统"));
-  ProcessPendingEvents();
+  gui::ListSetCellTitle(main_window::kWindow, main_window::kImageList, row, 4, Gbk("安装此系统"));
+  gui::ProcessPendingEvents();
   Wait();
-  ListRefresh(main_window::kWindow, main_window::kImageList);
-  ProcessPendingEvents();
+  gui::ListRefresh(main_window::kWindow, main_window::kImageList);
+  gui::ProcessPendingEvents();
 }
 
 }  // namespace

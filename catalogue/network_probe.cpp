@@ -5,6 +5,6 @@
 #include "settings.h"
 
 bool IsNetworkUp(int timeout_ms) {
-  ProcessPendingEvents();
-  return PingHost(settings::kProbeHost, timeout_ms) > 0;
+  gui::ProcessPendingEvents();
+  return platform::PingHost(settings::kProbeHost, timeout_ms) > 0;
 }

@@ -1,10 +1,10 @@
 #include "catalogue/worker_inet_handles.h"
 
-InetHandle WorkerInetHandles::Keep(InetHandle handle) {
+platform::InetHandle WorkerInetHandles::Keep(platform::InetHandle handle) {
   if (handle == 0) return 0;
   std::lock_guard<std::mutex> guard(lock_);
   if (closed_) {
-    InetCloseHandle(handle);
+    platform::InetCloseHandle(handle);
     return 0;
   }
   open_.push_back(handle);
@@ -14,7 +14,7 @@ InetHandle WorkerInetHandles::Keep(InetHandle handle) {
 void WorkerInetHandles::CloseAll() {
   std::lock_guard<std::mutex> guard(lock_);
   closed_ = true;
-  for (auto handle = open_.rbegin(); handle != open_.rend(); ++handle) InetCloseHandle(*handle);
+  for (auto handle = open_.rbegin(); handle != open_.rend(); ++handle) platform::InetCloseHandle(*handle);
   open_.clear();
 }
 

@@ -16,7 +16,7 @@ class WorkerInetHandles {
 
   // Keeps a handle just opened (0 passes through). Once the handles have been closed, the new
   // one is closed at once and 0 comes back, so a worker that was given up on opens nothing more.
-  InetHandle Keep(InetHandle handle);
+  platform::InetHandle Keep(platform::InetHandle handle);
   // Closes the kept handles, the last opened first; each handle is closed once, whichever side
   // comes first.
   void CloseAll();
@@ -26,6 +26,6 @@ class WorkerInetHandles {
 
  private:
   std::mutex lock_;
-  std::vector<InetHandle> open_;
+  std::vector<platform::InetHandle> open_;
   bool closed_ = false;
 };

@@ -7,6 +7,6 @@ int OsBitness() {
   // A 64-bit program runs only on 64-bit Windows, and WOW64 never reports it.
   return 64;
 #else
-  return IsWow64() ? 64 : 32;
+  return platform::IsWow64() ? 64 : 32;
 #endif
 }

@@ -17,10 +17,10 @@ std::string SnapshotName(const std::string& exe_file) {
 }  // namespace
 
 int FindProcessIdByName(const std::string& executable_name, bool exact) {
-  std::vector<ProcessEntry> processes;
-  if (!SnapshotProcesses(processes)) return 0;
+  std::vector<platform::ProcessEntry> processes;
+  if (!platform::SnapshotProcesses(processes)) return 0;
   const std::string wanted = exact ? executable_name : ToLowerCase(executable_name);
-  for (const ProcessEntry& entry : processes) {
+  for (const platform::ProcessEntry& entry : processes) {
     std::string name = SnapshotName(entry.exe_file);
     if (!exact) name = ToLowerCase(name);
     if (name == wanted) return static_cast<int>(entry.process_id);
@@ -29,7 +29,7 @@ int FindProcessIdByName(const std::string& executable_name, bool exact) {
 }
 
 bool TerminateProcessById(int process_id) {
-  return OpenAndTerminateProcess(static_cast<std::uint32_t>(process_id), 0);
+  return platform::OpenAndTerminateProcess(static_cast<std::uint32_t>(process_id), 0);
 }
 
 bool TerminateProcessById() {
@@ -37,5 +37,5 @@ bool TerminateProcessById() {
 }
 
 int lanshi::GetCurrentProcessId() {
-  return static_cast<int>(CurrentProcessId());
+  return static_cast<int>(platform::CurrentProcessId());
 }

@@ -26,6 +26,6 @@ std::int64_t PauseDueTime(std::int32_t amount, std::int32_t unit) {
 
 bool WaitPumpingMessages(std::int32_t amount, std::int32_t unit) {
   const std::int64_t due = PauseDueTime(amount, unit);
-  PumpMessagesFor(due < 0 ? -due : 0);
+  gui::PumpMessagesFor(due < 0 ? -due : 0);
   return true;
 }

@@ -20,5 +20,5 @@ class BcdeditForwarder {
   bool Held() const { return held_.has_value(); }
 
  private:
-  std::optional<HeldFile> held_;
+  std::optional<platform::HeldFile> held_;
 };

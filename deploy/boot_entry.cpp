@@ -36,7 +36,7 @@ struct EditorRun {
 bool RunEditorCommand(const EditorRun& run, const std::string& command) {
   if (BcdeditIsShadowed()) return false;
   const std::optional<std::uint32_t> exit_code =
-      RunProgramHidden(run.command_interpreter, command, run.folder);
+      platform::RunProgramHidden(run.command_interpreter, command, run.folder);
   return exit_code == 0u;
 }
 
@@ -46,7 +46,7 @@ bool RunEditorCommand(const EditorRun& run, const std::string& command) {
 void DeleteEntry(const EditorRun& run) {
   const std::string arguments = std::string(" /delete ") + kEntryId;
   if (BcdeditIsShadowed()) {
-    RunProgramHidden(run.folder + "\\bcdedit.exe", "bcdedit.exe" + arguments, run.folder);
+    platform::RunProgramHidden(run.folder + "\\bcdedit.exe", "bcdedit.exe" + arguments, run.folder);
     return;
   }
   RunEditorCommand(run, "cmd /c bcdedit" + arguments);
@@ -57,53 +57,56 @@ void DeleteEntry(const EditorRun& run) {
 // of any later command stops the run and deletes the entry when this run created it.
 bool RunEditorCommands(const EditorRun& run, std::span<const std::string> commands) {
   const bool created = RunEditorCommand(run, commands[0]);
-  ProcessPendingEvents();
+  gui::ProcessPendingEvents();
   for (std::size_t i = 1; i < commands.size(); ++i) {
     if (!RunEditorCommand(run, commands[i])) {
       if (created) DeleteEntry(run);
       return false;
     }
     // The last command is followed by the restart request at once.
-    if (i + 1 < commands.size()) ProcessPendingEvents();
+    if (i + 1 < commands.size()) gui::ProcessPendingEvents();
   }
   return true;
 }
 
 // True when boot.ini lists the loader: an earlier deploy has edited it.
 bool NamesLoader(const std::string& boot_ini, const std::string& loader) {
-  return !ReadIniValue(boot_ini, "operating systems", loader).empty();
+  return !platform::ReadIniValue(boot_ini, "operating systems", loader).empty();
 }
 
 // Keeps the boot.ini as it is now as boot.bak, which the DOS system puts back after the
 // restart. False when boot.ini is there and no copy of it from before any edit is kept.
 bool BackUpBootIni(const std::string& boot_ini, const std::string& backup, const std::string& loader) {
-  if (!FileExists(boot_ini)) return true;
-  if (NamesLoader(boot_ini, loader) && FileExists(backup)) return true;
-  return FileCopy(boot_ini, backup, kReplaceExisting);
+  if (!platform::FileExists(boot_ini)) return true;
+  if (NamesLoader(boot_ini, loader) && platform::FileExists(backup)) return true;
+  return platform::FileCopy(boot_ini, backup, platform::kReplaceExisting);
 }
 
 // The three writes that make grldr the default entry, default last: a failure before it
 // leaves the Windows entry the one that starts.
 bool WriteLoaderEntry(const std::string& boot_ini, const std::string& loader) {
-  if (!WriteIniValue(boot_ini, "boot loader", "timeout", "5")) return false;
-  ProcessPendingEvents();
-  if (!WriteIniValue(boot_ini, "operating systems", loader, Quoted(State().product_name))) return false;
-  ProcessPendingEvents();
-  return WriteIniValue(boot_ini, "boot loader", "default", loader);
+  if (!platform::WriteIniValue(boot_ini, "boot loader", "timeout", "5")) return false;
+  gui::ProcessPendingEvents();
+  if (!platform::WriteIniValue(boot_ini, "operating systems", loader, Quoted(State().product_name)))
+    return false;
+  gui::ProcessPendingEvents();
+  return platform::WriteIniValue(boot_ini, "boot loader", "default", loader);
 }
 
 }  // namespace
 
 BootEntryFault AddBcdBootEntry() {
-  const EditorRun run{GetSpecialFolder(kFolderSystem) + "cmd.exe", ProgramDirectory()};
+  const EditorRun run{platform::GetSpecialFolder(platform::kFolderSystem) + "cmd.exe",
+                      platform::ProgramDirectory()};
   // Held unchangeable until the last command has ended.
   const BcdeditForwarder forwarder(run.folder);
-  ProcessPendingEvents();
+  gui::ProcessPendingEvents();
   if (!forwarder.Held()) return BootEntryFault::kEditorNotWritten;
   const std::string id = kEntryId;
   const std::string commands[] = {
       "cmd /c bcdedit /create  " + id + " /d " + Quoted(State().product_name) + " /application BOOTSECTOR",
-      "cmd /c bcdedit /set " + id + " device partition=" + GetSpecialFolder(kFolderSystem).substr(0, 2),
+      "cmd /c bcdedit /set " + id +
+          " device partition=" + platform::GetSpecialFolder(platform::kFolderSystem).substr(0, 2),
       "cmd /c bcdedit /set  " + id + "  path  \\grldr.mbr",
       "cmd /c bcdedit /displayorder " + id + " /addlast",
       "cmd /c bcdedit /bootsequence " + id,
@@ -113,17 +116,17 @@ BootEntryFault AddBcdBootEntry() {
 }
 
 bool BcdeditIsShadowed() {
-  return FileExists(ProgramDirectory() + "\\bcdedit.com");
+  return platform::FileExists(platform::ProgramDirectory() + "\\bcdedit.com");
 }
 
 BootEntryFault AddBootIniEntry() {
   const std::string root = SystemDriveRoot();
   const std::string boot_ini = root + "boot.ini";
   const std::string loader = root + "grldr";
-  FileSetAttributes(boot_ini, kAttrArchive);
-  ProcessPendingEvents();
+  platform::FileSetAttributes(boot_ini, platform::kAttrArchive);
+  gui::ProcessPendingEvents();
   const bool backed_up = BackUpBootIni(boot_ini, root + "boot.bak", loader);
-  ProcessPendingEvents();
+  gui::ProcessPendingEvents();
   if (!backed_up) return BootEntryFault::kBootIniNotBackedUp;
   return WriteLoaderEntry(boot_ini, loader) ? BootEntryFault::kNone : BootEntryFault::kBootIniNotWritten;
 }

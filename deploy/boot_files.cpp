@@ -12,8 +12,8 @@ namespace {
 
 // Writes the carried file of that name to the system drive root.
 bool WriteToSystemRoot(const char* file_name) {
-  const bool written = FileWriteBytes(SystemDriveRoot() + file_name, OutsideFile(file_name));
-  ProcessPendingEvents();
+  const bool written = platform::FileWriteBytes(SystemDriveRoot() + file_name, OutsideFile(file_name));
+  gui::ProcessPendingEvents();
   return written;
 }
 

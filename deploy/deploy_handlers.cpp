@@ -11,27 +11,29 @@
 #include "layout_names/SystemRestoreWindow.h"
 
 void BindDeployHandlers() {
-  Bind(main_window::kWindow, main_window::kSystemBackupTile, Event::kClicked, OnSystemBackupTileClicked);
-  Bind(main_window::kWindow, main_window::kSystemRestoreTile, Event::kClicked, OnSystemRestoreTileClicked);
+  gui::Bind(main_window::kWindow, main_window::kSystemBackupTile, gui::Event::kClicked,
+            OnSystemBackupTileClicked);
+  gui::Bind(main_window::kWindow, main_window::kSystemRestoreTile, gui::Event::kClicked,
+            OnSystemRestoreTileClicked);
 
-  Bind(restart_countdown_window::kWindow, "", Event::kCreated, OnRestartWindowCreated);
-  Bind(restart_countdown_window::kWindow, restart_countdown_window::kCountdownTimer, Event::kTimerTick,
-       OnCountdownTick);
-  Bind(restart_countdown_window::kWindow, restart_countdown_window::kInstallNowButton, Event::kClicked,
-       OnInstallNowClicked);
-  Bind(restart_countdown_window::kWindow, restart_countdown_window::kCancelButton, Event::kClicked,
-       OnCancelReinstallClicked);
-  BindCloseRequest(restart_countdown_window::kWindow, OnCountdownCloseRequested);
+  gui::Bind(restart_countdown_window::kWindow, "", gui::Event::kCreated, OnRestartWindowCreated);
+  gui::Bind(restart_countdown_window::kWindow, restart_countdown_window::kCountdownTimer,
+            gui::Event::kTimerTick, OnCountdownTick);
+  gui::Bind(restart_countdown_window::kWindow, restart_countdown_window::kInstallNowButton,
+            gui::Event::kClicked, OnInstallNowClicked);
+  gui::Bind(restart_countdown_window::kWindow, restart_countdown_window::kCancelButton, gui::Event::kClicked,
+            OnCancelReinstallClicked);
+  gui::BindCloseRequest(restart_countdown_window::kWindow, OnCountdownCloseRequested);
 
-  Bind(system_backup_window::kWindow, "", Event::kCreated, OnSystemBackupWindowCreated);
-  Bind(system_backup_window::kWindow, system_backup_window::kConfirmButton, Event::kClicked,
-       OnSystemBackupConfirmClicked);
-  Bind(system_backup_window::kWindow, system_backup_window::kCancelButton, Event::kClicked,
-       OnSystemBackupCancelClicked);
+  gui::Bind(system_backup_window::kWindow, "", gui::Event::kCreated, OnSystemBackupWindowCreated);
+  gui::Bind(system_backup_window::kWindow, system_backup_window::kConfirmButton, gui::Event::kClicked,
+            OnSystemBackupConfirmClicked);
+  gui::Bind(system_backup_window::kWindow, system_backup_window::kCancelButton, gui::Event::kClicked,
+            OnSystemBackupCancelClicked);
 
-  Bind(system_restore_window::kWindow, "", Event::kCreated, OnSystemRestoreWindowCreated);
-  Bind(system_restore_window::kWindow, system_restore_window::kBrowseButton, Event::kClicked,
-       OnRestoreBrowseClicked);
-  Bind(system_restore_window::kWindow, system_restore_window::kRestoreButton, Event::kClicked,
-       OnRestoreNowClicked);
+  gui::Bind(system_restore_window::kWindow, "", gui::Event::kCreated, OnSystemRestoreWindowCreated);
+  gui::Bind(system_restore_window::kWindow, system_restore_window::kBrowseButton, gui::Event::kClicked,
+            OnRestoreBrowseClicked);
+  gui::Bind(system_restore_window::kWindow, system_restore_window::kRestoreButton, gui::Event::kClicked,
+            OnRestoreNowClicked);
 }

@@ -88,13 +88,13 @@ std::string_view BootEntryFaultText(BootEntryFault fault) {
 // with a message. True when the boot entry is in place.
 bool WriteAndRestart(const std::string& command, const char* armed) {
   const bool boot_files_written = WriteBootFiles();
-  if (!FileWriteBytes(SystemDriveRoot() + "ghostwj.bat", command) || !boot_files_written) {
-    ShowMessageBox(Gbk(kWriteFailedText));
+  if (!platform::FileWriteBytes(SystemDriveRoot() + "ghostwj.bat", command) || !boot_files_written) {
+    gui::ShowMessageBox(Gbk(kWriteFailedText));
     return false;
   }
   const std::string_view entry_refusal = BootEntryFaultText(AddBootEntry());
   if (!entry_refusal.empty()) {
-    ShowMessageBox(Gbk(entry_refusal));
+    gui::ShowMessageBox(Gbk(entry_refusal));
     return false;
   }
   State().armed_restart_text = armed;
@@ -114,12 +114,12 @@ bool RunDeploy(std::string_view input_refusal, const std::function<GhostCommand(
   std::string_view refusal = PcRefusal();
   if (refusal.empty()) refusal = input_refusal;
   if (!refusal.empty()) {
-    ShowMessageBox(Gbk(refusal));
+    gui::ShowMessageBox(Gbk(refusal));
     return false;
   }
   const GhostCommand command = build_command();
   if (!command.unreadable_drive.empty()) {
-    ShowMessageBox(UnreadableDriveText(command.unreadable_drive));
+    gui::ShowMessageBox(UnreadableDriveText(command.unreadable_drive));
     return false;
   }
   return WriteAndRestart(command.text, armed);
@@ -174,12 +174,12 @@ bool DeployRunning() {
 }
 
 void RebootNow() {
-  EnableShutdownPrivilege();
-  if (!RequestRestart()) ShowMessageBox(Gbk(ArmedText()));
+  platform::EnableShutdownPrivilege();
+  if (!platform::RequestRestart()) gui::ShowMessageBox(Gbk(ArmedText()));
 }
 
 void ReportRefusedRestart() {
-  if (!RestartUnderWay()) return;
-  RestartRefused();
-  ShowMessageBox(Gbk(ArmedText()));
+  if (!platform::RestartUnderWay()) return;
+  platform::RestartRefused();
+  gui::ShowMessageBox(Gbk(ArmedText()));
 }

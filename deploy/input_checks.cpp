@@ -52,8 +52,8 @@ RestorePathFault FindRestorePathFault(std::string_view path) {
 
 RestorePathFault FindRestoreImageFault(const std::string& path) {
   if (SameDriveLetter(path[0], SystemDriveRoot()[0])) return RestorePathFault::kOnSystemDrive;
-  const std::uint32_t attributes = FileGetAttributes(path);
-  if (attributes == kInvalidAttributes) return RestorePathFault::kNoSuchFile;
-  if (attributes & kAttrDirectory) return RestorePathFault::kFolder;
+  const std::uint32_t attributes = platform::FileGetAttributes(path);
+  if (attributes == platform::kInvalidAttributes) return RestorePathFault::kNoSuchFile;
+  if (attributes & platform::kAttrDirectory) return RestorePathFault::kFolder;
   return RestorePathFault::kNone;
 }

@@ -7,7 +7,7 @@
 
 int OsVersionCode() {
   static constexpr double kVersions[] = {5.0, 5.1, 5.2, 6.0, 6.1, 6.2};
-  const std::uint32_t low_word = GetWindowsVersion() & 0xFFFF;
+  const std::uint32_t low_word = platform::GetWindowsVersion() & 0xFFFF;
   const double version = static_cast<double>(low_word & 0xFF) + static_cast<double>(low_word >> 8) / 10.0;
   for (int i = 0; i < 6; ++i) {
     if (std::fabs(version - kVersions[i]) <= 1e-7) return i + 1;

@@ -23,20 +23,20 @@ constexpr char kNotice[] =
 bool boot_entry_in_place = false;
 
 void SetTimerPeriod(std::int64_t period_ms) {
-  WriteControlProperty(restart_countdown_window::kWindow, restart_countdown_window::kCountdownTimer,
-                       Prop::kTimerPeriod, period_ms);
+  gui::WriteControlProperty(restart_countdown_window::kWindow, restart_countdown_window::kCountdownTimer,
+                            gui::Prop::kTimerPeriod, period_ms);
 }
 
 void SetButtonDisabled(const char* button, bool disabled) {
-  WriteControlProperty(restart_countdown_window::kWindow, button, Prop::kDisabled,
-                       std::int64_t{disabled ? 1 : 0});
+  gui::WriteControlProperty(restart_countdown_window::kWindow, button, gui::Prop::kDisabled,
+                            std::int64_t{disabled ? 1 : 0});
 }
 
 // The count stops for good. While the deploy runs neither button takes a click; afterwards
 // "立即重装" may deploy again, and "取消" comes back only when nothing was put in place.
 void RunCountdownDeploy() {
   if (DeployRunning()) return;
-  SetTimerPeriod(kTimerStopped);
+  SetTimerPeriod(gui::kTimerStopped);
   SetButtonDisabled(restart_countdown_window::kInstallNowButton, true);
   SetButtonDisabled(restart_countdown_window::kCancelButton, true);
   boot_entry_in_place = DeployAndReboot() || boot_entry_in_place;
@@ -48,7 +48,7 @@ void RunCountdownDeploy() {
 // the count stops.
 bool StopForCancel() {
   if (DeployRunning() || boot_entry_in_place) return false;
-  SetTimerPeriod(kTimerStopped);
+  SetTimerPeriod(gui::kTimerStopped);
   return true;
 }
 
@@ -59,8 +59,8 @@ void ShowStartPage() {
 }  // namespace
 
 void OnRestartWindowCreated() {
-  WriteControlProperty(restart_countdown_window::kWindow, restart_countdown_window::kNoticeLabel,
-                       Prop::kCaption, Gbk(kNotice));
+  gui::WriteControlProperty(restart_countdown_window::kWindow, restart_countdown_window::kNoticeLabel,
+                            gui::Prop::kCaption, Gbk(kNotice));
   boot_entry_in_place = false;
   State().restart_countdown = kCountdownSeconds;
   SetTimerPeriod(1000);
@@ -70,8 +70,8 @@ void OnCountdownTick() {
   // A tick that fell due while the deploy dispatched events.
   if (DeployRunning()) return;
   std::int32_t& seconds_left = State().restart_countdown;
-  WriteControlProperty(restart_countdown_window::kWindow, restart_countdown_window::kInstallNowButton,
-                       Prop::kCaption, Gbk("立即重装") + ToText(seconds_left) + "S");
+  gui::WriteControlProperty(restart_countdown_window::kWindow, restart_countdown_window::kInstallNowButton,
+                            gui::Prop::kCaption, Gbk("立即重装") + ToText(seconds_left) + "S");
   if (seconds_left == 0) RunCountdownDeploy();
   seconds_left -= 1;
 }
@@ -82,7 +82,7 @@ void OnInstallNowClicked() {
 
 void OnCancelReinstallClicked() {
   if (!StopForCancel()) return;
-  UnloadWindow(restart_countdown_window::kWindow);
+  gui::UnloadWindow(restart_countdown_window::kWindow);
   ShowStartPage();
 }
 

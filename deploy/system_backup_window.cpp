@@ -11,7 +11,7 @@
 #include "layout_names/SystemBackupWindow.h"
 
 void OnSystemBackupTileClicked() {
-  LoadWindow(system_backup_window::kWindow, kModal);
+  gui::LoadWindow(system_backup_window::kWindow, gui::kModal);
 }
 
 void OnSystemBackupWindowCreated() {
@@ -20,8 +20,8 @@ void OnSystemBackupWindowCreated() {
   const std::string text = Gbk("即将把C盘（") + ToText(GhostDiskNumber(root)) + ":" +
                            ToText(DrivePartitionNumber(root)) + Gbk("）系统备份到") + State().data_dir +
                            "\\8888.gho";
-  WriteControlProperty(system_backup_window::kWindow, system_backup_window::kTargetLabel, Prop::kCaption,
-                       text);
+  gui::WriteControlProperty(system_backup_window::kWindow, system_backup_window::kTargetLabel,
+                            gui::Prop::kCaption, text);
 }
 
 void OnSystemBackupConfirmClicked() {
@@ -29,5 +29,5 @@ void OnSystemBackupConfirmClicked() {
 }
 
 void OnSystemBackupCancelClicked() {
-  UnloadWindow(system_backup_window::kWindow);
+  gui::UnloadWindow(system_backup_window::kWindow);
 }

@@ -15,40 +15,40 @@ namespace {
 constexpr std::int64_t kRed = 255;
 
 void SetRestoreButtonDisabled(bool disabled) {
-  WriteControlProperty(system_restore_window::kWindow, system_restore_window::kRestoreButton, Prop::kDisabled,
-                       std::int64_t{disabled ? 1 : 0});
+  gui::WriteControlProperty(system_restore_window::kWindow, system_restore_window::kRestoreButton,
+                            gui::Prop::kDisabled, std::int64_t{disabled ? 1 : 0});
 }
 
 void SetPathText(const std::string& text) {
-  WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit, Prop::kCaption,
-                       text);
+  gui::WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit,
+                            gui::Prop::kCaption, text);
 }
 
 }  // namespace
 
 void OnSystemRestoreTileClicked() {
-  LoadWindow(system_restore_window::kWindow, kModal);
+  gui::LoadWindow(system_restore_window::kWindow, gui::kModal);
 }
 
 void OnSystemRestoreWindowCreated() {
   const std::string backup_image = State().data_dir + "\\8888.gho";
-  if (FileExists(backup_image)) {
+  if (platform::FileExists(backup_image)) {
     SetPathText(backup_image);
     return;
   }
-  WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit, Prop::kTextColor,
-                       kRed);
+  gui::WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit,
+                            gui::Prop::kTextColor, kRed);
   SetRestoreButtonDisabled(true);
   SetPathText(Gbk("未发现备份系统，请备份系统后使用！"));
 }
 
 void OnRestoreBrowseClicked() {
-  WriteControlProperty(system_restore_window::kWindow, system_restore_window::kFileDialog,
-                       Prop::kInitialFolder, State().data_dir);
-  OpenCommonDialog(system_restore_window::kWindow, system_restore_window::kFileDialog);
+  gui::WriteControlProperty(system_restore_window::kWindow, system_restore_window::kFileDialog,
+                            gui::Prop::kInitialFolder, State().data_dir);
+  gui::OpenCommonDialog(system_restore_window::kWindow, system_restore_window::kFileDialog);
   // The dialog keeps the last confirmed file across openings and through a cancel.
-  const std::string chosen =
-      ReadTextProperty(system_restore_window::kWindow, system_restore_window::kFileDialog, Prop::kFileName);
+  const std::string chosen = gui::ReadTextProperty(system_restore_window::kWindow,
+                                                   system_restore_window::kFileDialog, gui::Prop::kFileName);
   if (chosen.empty()) {
     SetRestoreButtonDisabled(true);
     return;
@@ -58,7 +58,7 @@ void OnRestoreBrowseClicked() {
 }
 
 void OnRestoreNowClicked() {
-  const std::string path =
-      ReadTextProperty(system_restore_window::kWindow, system_restore_window::kPathEdit, Prop::kCaption);
+  const std::string path = gui::ReadTextProperty(system_restore_window::kWindow,
+                                                 system_restore_window::kPathEdit, gui::Prop::kCaption);
   if (!path.empty()) DeploySystemRestore(path);
 }

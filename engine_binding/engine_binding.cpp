@@ -13,7 +13,7 @@ void* EngineBinding::Function(const std::string& name) {
   auto bound = functions_.find(name);
   if (bound != functions_.end()) return bound->second;
   if (!EnsureLibraryLoaded()) return nullptr;
-  void* function = FindLibraryFunction(library_, name);
+  void* function = platform::FindLibraryFunction(library_, name);
   if (function != nullptr) functions_.emplace(name, function);
   return function;
 }
@@ -21,10 +21,10 @@ void* EngineBinding::Function(const std::string& name) {
 // The file is held unchangeable from the check of its bytes until it is loaded.
 bool EngineBinding::EnsureLibraryLoaded() {
   if (library_ != nullptr) return true;
-  const std::optional<HeldFile> held = HoldFile(library_path_);
+  const std::optional<platform::HeldFile> held = platform::HoldFile(library_path_);
   if (!held) return false;
-  if (IsCarriedOne(held->bytes)) library_ = LoadLibraryAt(library_path_);
-  ReleaseHeldFile(*held);
+  if (IsCarriedOne(held->bytes)) library_ = platform::LoadLibraryAt(library_path_);
+  platform::ReleaseHeldFile(*held);
   return library_ != nullptr;
 }
 

@@ -43,7 +43,7 @@ class EngineBinding {
   const std::string library_path_;
   const std::string_view carried_library_;
   std::optional<Sha256Digest> carried_digest_;
-  LibraryHandle library_ = nullptr;
+  platform::LibraryHandle library_ = nullptr;
   std::map<std::string, void*> functions_;
 };
 

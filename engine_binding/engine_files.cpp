@@ -14,11 +14,12 @@ std::atomic<bool> folder_is_ours = false;
 
 void ReleaseEngineFiles() {
   // The engine's files run elevated: no one else may change them.
-  folder_is_ours = MakeAdminOnlyFolder("C:\\8888") && MakeAdminOnlyFolder("C:\\8888\\download");
+  folder_is_ours =
+      platform::MakeAdminOnlyFolder("C:\\8888") && platform::MakeAdminOnlyFolder("C:\\8888\\download");
   if (!folder_is_ours) return;
   for (const EngineFile& file : kEngineFiles) {
-    FileWriteBytes(std::string(file.folder) + std::string(file.name),
-                   EmbeddedFile("engine/" + std::string(file.name)));
+    platform::FileWriteBytes(std::string(file.folder) + std::string(file.name),
+                             EmbeddedFile("engine/" + std::string(file.name)));
   }
 }
 

@@ -20,9 +20,9 @@ namespace {
 constexpr int kPauseAfterFileMs = 50;
 
 void ShowDisplays(const CopyInstance& instance, const CopyDisplays& displays) {
-  WriteControlProperty(instance.window, instance.status, Prop::kCaption, displays.status);
-  WriteControlProperty(instance.window, instance.bar, Prop::kProgress, displays.bar);
-  WriteControlProperty(instance.window, instance.percent, Prop::kCaption, displays.percent);
+  gui::WriteControlProperty(instance.window, instance.status, gui::Prop::kCaption, displays.status);
+  gui::WriteControlProperty(instance.window, instance.bar, gui::Prop::kProgress, displays.bar);
+  gui::WriteControlProperty(instance.window, instance.percent, gui::Prop::kCaption, displays.percent);
 }
 
 void CountListingFailures(const FileListing& listing, CopyTally& tally) {
@@ -57,7 +57,7 @@ bool CopyCategory(const CopyInstance& instance, int category, const CategoryRout
   for (std::int64_t i = 1; i <= n; ++i) {
     ShowDisplays(instance, DisplaysFor(caption, i, n));
     if (!CopyOneFile(files[static_cast<std::size_t>(i - 1)], route, tally)) return false;
-    ProcessPendingEvents();
+    gui::ProcessPendingEvents();
     WaitPumpingMessages(kPauseAfterFileMs);
   }
   return true;
@@ -67,11 +67,12 @@ bool CopyCategory(const CopyInstance& instance, int category, const CategoryRout
 
 void CopyTickedCategories(const CopyInstance& instance, const std::string& data_dir, CopyTally& tally) {
   // The backup tree lives in the data folder: a link to it from a user folder is not followed.
-  const FileListing backup_listing{FolderIdentityOf(data_dir), {}, {}};
+  const FileListing backup_listing{platform::FolderIdentityOf(data_dir), {}, {}};
   for (int category = 1; category <= kCategoryCount; ++category) {
     PublishFileList(instance.list, {});
-    if (ReadIntProperty(instance.window, instance.boxes[category - 1], Prop::kChecked) == 0) continue;
-    const std::string user_folder = GetSpecialFolder(category);
+    if (gui::ReadIntProperty(instance.window, instance.boxes[category - 1], gui::Prop::kChecked) == 0)
+      continue;
+    const std::string user_folder = platform::GetSpecialFolder(category);
     if (user_folder.empty() || data_dir.empty()) continue;
     const std::string tree_folder = CategoryFolder(data_dir, category);
     const bool going_on =

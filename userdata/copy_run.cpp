@@ -7,7 +7,8 @@
 namespace {
 
 void SetStartDisabled(const CopyInstance& instance, bool disabled) {
-  WriteControlProperty(instance.window, instance.start, Prop::kDisabled, std::int64_t{disabled ? 1 : 0});
+  gui::WriteControlProperty(instance.window, instance.start, gui::Prop::kDisabled,
+                            std::int64_t{disabled ? 1 : 0});
 }
 
 }  // namespace
@@ -15,7 +16,7 @@ void SetStartDisabled(const CopyInstance& instance, bool disabled) {
 bool StartCopyRun(const CopyInstance& instance, void (*worker_thread)()) {
   if (instance.running().exchange(true)) return false;
   SetStartDisabled(instance, true);
-  StartThread(worker_thread);
+  gui::StartThread(worker_thread);
   return true;
 }
 

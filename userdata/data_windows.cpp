@@ -8,7 +8,7 @@
 #include "userdata/user_data_workers.h"
 
 void OnDataRestoreTileClicked() {
-  LoadWindow(data_restore_window::kWindow, kModal);
+  gui::LoadWindow(data_restore_window::kWindow, gui::kModal);
 }
 
 void OnDataBackupStartClicked() {
@@ -24,7 +24,7 @@ namespace {
 // A window whose run still copies stays open, and says why.
 bool MayClose(const CopyInstance& run, const char* why) {
   if (!run.running()) return true;
-  ShowMessageBox(Gbk(why), kButtonsOk);
+  gui::ShowMessageBox(Gbk(why), gui::kButtonsOk);
   return false;
 }
 

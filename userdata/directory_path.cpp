@@ -9,9 +9,10 @@
 namespace {
 
 bool IsExistingFolder(const std::string& path) {
-  FindSearch search;
-  const bool found = !FindFiles(path, kAttrDirectory, kMatchByMask, search).empty();
-  CloseFind(search);
+  platform::FindSearch search;
+  const bool found =
+      !platform::FindFiles(path, platform::kAttrDirectory, platform::kMatchByMask, search).empty();
+  platform::CloseFind(search);
   return found;
 }
 
@@ -28,8 +29,8 @@ int CreateDirectoryPath(const std::string& path) {
   for (std::size_t i = 1; i < pieces.size(); ++i) {
     level += "\\" + pieces[i];
     if (IsExistingFolder(level)) continue;
-    if (!CreateDirectoryLevel(level)) {
-      if (!topmost_created.empty()) DeleteDirectoryTree(topmost_created);
+    if (!platform::CreateDirectoryLevel(level)) {
+      if (!topmost_created.empty()) platform::DeleteDirectoryTree(topmost_created);
       return kPathFailed;
     }
     if (topmost_created.empty()) topmost_created = level;

@@ -26,7 +26,7 @@ class Walk {
   Walk(std::vector<std::string>& files, FileListing* listing) : files_(files), listing_(listing) {
     if (listing_ != nullptr && listing_->excluded) visited_.insert(*listing_->excluded);
   }
-  ~Walk() { CloseFind(search_); }
+  ~Walk() { platform::CloseFind(search_); }
   Walk(const Walk&) = delete;
   Walk& operator=(const Walk&) = delete;
 
@@ -39,7 +39,7 @@ class Walk {
       if (!FirstVisit(current)) continue;
       if (!QueueSubFolders(current, queue) && !start) Report(&FileListing::unlisted, current);
       start = false;
-      ProcessPendingEvents();
+      gui::ProcessPendingEvents();
       AppendFiles(current);
     }
   }
@@ -48,15 +48,17 @@ class Walk {
   // True the first time a folder is met. A folder whose identity cannot be read is walked all
   // the same: as a rule it cannot be listed either, and then adds nothing.
   bool FirstVisit(const std::string& folder) {
-    const std::optional<FolderIdentity> identity = FolderIdentityOf(folder);
+    const std::optional<platform::FolderIdentity> identity = platform::FolderIdentityOf(folder);
     return !identity || visited_.insert(*identity).second;
   }
 
   // False when the folder could not be listed at all (a folder that can always shows ".").
   bool QueueSubFolders(const std::string& folder, std::deque<std::string>& queue) {
     bool listed = false;
-    for (std::string name = FindFiles(folder + "*.*", kAttrDirectory, kMatchByMask, search_); !name.empty();
-         name = FindFiles("", kAttrDirectory, kMatchByMask, search_)) {
+    for (std::string name =
+             platform::FindFiles(folder + "*.*", platform::kAttrDirectory, platform::kMatchByMask, search_);
+         !name.empty();
+         name = platform::FindFiles("", platform::kAttrDirectory, platform::kMatchByMask, search_)) {
       listed = true;
       if (name == "." || name == "..") continue;
       if (NameLost(name)) {
@@ -69,8 +71,9 @@ class Walk {
   }
 
   void AppendFiles(const std::string& folder) {
-    for (std::string name = FindFiles(folder + "*.*", kNoMask, kFilesOnly, search_); !name.empty();
-         name = FindFiles("", kNoMask, kFilesOnly, search_)) {
+    for (std::string name =
+             platform::FindFiles(folder + "*.*", platform::kNoMask, platform::kFilesOnly, search_);
+         !name.empty(); name = platform::FindFiles("", platform::kNoMask, platform::kFilesOnly, search_)) {
       files_.push_back(folder + name);
     }
   }
@@ -81,8 +84,8 @@ class Walk {
 
   std::vector<std::string>& files_;
   FileListing* listing_;
-  std::set<FolderIdentity> visited_;
-  FindSearch search_;
+  std::set<platform::FolderIdentity> visited_;
+  platform::FindSearch search_;
 };
 
 }  // namespace

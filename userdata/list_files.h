@@ -11,7 +11,7 @@
 struct FileListing {
   // A folder never entered, however a link leads to it (the data folder, whose backup tree
   // must not be copied into itself).
-  std::optional<FolderIdentity> excluded;
+  std::optional<platform::FolderIdentity> excluded;
   // Folders below the start that exist but could not be listed, and folders whose name holds
   // characters the code page lacks (listed with "?", so they cannot be opened by that name).
   std::vector<std::string> unlisted;

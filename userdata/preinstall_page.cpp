@@ -13,8 +13,8 @@
 
 namespace {
 
-void WritePage(const char* control, Prop prop, const PropValue& value) {
-  WriteControlProperty(PreinstallPageCopy().window, control, prop, value);
+void WritePage(const char* control, gui::Prop prop, const gui::PropValue& value) {
+  gui::WriteControlProperty(PreinstallPageCopy().window, control, prop, value);
 }
 
 }  // namespace
@@ -22,11 +22,11 @@ void WritePage(const char* control, Prop prop, const PropValue& value) {
 void OnReinstallCheckNextClicked() {
   const CopyInstance& page = PreinstallPageCopy();
   ShowPage(main_window::kPreinstallBackupPage);
-  WritePage(main_window::kBackupRootLabel, Prop::kCaption, BackupTreeRoot(CurrentDataDir()));
-  WritePage(page.percent, Prop::kCaption, std::string("0%"));
-  WritePage(page.bar, Prop::kProgress, std::int64_t{0});
-  WritePage(page.status, Prop::kCaption, Gbk("准备备份..."));
-  for (const char* box : page.boxes) WritePage(box, Prop::kChecked, std::int64_t{0});
+  WritePage(main_window::kBackupRootLabel, gui::Prop::kCaption, BackupTreeRoot(CurrentDataDir()));
+  WritePage(page.percent, gui::Prop::kCaption, std::string("0%"));
+  WritePage(page.bar, gui::Prop::kProgress, std::int64_t{0});
+  WritePage(page.status, gui::Prop::kCaption, Gbk("准备备份..."));
+  for (const char* box : page.boxes) WritePage(box, gui::Prop::kChecked, std::int64_t{0});
 }
 
 void OnPreinstallBackupClicked() {

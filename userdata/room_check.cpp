@@ -8,11 +8,11 @@ namespace {
 
 // A file takes its size in whole KB.
 std::int64_t KbOf(const std::string& path) {
-  return static_cast<std::int64_t>((FileSize(path).value_or(0) + 1023) / 1024);
+  return static_cast<std::int64_t>((platform::FileSize(path).value_or(0) + 1023) / 1024);
 }
 
 std::int64_t FreeKbAt(const std::string& folder) {
-  return folder.size() > 1 && folder[1] == ':' ? DiskFreeSpace(folder[0]) : -1;
+  return folder.size() > 1 && folder[1] == ':' ? platform::DiskFreeSpace(folder[0]) : -1;
 }
 
 }  // namespace

@@ -29,16 +29,17 @@ bool TooLong(const std::string& path) {
 
 // The copy takes its source's attributes, so a read-only one is cleared before it goes.
 void DropTemporary(const std::string& temporary) {
-  if (!FileExists(temporary)) return;
-  FileSetAttributes(temporary, kAttrArchive);
-  FileDelete(temporary);
+  if (!platform::FileExists(temporary)) return;
+  platform::FileSetAttributes(temporary, platform::kAttrArchive);
+  platform::FileDelete(temporary);
 }
 
 // Why a copy that failed did: no room for the source on the target's drive, or else the target
 // side refused it.
 CopyFailure CopyFailureCause(const std::string& source, const std::string& target) {
-  const std::int64_t free_kb = target.size() > 1 && target[1] == ':' ? DiskFreeSpace(target[0]) : -1;
-  const std::uint64_t size = FileSize(source).value_or(0);
+  const std::int64_t free_kb =
+      target.size() > 1 && target[1] == ':' ? platform::DiskFreeSpace(target[0]) : -1;
+  const std::uint64_t size = platform::FileSize(source).value_or(0);
   const bool no_room = free_kb >= 0 && static_cast<std::uint64_t>(free_kb) * 1024 < size;
   return no_room ? CopyFailure::kNoRoom : CopyFailure::kUnwritable;
 }
@@ -46,12 +47,12 @@ CopyFailure CopyFailureCause(const std::string& source, const std::string& targe
 // Puts the whole copy in the target's place. A target that cannot be replaced keeps its
 // attributes.
 bool PutInPlace(const std::string& temporary, const std::string& target) {
-  const std::uint32_t attributes = FileGetAttributes(target);
-  if (attributes == kInvalidAttributes) return FileReplace(temporary, target);
-  if ((attributes & kAttrDirectory) != 0) return false;
-  FileSetAttributes(target, kAttrArchive);
-  if (FileReplace(temporary, target)) return true;
-  FileSetAttributes(target, attributes);
+  const std::uint32_t attributes = platform::FileGetAttributes(target);
+  if (attributes == platform::kInvalidAttributes) return platform::FileReplace(temporary, target);
+  if ((attributes & platform::kAttrDirectory) != 0) return false;
+  platform::FileSetAttributes(target, platform::kAttrArchive);
+  if (platform::FileReplace(temporary, target)) return true;
+  platform::FileSetAttributes(target, attributes);
   return false;
 }
 
@@ -62,10 +63,11 @@ std::optional<CopyFailure> CopyFileSafely(const std::string& source, const std::
   const std::string folder = FolderOf(target);
   const std::string temporary = TemporaryPathFor(target);
   if (TooLong(source) || TooLong(target) || TooLong(temporary)) return CopyFailure::kPathTooLong;
-  if (!FileCanBeRead(source)) return CopyFailure::kUnreadable;
-  if (!FileExists(folder) && CreateDirectoryPath(folder) == kPathFailed) return CopyFailure::kUnwritable;
+  if (!platform::FileCanBeRead(source)) return CopyFailure::kUnreadable;
+  if (!platform::FileExists(folder) && CreateDirectoryPath(folder) == kPathFailed)
+    return CopyFailure::kUnwritable;
   DropTemporary(temporary);
-  if (!FileCopy(source, temporary)) {
+  if (!platform::FileCopy(source, temporary)) {
     DropTemporary(temporary);
     return CopyFailureCause(source, target);
   }

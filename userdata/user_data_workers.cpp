@@ -31,11 +31,11 @@ constexpr char kGoOnQuestion[] = "\n确定：仍然继续选择系统镜像\n取
 // closes. The run counts as going on until the window is gone.
 void EndDataWindowRun(const CopyInstance& run, const EndTexts& texts, const CopyTally& tally) {
   const bool failed = tally.AnyFailed();
-  WriteControlProperty(run.window, run.status, Prop::kCaption,
-                       Gbk(failed ? texts.status_with_failures : texts.status));
+  gui::WriteControlProperty(run.window, run.status, gui::Prop::kCaption,
+                            Gbk(failed ? texts.status_with_failures : texts.status));
   EnableStartControl(run);
-  ShowMessageBox(failed ? CopyFailureReport(tally, run.direction) : Gbk(texts.message), kButtonsOk);
-  UnloadWindow(run.window);
+  gui::ShowMessageBox(failed ? CopyFailureReport(tally, run.direction) : Gbk(texts.message), gui::kButtonsOk);
+  gui::UnloadWindow(run.window);
   FinishCopyRun(run);
 }
 
@@ -50,9 +50,10 @@ void CopyForDataWindow(const CopyInstance& run, const EndTexts& texts) {
 // arrived; after one in which files were not, only when the user says so.
 bool PageGoesOn(const CopyInstance& page, const CopyTally& tally) {
   if (!tally.AnyFailed()) return true;
-  WriteControlProperty(page.window, page.status, Prop::kCaption, Gbk(kBackupEnd.status_with_failures));
+  gui::WriteControlProperty(page.window, page.status, gui::Prop::kCaption,
+                            Gbk(kBackupEnd.status_with_failures));
   const std::string question = CopyFailureReport(tally, page.direction) + Gbk(kGoOnQuestion);
-  return ShowMessageBox(question, kButtonsOkCancel) == kAnswerOk;
+  return gui::ShowMessageBox(question, gui::kButtonsOkCancel) == gui::kAnswerOk;
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void RunPreinstallBackup() {
   SetBusyState(kIdle);
   if (!going_on) return;
   ShowPage(main_window::kImageListPage);
-  ActivateControl(main_window::kWindow, main_window::kImageList);
+  gui::ActivateControl(main_window::kWindow, main_window::kImageList);
   LoadCatalogue();
 }
 

@@ -10,15 +10,18 @@
 #include "userdata/preinstall_page.h"
 
 void BindUserDataHandlers() {
-  Bind(main_window::kWindow, main_window::kReinstallNextButton, Event::kClicked, OnReinstallCheckNextClicked);
-  Bind(main_window::kWindow, main_window::kPreinstallStartButton, Event::kClicked, OnPreinstallBackupClicked);
-  Bind(main_window::kWindow, main_window::kDataRestoreTile, Event::kClicked, OnDataRestoreTileClicked);
+  gui::Bind(main_window::kWindow, main_window::kReinstallNextButton, gui::Event::kClicked,
+            OnReinstallCheckNextClicked);
+  gui::Bind(main_window::kWindow, main_window::kPreinstallStartButton, gui::Event::kClicked,
+            OnPreinstallBackupClicked);
+  gui::Bind(main_window::kWindow, main_window::kDataRestoreTile, gui::Event::kClicked,
+            OnDataRestoreTileClicked);
 
-  Bind(data_backup_window::kWindow, data_backup_window::kStartButton, Event::kClicked,
-       OnDataBackupStartClicked);
-  BindCloseRequest(data_backup_window::kWindow, OnDataBackupCloseRequested);
+  gui::Bind(data_backup_window::kWindow, data_backup_window::kStartButton, gui::Event::kClicked,
+            OnDataBackupStartClicked);
+  gui::BindCloseRequest(data_backup_window::kWindow, OnDataBackupCloseRequested);
 
-  Bind(data_restore_window::kWindow, data_restore_window::kStartButton, Event::kClicked,
-       OnDataRestoreStartClicked);
-  BindCloseRequest(data_restore_window::kWindow, OnDataRestoreCloseRequested);
+  gui::Bind(data_restore_window::kWindow, data_restore_window::kStartButton, gui::Event::kClicked,
+            OnDataRestoreStartClicked);
+  gui::BindCloseRequest(data_restore_window::kWindow, OnDataRestoreCloseRequested);
 }

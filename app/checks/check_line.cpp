@@ -15,20 +15,21 @@ std::string_view StatusPicture(CheckStatus status) {
 }
 
 void ShowStatus(const CheckLine& line, CheckStatus status) {
-  WriteControlProperty(main_window::kWindow, line.picture, Prop::kPicture,
-                       std::string(StatusPicture(status)));
+  gui::WriteControlProperty(main_window::kWindow, line.picture, gui::Prop::kPicture,
+                            std::string(StatusPicture(status)));
 }
 
 void SetCaption(const CheckLine& line, const std::string& text) {
-  WriteControlProperty(main_window::kWindow, line.caption, Prop::kCaption, text);
+  gui::WriteControlProperty(main_window::kWindow, line.caption, gui::Prop::kCaption, text);
 }
 
 void SetCaptionColor(const CheckLine& line, std::uint32_t color) {
-  WriteControlProperty(main_window::kWindow, line.caption, Prop::kTextColor, std::int64_t{color});
+  gui::WriteControlProperty(main_window::kWindow, line.caption, gui::Prop::kTextColor, std::int64_t{color});
 }
 
 void SetProgress(const CheckLine& line, int position) {
-  WriteControlProperty(main_window::kWindow, line.progress, Prop::kProgress, std::int64_t{position});
+  gui::WriteControlProperty(main_window::kWindow, line.progress, gui::Prop::kProgress,
+                            std::int64_t{position});
 }
 
 void ShowFailure(const CheckLine& line, const std::string& text) {

@@ -11,5 +11,6 @@ void ResetCheckPage(std::initializer_list<CheckLine> lines, const char* next_but
 }
 
 void SetNextButtonEnabled(const char* next_button, bool enabled) {
-  WriteControlProperty(main_window::kWindow, next_button, Prop::kDisabled, std::int64_t{enabled ? 0 : 1});
+  gui::WriteControlProperty(main_window::kWindow, next_button, gui::Prop::kDisabled,
+                            std::int64_t{enabled ? 0 : 1});
 }

@@ -25,7 +25,7 @@ void RunComponentCheck() {
     const EngineFile& file = kEngineFiles[n - 1];
     const std::string name(file.name);
     // Files in a folder that is not ours count as missing.
-    if (!EngineFolderIsOurs() || !FileExists(std::string(file.folder) + name)) {
+    if (!EngineFolderIsOurs() || !platform::FileExists(std::string(file.folder) + name)) {
       ShowFailure(line, Gbk(kComponentMissingPrefix) + name + Gbk(kComponentMissingSuffix));
       State().busy_state = kIdle;
       return;

@@ -26,7 +26,7 @@ std::vector<std::string> FixedDriveNames() {
   std::vector<std::string> names;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     std::string name = std::string(1, letter) + ":";
-    if (GetDriveTypeOf(name + "\\") == DriveType::kFixed) names.push_back(name);
+    if (platform::GetDriveTypeOf(name + "\\") == platform::DriveType::kFixed) names.push_back(name);
   }
   return names;
 }
@@ -39,7 +39,7 @@ const char* StepFailure(int step) {
     State().fixed_drives.Replace(std::move(drives));
     if (single) return kSinglePartitionText;
   }
-  if (step == kAdminStep && !IsUserAdmin()) return kNoAdminText;
+  if (step == kAdminStep && !platform::IsUserAdmin()) return kNoAdminText;
   return nullptr;
 }
 
@@ -48,7 +48,7 @@ const char* StepFailure(int step) {
 void RunHardwareCheck(const HardwareCheckMember& member) {
   State().busy_state = kChecking;
   ShowStatus(member.line, CheckStatus::kRunning);
-  StartThread(member.info_thread);
+  gui::StartThread(member.info_thread);
   for (int step = 1; step <= kHardwareSteps; ++step) {
     WaitPumpingMessages(200);
     SetCaption(member.line, Gbk(kHardwareCheckCaptions[step - 1]));

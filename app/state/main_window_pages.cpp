@@ -6,5 +6,6 @@
 #include "layout_names/MainWindow.h"
 
 void ShowPage(int page) {
-  WriteControlProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage, std::int64_t{page});
+  gui::WriteControlProperty(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage,
+                            std::int64_t{page});
 }

@@ -31,8 +31,8 @@ ProgramState::~ProgramState() = default;
 void InitGlobals() {
   auto state = std::make_unique<ProgramState>();
   state->engine = std::make_unique<DownloadEngine>();
-  state->system_info = std::make_unique<SystemInfo>();
-  state->row_icons = std::make_unique<ImageGroup>();
+  state->system_info = std::make_unique<platform::SystemInfo>();
+  state->row_icons = std::make_unique<gui::ImageGroup>();
   Blocks& blocks = TheBlocks();
   std::lock_guard<std::mutex> guard(blocks.lock);
   blocks.current.store(state.get());

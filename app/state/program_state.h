@@ -55,8 +55,8 @@ struct ProgramState {
   std::atomic<int> busy_state{kIdle};
   std::string site_url;
   std::string app_version;
-  std::unique_ptr<SystemInfo> system_info;
-  std::unique_ptr<ImageGroup> row_icons;
+  std::unique_ptr<platform::SystemInfo> system_info;
+  std::unique_ptr<gui::ImageGroup> row_icons;
   std::int32_t restart_countdown = 0;
   SharedTexts fixed_drives;
   SharedTexts page_backup_files;

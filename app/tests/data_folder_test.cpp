@@ -34,14 +34,14 @@ TEST_P(ChooseDataFolderTest, ChoosesAndCreatesAsExpected) {
   const DataFolderCase& c = GetParam();
   sim::ResetPc();
   for (const DriveSetup& drive : c.drives) {
-    sim::AddDrive(drive.letter, DriveType::kFixed, drive.free_kb);
+    sim::AddDrive(drive.letter, platform::DriveType::kFixed, drive.free_kb);
     std::string folder = std::string(1, drive.letter) + ":\\dmrv";
     if (drive.folder_is_file) sim::PutFile(folder, "x");
     if (drive.has_folder) sim::PutFolder(folder);
   }
   EXPECT_EQ(ChooseDataFolder(), c.expected);
-  for (const char* folder : c.created) EXPECT_TRUE(FileExists(Gbk(folder))) << folder;
-  for (const char* folder : c.not_created) EXPECT_FALSE(FileExists(Gbk(folder))) << folder;
+  for (const char* folder : c.created) EXPECT_TRUE(platform::FileExists(Gbk(folder))) << folder;
+  for (const char* folder : c.not_created) EXPECT_FALSE(platform::FileExists(Gbk(folder))) << folder;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +81,7 @@ TEST(ChooseDataFolder, NeverLooksAtDriveC) {
   sim::ResetPc();  // C: has plenty of room and no other drive exists
   sim::PutFolder("C:\\dmrv");
   EXPECT_EQ(ChooseDataFolder(), "D:\\dmrv");
-  EXPECT_FALSE(FileExists("D:\\dmrv"));
+  EXPECT_FALSE(platform::FileExists("D:\\dmrv"));
 }
 
 }  // namespace

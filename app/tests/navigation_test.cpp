@@ -25,10 +25,10 @@ class NavigationTest : public ProgramTest {
     headless::At(at_ms, [control] { headless::Click(main_window::kWindow, control); });
   }
   static TopBar ReadTopBar() {
-    return {MainInt(main_window::kPageTab, Prop::kPage),
-            MainInt(main_window::kReinstallNavButton, Prop::kSelected),
-            MainInt(main_window::kToolsNavButton, Prop::kSelected),
-            MainInt(main_window::kOnlineNavButton, Prop::kSelected)};
+    return {MainInt(main_window::kPageTab, gui::Prop::kPage),
+            MainInt(main_window::kReinstallNavButton, gui::Prop::kSelected),
+            MainInt(main_window::kToolsNavButton, gui::Prop::kSelected),
+            MainInt(main_window::kOnlineNavButton, gui::Prop::kSelected)};
   }
 };
 
@@ -84,7 +84,7 @@ TEST_F(NavigationTest, ClicksOfTheBranchButtonsDuringADownloadAreRefusedWithTheM
   for (const headless::ShownMessageBox& box : boxes) {
     EXPECT_EQ(GbkToUtf8(box.text), "正在下载系统，无法操作！");
     EXPECT_EQ(GbkToUtf8(box.caption), "信息：");
-    EXPECT_EQ(box.buttons, kButtonsOk);
+    EXPECT_EQ(box.buttons, gui::kButtonsOk);
   }
   EXPECT_EQ(ReadTopBar(), (TopBar{main_window::kStartPage, 1, 0, 0}));
   EXPECT_EQ(ReadLine(kToolsHardwareLine).status, CheckStatus::kPending);
@@ -95,8 +95,8 @@ TEST_F(NavigationTest, ClicksOfTheBranchButtonsDuringADownloadAreRefusedWithTheM
 TEST_F(NavigationTest, TheReinstallButtonWhenIdleMarksTheBranchAndShowsTheStartPage) {
   ClickAt(1000, main_window::kToolsNavButton);
   headless::At(6000, [] {
-    WriteControlProperty(main_window::kWindow, main_window::kOnlineNavButton, Prop::kSelected,
-                         std::int64_t{1});
+    gui::WriteControlProperty(main_window::kWindow, main_window::kOnlineNavButton, gui::Prop::kSelected,
+                              std::int64_t{1});
   });
   ClickAt(6100, main_window::kReinstallNavButton);
   RunProgram();

@@ -81,7 +81,7 @@ class ProgramEndTest : public ::testing::Test {
   void SetUp() override {
     sim::ResetPc();
     headless::Reset();
-    sim::AddDrive('D', DriveType::kFixed, 10 * 1048576);
+    sim::AddDrive('D', platform::DriveType::kFixed, 10 * 1048576);
     ProgramEntry();
     headless::WaitForWorkers();
     State().image_keys.Replace({"win7_64_ultimate_sp1_2026"});
@@ -92,11 +92,11 @@ class ProgramEndTest : public ::testing::Test {
   }
   void TearDown() override {
     headless::WaitForWorkers();
-    RunExitRoutines();
+    gui::RunExitRoutines();
   }
 
   static void EndTheProgram() {
-    EXPECT_FALSE(headless::RunProgramStep([] { EndProgram(0); }));
+    EXPECT_FALSE(headless::RunProgramStep([] { gui::EndProgram(0); }));
     EXPECT_EQ(headless::ExitCode(), 0);
   }
 };

@@ -25,11 +25,11 @@ class ProgramTest : public ::testing::Test {
   void SetUp() override {
     fake_engine::Install();
     headless::Reset();
-    sim::AddDrive('D', DriveType::kFixed, 10 * 1048576);
+    sim::AddDrive('D', platform::DriveType::kFixed, 10 * 1048576);
   }
   void TearDown() override {
     headless::WaitForWorkers();
-    RunExitRoutines();
+    gui::RunExitRoutines();
   }
 
   // Runs the program until nothing is left to do or it ends.
@@ -37,12 +37,12 @@ class ProgramTest : public ::testing::Test {
     headless::RunProgramStep([] { ProgramEntry(); });
   }
 
-  static std::int64_t MainInt(const char* control, Prop prop) {
-    return ReadIntProperty(main_window::kWindow, control, prop);
+  static std::int64_t MainInt(const char* control, gui::Prop prop) {
+    return gui::ReadIntProperty(main_window::kWindow, control, prop);
   }
   // A caption as UTF-8, so that failures print readably.
   static std::string MainCaption(const char* control) {
-    return GbkToUtf8(ReadTextProperty(main_window::kWindow, control, Prop::kCaption));
+    return GbkToUtf8(gui::ReadTextProperty(main_window::kWindow, control, gui::Prop::kCaption));
   }
 };
 
@@ -56,10 +56,11 @@ struct LineView {
 };
 
 inline LineView ReadLine(const CheckLine& line) {
-  std::string picture = ReadTextProperty(main_window::kWindow, line.picture, Prop::kPicture);
-  LineView view{GbkToUtf8(ReadTextProperty(main_window::kWindow, line.caption, Prop::kCaption)),
-                ReadIntProperty(main_window::kWindow, line.caption, Prop::kTextColor),
-                ReadIntProperty(main_window::kWindow, line.progress, Prop::kProgress), CheckStatus::kPending};
+  std::string picture = gui::ReadTextProperty(main_window::kWindow, line.picture, gui::Prop::kPicture);
+  LineView view{GbkToUtf8(gui::ReadTextProperty(main_window::kWindow, line.caption, gui::Prop::kCaption)),
+                gui::ReadIntProperty(main_window::kWindow, line.caption, gui::Prop::kTextColor),
+                gui::ReadIntProperty(main_window::kWindow, line.progress, gui::Prop::kProgress),
+                CheckStatus::kPending};
   for (CheckStatus status : {CheckStatus::kRunning, CheckStatus::kFailed, CheckStatus::kPassed}) {
     if (picture == StatusPicture(status)) view.status = status;
   }

@@ -38,7 +38,7 @@ PageView ReadPage() {
   for (const CheckLine& line : kLines) page.lines.push_back(ReadLine(line));
   page.busy = State().busy_state;
   page.next_disabled =
-      ReadIntProperty(main_window::kWindow, main_window::kReinstallNextButton, Prop::kDisabled);
+      gui::ReadIntProperty(main_window::kWindow, main_window::kReinstallNextButton, gui::Prop::kDisabled);
   return page;
 }
 
@@ -102,7 +102,7 @@ TEST_F(ReinstallChecksTest, APassingRunShowsEveryStepAndEnablesTheNextButton) {
     EXPECT_EQ(views_.at(kClickAt + probe.after_click).lines[probe.line], probe.expected)
         << "at " << probe.after_click << " ms after the click, line " << probe.line;
   }
-  EXPECT_EQ(MainInt(main_window::kPageTab, Prop::kPage), main_window::kReinstallCheckPage);
+  EXPECT_EQ(MainInt(main_window::kPageTab, gui::Prop::kPage), main_window::kReinstallCheckPage);
   EXPECT_EQ(views_.at(kClickAt + 100).busy, kChecking);
   EXPECT_EQ(views_.at(kClickAt + 100).next_disabled, 1);
   EXPECT_EQ(views_.at(kClickAt + 4650).busy, kChecking);
@@ -129,8 +129,8 @@ const FailureCase kFailures[] = {
      {"软件不支持单分区，请将硬盘分为2个以上分区在使用。", kRed, 50, S::kFailed}},
     {"fixed C with removable D and network E",
      [] {
-       sim::AddDrive('D', DriveType::kRemovable, 1000);
-       sim::AddDrive('E', DriveType::kRemote, 1000);
+       sim::AddDrive('D', platform::DriveType::kRemovable, 1000);
+       sim::AddDrive('E', platform::DriveType::kRemote, 1000);
      },
      kHardware,
      {"软件不支持单分区，请将硬盘分为2个以上分区在使用。", kRed, 50, S::kFailed}},
@@ -139,14 +139,14 @@ const FailureCase kFailures[] = {
      kHardware,
      {"当前用户管理权限太低，请以管理员方式运行！", kRed, 87, S::kFailed}},
     {"id.dat missing",
-     [] { headless::At(kClickAt - 500, [] { FileDelete("C:\\8888\\download\\id.dat"); }); },
+     [] { headless::At(kClickAt - 500, [] { platform::FileDelete("C:\\8888\\download\\id.dat"); }); },
      kComponent,
      {"缺少组件id.dat,请重启软件！", kRed, 33, S::kFailed}},
     {"xldl.dll only in the download folder",
      [] {
        headless::At(kClickAt - 500, [] {
-         FileCopy("C:\\8888\\xldl.dll", "C:\\8888\\download\\xldl.dll");
-         FileDelete("C:\\8888\\xldl.dll");
+         platform::FileCopy("C:\\8888\\xldl.dll", "C:\\8888\\download\\xldl.dll");
+         platform::FileDelete("C:\\8888\\xldl.dll");
        });
      },
      kComponent,
@@ -158,8 +158,8 @@ const FailureCase kFailures[] = {
     {"engine folder a junction to a folder holding the engine",
      [] {
        sim::PutFolder("C:\\elsewhere");
-       FileCopy("C:\\8888\\xldl.dll", "C:\\elsewhere\\xldl.dll");
-       DeleteDirectoryTree("C:\\8888");
+       platform::FileCopy("C:\\8888\\xldl.dll", "C:\\elsewhere\\xldl.dll");
+       platform::DeleteDirectoryTree("C:\\8888");
        sim::PutJunction("C:\\8888", "C:\\elsewhere");
      },
      kComponent,
@@ -209,17 +209,18 @@ INSTANTIATE_TEST_SUITE_P(Drives, DiskStepDrivesTest,
                          ::testing::Values(DrivesRow{"NoFixedDrive",
                                                      [] {
                                                        sim::RemoveDrive('D');
-                                                       sim::AddDrive('C', DriveType::kRemovable, 1000);
+                                                       sim::AddDrive('C', platform::DriveType::kRemovable,
+                                                                     1000);
                                                      }},
                                            DrivesRow{"ThreeFixedDrives",
                                                      [] {
-                                                       sim::AddDrive('E', DriveType::kFixed, 1000);
-                                                       sim::AddDrive('F', DriveType::kFixed, 1000);
+                                                       sim::AddDrive('E', platform::DriveType::kFixed, 1000);
+                                                       sim::AddDrive('F', platform::DriveType::kFixed, 1000);
                                                      }}),
                          RowName());
 
 TEST_F(ReinstallChecksTest, ASecondRunGreysTheOldFailureUntilItsLineStarts) {
-  headless::At(kClickAt - 500, [] { FileDelete("C:\\8888\\download\\id.dat"); });
+  headless::At(kClickAt - 500, [] { platform::FileDelete("C:\\8888\\download\\id.dat"); });
   ClickStart(kClickAt);
   headless::At(4000, [] { sim::PutFile("C:\\8888\\download\\id.dat", "[partner]"); });
   constexpr std::int64_t kAgainAt = 5000;

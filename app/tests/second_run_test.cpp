@@ -21,7 +21,7 @@ class SecondRunTest : public ProgramTest {
  protected:
   // Runs the program until OK to the close question has ended it.
   static void RunUntilClosed() {
-    headless::AnswerMessageBoxes({kAnswerOk});
+    headless::AnswerMessageBoxes({gui::kAnswerOk});
     headless::At(1000, [] { headless::RequestClose(main_window::kWindow); });
     RunProgram();
     ASSERT_TRUE(headless::ProgramEnded());
@@ -30,7 +30,7 @@ class SecondRunTest : public ProgramTest {
   // The first run is over; the second starts on the same PC in the same process.
   void StartAgain() {
     headless::WaitForWorkers();
-    RunExitRoutines();
+    gui::RunExitRoutines();
     SetUp();
   }
 };

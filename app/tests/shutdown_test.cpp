@@ -24,7 +24,9 @@ using Names = std::vector<std::string>;
 class ShutdownTest : public ProgramTest {
  protected:
   static void At(std::int64_t at_ms, std::function<void()> action) { headless::At(at_ms, std::move(action)); }
-  static std::int64_t WindowInt(Prop prop) { return ReadIntProperty(main_window::kWindow, "", prop); }
+  static std::int64_t WindowInt(gui::Prop prop) {
+    return gui::ReadIntProperty(main_window::kWindow, "", prop);
+  }
 };
 
 struct TrayCodeCase {
@@ -40,15 +42,15 @@ TEST_P(TrayCodeTest, AfterMinimiseHidesToTheTrayBringsTheWindowBackOrNot) {
   const TrayCodeCase& tray = GetParam();
   At(1000, [] { headless::CaptionButton(main_window::kWindow, 1); });
   At(1100, [] {
-    EXPECT_EQ(WindowInt(Prop::kVisible), 0);
-    EXPECT_EQ(WindowInt(Prop::kPositionState), 2);
+    EXPECT_EQ(WindowInt(gui::Prop::kVisible), 0);
+    EXPECT_EQ(WindowInt(gui::Prop::kPositionState), 2);
     EXPECT_TRUE(headless::TrayIconShown(main_window::kWindow));
   });
   At(1200, [&tray] { headless::TrayEvent(main_window::kWindow, tray.code); });
   RunProgram();
 
-  EXPECT_EQ(WindowInt(Prop::kVisible), tray.visible);
-  EXPECT_EQ(WindowInt(Prop::kPositionState), tray.position);
+  EXPECT_EQ(WindowInt(gui::Prop::kVisible), tray.visible);
+  EXPECT_EQ(WindowInt(gui::Prop::kPositionState), tray.position);
   EXPECT_EQ(headless::PopupMenusShown().size(), tray.popups);
 }
 
@@ -63,14 +65,14 @@ TEST_F(ShutdownTest, TheTrayMenuShowsTheWindowAndItsSiteItemDoesNothing) {
   headless::AnswerPopupMenus({main_window::kTraySiteItem, main_window::kTrayShowItem});
   At(1000, [] { headless::CaptionButton(main_window::kWindow, 1); });
   At(1100, [] { headless::TrayEvent(main_window::kWindow, 3); });
-  At(1200, [] { EXPECT_EQ(WindowInt(Prop::kVisible), 0); });
+  At(1200, [] { EXPECT_EQ(WindowInt(gui::Prop::kVisible), 0); });
   At(1300, [] { headless::TrayEvent(main_window::kWindow, 3); });
   RunProgram();
 
   EXPECT_EQ(headless::PopupMenusShown(), (Names{main_window::kTrayMenu, main_window::kTrayMenu}));
   EXPECT_TRUE(sim::OpenedUrls().empty());
-  EXPECT_EQ(WindowInt(Prop::kVisible), 1);
-  EXPECT_EQ(WindowInt(Prop::kPositionState), 1);
+  EXPECT_EQ(WindowInt(gui::Prop::kVisible), 1);
+  EXPECT_EQ(WindowInt(gui::Prop::kPositionState), 1);
   EXPECT_FALSE(headless::ProgramEnded());
 }
 
@@ -99,13 +101,13 @@ TEST_P(CloseQuestionTest, KeepsOrEndsTheProgram) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(GbkToUtf8(boxes[0].text), close.question);
   EXPECT_EQ(GbkToUtf8(boxes[0].caption), "提示");
-  EXPECT_EQ(boxes[0].buttons, kButtonsOkCancel);
+  EXPECT_EQ(boxes[0].buttons, gui::kButtonsOkCancel);
   EXPECT_EQ(headless::ProgramEnded(), close.ends);
   EXPECT_TRUE(sim::ProcessRunning(host));
   if (!close.ends) {
     EXPECT_TRUE(fake_engine::TheCalls().names.empty());
     EXPECT_TRUE(headless::TrayIconShown(main_window::kWindow));
-    EXPECT_TRUE(IsWindowLoaded(main_window::kWindow));
+    EXPECT_TRUE(gui::IsWindowLoaded(main_window::kWindow));
     return;
   }
   EXPECT_EQ(fake_engine::TheCalls().names, (Names{"XL_ForceStopTask", "XL_UnInit"}));
@@ -117,11 +119,11 @@ TEST_P(CloseQuestionTest, KeepsOrEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, CloseQuestionTest,
-    ::testing::Values(CloseCase{"IdleCancel", kIdle, kAnswerCancel, "是否关闭澜石一键重装系统！", false},
-                      CloseCase{"IdleOk", kIdle, kAnswerOk, "是否关闭澜石一键重装系统！", true},
-                      CloseCase{"DownloadingCancel", kDownloading, kAnswerCancel,
+    ::testing::Values(CloseCase{"IdleCancel", kIdle, gui::kAnswerCancel, "是否关闭澜石一键重装系统！", false},
+                      CloseCase{"IdleOk", kIdle, gui::kAnswerOk, "是否关闭澜石一键重装系统！", true},
+                      CloseCase{"DownloadingCancel", kDownloading, gui::kAnswerCancel,
                                 "正在下载系统中，关闭程序将会中断下载！", false},
-                      CloseCase{"DownloadingOk", kDownloading, kAnswerOk,
+                      CloseCase{"DownloadingOk", kDownloading, gui::kAnswerOk,
                                 "正在下载系统中，关闭程序将会中断下载！", true}),
     RowName());
 
@@ -246,7 +248,7 @@ TEST_P(SessionEndTest, AsksOnlyWhenTheProgramDidNotAskForTheRestart) {
     EXPECT_FALSE(headless::TrayIconShown(main_window::kWindow));
   } else {
     EXPECT_TRUE(fake_engine::TheCalls().names.empty());
-    EXPECT_TRUE(IsWindowLoaded(main_window::kWindow));
+    EXPECT_TRUE(gui::IsWindowLoaded(main_window::kWindow));
   }
 }
 
@@ -254,21 +256,22 @@ INSTANTIATE_TEST_SUITE_P(
     Ends, SessionEndTest,
     ::testing::Values(
         SessionEndCase{"OwnRestart", {Step::kDeployRestarts, Step::kLogOff}, {}, {}, true},
-        SessionEndCase{"OutsideLogOffCancelled", {Step::kLogOff}, {kAnswerCancel}, {kCloseQuestion}, false},
-        SessionEndCase{"OutsideLogOffAgreed", {Step::kLogOff}, {kAnswerOk}, {kCloseQuestion}, true},
+        SessionEndCase{
+            "OutsideLogOffCancelled", {Step::kLogOff}, {gui::kAnswerCancel}, {kCloseQuestion}, false},
+        SessionEndCase{"OutsideLogOffAgreed", {Step::kLogOff}, {gui::kAnswerOk}, {kCloseQuestion}, true},
         SessionEndCase{"OwnRestartRefusedElsewhereThenOutsideLogOff",
                        {Step::kDeployRestarts, Step::kLogOffRefusedElsewhere, Step::kLogOff},
-                       {kAnswerOk, kAnswerCancel},
+                       {gui::kAnswerOk, gui::kAnswerCancel},
                        {kReinstallArmed, kCloseQuestion},
                        false},
         SessionEndCase{"RestartRefusedByWindowsThenOutsideLogOff",
                        {Step::kRefuseRestarts, Step::kDeployRestarts, Step::kLogOff},
-                       {kAnswerOk, kAnswerCancel},
+                       {gui::kAnswerOk, gui::kAnswerCancel},
                        {kReinstallArmed, kCloseQuestion},
                        false},
         SessionEndCase{"OutsideLogOffCancelledElsewhere",
                        {Step::kLogOffRefusedElsewhere},
-                       {kAnswerCancel},
+                       {gui::kAnswerCancel},
                        {kCloseQuestion},
                        false}),
     RowName());
@@ -297,9 +300,9 @@ TEST_P(WindDownInputTest, TheWindowTakesNoInputAfterOk) {
   EXPECT_LE(headless::Now(), 2000);
   EXPECT_EQ(fake_engine::TheCalls().names, (Names{"XL_ForceStopTask", "XL_UnInit"}));
   // A second close request lets the window close at once.
-  if (!IsWindowLoaded(main_window::kWindow)) return;
-  EXPECT_EQ(MainInt(main_window::kPageTab, Prop::kPage), main_window::kStartPage);
-  EXPECT_EQ(WindowInt(Prop::kVisible), 1);
+  if (!gui::IsWindowLoaded(main_window::kWindow)) return;
+  EXPECT_EQ(MainInt(main_window::kPageTab, gui::Prop::kPage), main_window::kStartPage);
+  EXPECT_EQ(WindowInt(gui::Prop::kVisible), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -308,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
         WindDownCase{"StartButton", [] { headless::Click(main_window::kWindow, main_window::kStartButton); }},
         WindDownCase{"ToolsBranchButton",
                      [] { headless::Click(main_window::kWindow, main_window::kToolsNavButton); }},
-        WindDownCase{"Minimise", [] { headless::CaptionButton(main_window::kWindow, kCaptionMinimise); }},
+        WindDownCase{"Minimise",
+                     [] { headless::CaptionButton(main_window::kWindow, gui::kCaptionMinimise); }},
         WindDownCase{"SecondCloseRequest", [] { headless::RequestClose(main_window::kWindow); }}),
     RowName());
 
@@ -316,8 +320,8 @@ TEST_F(ShutdownTest, TheDownloadPollStopsBeforeTheEngineIsShutDown) {
   At(500, [] {
     State().busy_state = kDownloading;
     State().current_task = 5;
-    WriteControlProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod,
-                         std::int64_t{1000});
+    gui::WriteControlProperty(main_window::kWindow, main_window::kDownloadPollTimer, gui::Prop::kTimerPeriod,
+                              std::int64_t{1000});
   });
   At(1700, [] { headless::RequestClose(main_window::kWindow); });
   RunProgram();
@@ -339,7 +343,7 @@ std::ostream& operator<<(std::ostream& out, const TrayCase& c) {
 }
 
 void Minimise() {
-  headless::CaptionButton(main_window::kWindow, kCaptionMinimise);
+  headless::CaptionButton(main_window::kWindow, gui::kCaptionMinimise);
 }
 
 void TrayLeftClick() {
@@ -361,8 +365,8 @@ TEST_P(TrayIconTest, AHiddenWindowCanAlwaysBeBroughtBack) {
     At(1000 + 100 * static_cast<std::int64_t>(i), c.actions[i]);
   RunProgram();
 
-  EXPECT_EQ(WindowInt(Prop::kVisible), c.visible);
-  EXPECT_EQ(WindowInt(Prop::kPositionState), c.position);
+  EXPECT_EQ(WindowInt(gui::Prop::kVisible), c.visible);
+  EXPECT_EQ(WindowInt(gui::Prop::kPositionState), c.position);
   EXPECT_EQ(headless::TrayIconShown(main_window::kWindow), c.icon);
 }
 

@@ -6,8 +6,8 @@
 #include "common/gui/runtime.h"
 #include "common/gui/super_list.h"
 #include "common/platform/files.h"
-#include "common/platform/system.h"
 #include "common/platform/sim/sim_pc.h"
+#include "common/platform/system.h"
 #include "common/text/encoding.h"
 #include "layout_names/MainWindow.h"
 #include "settings.h"
@@ -21,33 +21,33 @@ class StartupTest : public ::testing::Test {
   void SetUp() override {
     sim::ResetPc();
     headless::Reset();
-    sim::AddDrive('D', DriveType::kFixed, kTenGib);
+    sim::AddDrive('D', platform::DriveType::kFixed, kTenGib);
   }
   void TearDown() override {
     headless::WaitForWorkers();
-    RunExitRoutines();
+    gui::RunExitRoutines();
   }
 
-  static std::int64_t MainInt(const char* control, Prop prop) {
-    return ReadIntProperty(main_window::kWindow, control, prop);
+  static std::int64_t MainInt(const char* control, gui::Prop prop) {
+    return gui::ReadIntProperty(main_window::kWindow, control, prop);
   }
 
   static std::string ShortcutPath() {
-    return GetSpecialFolder(kFolderDesktop) + Gbk("澜石一键重装系统") + ".lnk";
+    return platform::GetSpecialFolder(platform::kFolderDesktop) + Gbk("澜石一键重装系统") + ".lnk";
   }
 };
 
 TEST_F(StartupTest, FreshStartShowsTheStartPageWithItsFrame) {
   EXPECT_EQ(ProgramEntry(), 0);
 
-  EXPECT_EQ(MainInt(main_window::kPageTab, Prop::kPage), main_window::kStartPage);
-  EXPECT_EQ(MainInt(main_window::kReinstallNavButton, Prop::kSelected), 1);
+  EXPECT_EQ(MainInt(main_window::kPageTab, gui::Prop::kPage), main_window::kStartPage);
+  EXPECT_EQ(MainInt(main_window::kReinstallNavButton, gui::Prop::kSelected), 1);
   for (const char* off :
        {main_window::kSiteNavButton, main_window::kToolsNavButton, main_window::kOnlineNavButton})
-    EXPECT_EQ(MainInt(off, Prop::kSelected), 0) << off;
-  EXPECT_EQ(ReadTextProperty(main_window::kWindow, main_window::kVersionLabel, Prop::kCaption),
+    EXPECT_EQ(MainInt(off, gui::Prop::kSelected), 0) << off;
+  EXPECT_EQ(gui::ReadTextProperty(main_window::kWindow, main_window::kVersionLabel, gui::Prop::kCaption),
             Gbk("版本：") + settings::kAppVersion);
-  EXPECT_EQ(ReadTextProperty(main_window::kWindow, "", Prop::kCaption), Gbk("澜石一键重装系统"));
+  EXPECT_EQ(gui::ReadTextProperty(main_window::kWindow, "", gui::Prop::kCaption), Gbk("澜石一键重装系统"));
   EXPECT_TRUE(headless::TrayIconShown(main_window::kWindow));
   EXPECT_EQ(headless::TrayTip(main_window::kWindow), Gbk("澜石一键重装系统"));
 }
@@ -68,13 +68,14 @@ TEST_F(StartupTest, ImageListHasFourEmptyColumns) {
   ASSERT_EQ(columns.size(), 4u);
   const int widths[] = {79, 450, 200, 120};
   const char* titles[] = {"列2", "列3", "列5", "列6"};
-  const CellKind kinds[] = {CellKind::kPicture, CellKind::kText, CellKind::kText, CellKind::kButton};
+  const gui::CellKind kinds[] = {gui::CellKind::kPicture, gui::CellKind::kText, gui::CellKind::kText,
+                                 gui::CellKind::kButton};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(columns[i].width, widths[i]);
     EXPECT_EQ(columns[i].title, Gbk(titles[i]));
     EXPECT_EQ(columns[i].kind, static_cast<int>(kinds[i]));
   }
-  EXPECT_EQ(ListRowCount(main_window::kWindow, main_window::kImageList), 0);
+  EXPECT_EQ(gui::ListRowCount(main_window::kWindow, main_window::kImageList), 0);
 }
 
 TEST_F(StartupTest, StateBlockHoldsTheFixedValuesAndTheDataFolder) {
@@ -85,7 +86,7 @@ TEST_F(StartupTest, StateBlockHoldsTheFixedValuesAndTheDataFolder) {
   EXPECT_EQ(state.app_version, settings::kAppVersion);
   EXPECT_EQ(state.product_name, Gbk("澜石一键重装系统"));
   EXPECT_EQ(state.data_dir, "D:\\dmrv");
-  EXPECT_TRUE(FileExists(Gbk("D:\\dmrv\\备份资料")));
+  EXPECT_TRUE(platform::FileExists(Gbk("D:\\dmrv\\备份资料")));
   EXPECT_EQ(state.busy_state.load(), kIdle);
   EXPECT_EQ(state.current_task, 0);
   EXPECT_TRUE(state.image_keys.Read()->empty());
@@ -98,12 +99,12 @@ TEST_F(StartupTest, DesktopShortcutPointsAtTheProgramAndIsRewrittenAtEveryStart)
   ProgramEntry();
   std::optional<sim::Shortcut> shortcut = sim::ShortcutAt(ShortcutPath());
   ASSERT_TRUE(shortcut.has_value());
-  EXPECT_EQ(shortcut->target, ProgramDirectory() + "\\" + ProgramFileName());
+  EXPECT_EQ(shortcut->target, platform::ProgramDirectory() + "\\" + platform::ProgramFileName());
   EXPECT_EQ(shortcut->show_command, 5);
 
   headless::WaitForWorkers();
-  RunExitRoutines();
-  ASSERT_TRUE(FileDelete(ShortcutPath()));
+  gui::RunExitRoutines();
+  ASSERT_TRUE(platform::FileDelete(ShortcutPath()));
   ASSERT_FALSE(sim::ShortcutAt(ShortcutPath()).has_value());
   headless::Reset();
   ProgramEntry();
@@ -114,22 +115,24 @@ TEST_F(StartupTest, AnAlteredShortcutPointsAtTheProgramAgainAfterTheNextStart) {
   sim::PutFile(ShortcutPath(), "not a shortcut any more");
   ASSERT_FALSE(sim::ShortcutAt(ShortcutPath()).has_value());
   ProgramEntry();
-  EXPECT_EQ(sim::ShortcutAt(ShortcutPath())->target, ProgramDirectory() + "\\" + ProgramFileName());
+  EXPECT_EQ(sim::ShortcutAt(ShortcutPath())->target,
+            platform::ProgramDirectory() + "\\" + platform::ProgramFileName());
   EXPECT_EQ(sim::ShortcutAt(ShortcutPath())->show_command, 5);
 }
 
 TEST_F(StartupTest, WithoutADesktopFolderTheShortcutGoesToTheCurrentFolder) {
-  sim::SetSpecialFolder(kFolderDesktop, "");
+  sim::SetSpecialFolder(platform::kFolderDesktop, "");
   ProgramEntry();
-  EXPECT_TRUE(sim::ShortcutAt(ProgramDirectory() + "\\" + Gbk("澜石一键重装系统") + ".lnk").has_value());
+  EXPECT_TRUE(
+      sim::ShortcutAt(platform::ProgramDirectory() + "\\" + Gbk("澜石一键重装系统") + ".lnk").has_value());
 }
 
 TEST_F(StartupTest, FreeGlobalsRunsOnceAsTheProgramEnds) {
   ProgramEntry();
   ASSERT_TRUE(GlobalsExist());
   headless::WaitForWorkers();
-  RunExitRoutines();
-  RunExitRoutines();
+  gui::RunExitRoutines();
+  gui::RunExitRoutines();
   EXPECT_FALSE(GlobalsExist());
   EXPECT_EQ(headless::ExitRoutineRuns(), 1);
 }

@@ -66,14 +66,14 @@ const SystemCase kSystems[] = {
      {" (32位)", "中文（简体，中国）", "C:\\", "NTFS", "D:\\dmrv"}},
     {"a FAT32 system drive, the data folder on E:",
      [] {
-       sim::AddDrive('C', DriveType::kFixed, 50 * 1048576, "FAT32");
+       sim::AddDrive('C', platform::DriveType::kFixed, 50 * 1048576, "FAT32");
        sim::RemoveDrive('D');
-       sim::AddDrive('E', DriveType::kFixed, 1000);
+       sim::AddDrive('E', platform::DriveType::kFixed, 1000);
        sim::PutFolder("E:\\dmrv");
      },
      {"Windows 7 Ultimate (32位)", "中文（简体，中国）", "C:\\", "FAT32", "E:\\dmrv"}},
     {"a system drive that cannot be queried",
-     [] { sim::AddDrive('C', DriveType::kFixed, -1); },
+     [] { sim::AddDrive('C', platform::DriveType::kFixed, -1); },
      {"Windows 7 Ultimate (32位)", "中文（简体，中国）", "C:\\", kBlanks, "D:\\dmrv"}},
 };
 
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(PagesAndSystems, SystemInfoLabelsOnPageTest,
                          ::testing::ValuesIn(EveryPair(kPages, kSystems)), RowName());
 
 TEST_F(SystemInfoLabelsTest, VolumeFileSystemNameGivesBlanksForAVolumeThatCannotBeQueried) {
-  sim::AddDrive('E', DriveType::kFixed, 1000, "FAT32");
+  sim::AddDrive('E', platform::DriveType::kFixed, 1000, "FAT32");
   EXPECT_EQ(VolumeFileSystemName("C:\\"), "NTFS");
   EXPECT_EQ(VolumeFileSystemName("E:\\"), "FAT32");
   EXPECT_EQ(VolumeFileSystemName("Q:\\"), std::string(255, ' '));

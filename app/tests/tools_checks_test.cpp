@@ -79,10 +79,10 @@ TEST_F(ToolsChecksTest, APassingRunEnablesTheNextButtonToTheToolsPage) {
   EXPECT_EQ(busy_.at(kClickAt + 100), kChecking);
   EXPECT_EQ(busy_.at(kClickAt + 3600), kChecking);
   EXPECT_EQ(busy_.at(kClickAt + 3750), kIdle);
-  EXPECT_EQ(MainInt(main_window::kPageTab, Prop::kPage), main_window::kToolsPage);
-  EXPECT_EQ(MainInt(main_window::kReinstallNavButton, Prop::kSelected), 0);
-  EXPECT_EQ(MainInt(main_window::kToolsNavButton, Prop::kSelected), 1);
-  EXPECT_EQ(MainInt(main_window::kOnlineNavButton, Prop::kSelected), 0);
+  EXPECT_EQ(MainInt(main_window::kPageTab, gui::Prop::kPage), main_window::kToolsPage);
+  EXPECT_EQ(MainInt(main_window::kReinstallNavButton, gui::Prop::kSelected), 0);
+  EXPECT_EQ(MainInt(main_window::kToolsNavButton, gui::Prop::kSelected), 1);
+  EXPECT_EQ(MainInt(main_window::kOnlineNavButton, gui::Prop::kSelected), 0);
   EXPECT_TRUE(fake_engine::TheCalls().names.empty());
 }
 
@@ -100,16 +100,16 @@ TEST_F(ToolsChecksTest, TheToolsPageSystemTilesOpenTheirWindowsModally) {
   for (const Tile& tile : tiles) {
     headless::At(at += 100, [tile] { headless::Click(main_window::kWindow, tile.button); });
     headless::At(at += 50, [tile, &opened] {
-      if (IsWindowLoaded(tile.window) &&
+      if (gui::IsWindowLoaded(tile.window) &&
           !headless::Clickable(main_window::kWindow, main_window::kDataBackupTile))
         opened.push_back(tile.window);
-      UnloadWindow(tile.window);
+      gui::UnloadWindow(tile.window);
     });
   }
   RunProgram();
   EXPECT_EQ(opened,
             (std::vector<std::string>{system_backup_window::kWindow, system_restore_window::kWindow}));
-  EXPECT_EQ(MainInt(main_window::kPageTab, Prop::kPage), main_window::kToolsPage);
+  EXPECT_EQ(MainInt(main_window::kPageTab, gui::Prop::kPage), main_window::kToolsPage);
 }
 
 struct HardwareFailureCase {
@@ -141,7 +141,7 @@ TEST_P(ToolsHardwareFailureTest, LeavesTheSoftwareLinePendingAndTheBranchOpenAga
   greyed.status = S::kRunning;
   EXPECT_EQ(views_.at(kAgainAt + 50)[kHardware], greyed);
   EXPECT_EQ(busy_.at(kAgainAt + 50), kChecking);
-  EXPECT_EQ(MainInt(main_window::kToolsNextButton, Prop::kDisabled), 1);
+  EXPECT_EQ(MainInt(main_window::kToolsNextButton, gui::Prop::kDisabled), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, ToolsHardwareFailureTest,

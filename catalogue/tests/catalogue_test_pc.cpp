@@ -19,7 +19,7 @@
 void CatalogueTest::SetUp() {
   fake_engine::Install();
   headless::Reset();
-  sim::AddDrive('D', DriveType::kFixed, 100 * 1024 * 1024, "NTFS", 0, 2);
+  sim::AddDrive('D', platform::DriveType::kFixed, 100 * 1024 * 1024, "NTFS", 0, 2);
   sim::PutFolder(kDataDir);
   InitGlobals();
   ProgramState& state = State();
@@ -28,7 +28,7 @@ void CatalogueTest::SetUp() {
   state.product_name = Gbk("澜石一键重装系统");
   state.row_icons->Create(56, 53);
   state.row_icons->LoadPicture(EmbeddedFile("pictures/row_icon.png"));
-  LoadWindow(main_window::kWindow, kModeless);
+  gui::LoadWindow(main_window::kWindow, gui::kModeless);
   InsertImageListColumns();
   ShowPage(main_window::kImageListPage);
   BindCatalogueHandlers();
@@ -61,7 +61,7 @@ int CatalogueTest::Requests() const {
 
 std::vector<std::string> ListRows() {
   std::vector<std::string> rows;
-  const int count = ListRowCount(main_window::kWindow, main_window::kImageList);
+  const int count = gui::ListRowCount(main_window::kWindow, main_window::kImageList);
   for (int row = 1; row <= count; ++row) {
     auto title = [row](int column) {
       return GbkToUtf8(headless::CellTitle(main_window::kWindow, main_window::kImageList, row, column));
@@ -81,11 +81,12 @@ std::vector<std::string> ImageKeys() {
 }
 
 std::string ErrorLine() {
-  return GbkToUtf8(ReadTextProperty(main_window::kWindow, main_window::kListStatusLabel, Prop::kCaption));
+  return GbkToUtf8(
+      gui::ReadTextProperty(main_window::kWindow, main_window::kListStatusLabel, gui::Prop::kCaption));
 }
 
 bool ScrollHintShown() {
-  return ReadIntProperty(main_window::kWindow, main_window::kScrollHintLabel, Prop::kVisible) != 0;
+  return gui::ReadIntProperty(main_window::kWindow, main_window::kScrollHintLabel, gui::Prop::kVisible) != 0;
 }
 
 std::string FileOnPc(const std::string& windows_path) {

@@ -27,19 +27,19 @@ void OnCreated() {
   ShowPage(main_window::kImageListPage);
   ReleaseEngineFiles();
   state.engine->Init();
-  StartThread(LoadCatalogue);
+  gui::StartThread(LoadCatalogue);
 }
 
 }  // namespace
 
 int main() {
-  InitializeRuntime();
+  gui::InitializeRuntime();
   InitGlobals();
   BindCatalogueHandlers();
   BindDeployHandlers();
-  BindEvent(main_window::kWindow, "", Event::kCreated, [](const EventArgs&) { OnCreated(); });
-  LoadStartupWindow(main_window::kWindow);
-  RunMessageLoop();
-  RunExitRoutines();
+  gui::BindEvent(main_window::kWindow, "", gui::Event::kCreated, [](const gui::EventArgs&) { OnCreated(); });
+  gui::LoadStartupWindow(main_window::kWindow);
+  gui::RunMessageLoop();
+  gui::RunExitRoutines();
   return 0;
 }

@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
   const std::string body =
       HttpRequest(address, 0, "", options.headers, "", options.cookies, options.timeout_seconds, &headers, 0,
                   &cookies, options.allow_redirect);
-  FileWriteBytes(out + "\\body.bin", body);
-  FileWriteBytes(out + "\\headers.txt", headers);
-  FileWriteBytes(out + "\\cookies.txt", cookies);
+  platform::FileWriteBytes(out + "\\body.bin", body);
+  platform::FileWriteBytes(out + "\\headers.txt", headers);
+  platform::FileWriteBytes(out + "\\cookies.txt", cookies);
   return 0;
 }

@@ -159,7 +159,7 @@ TEST_F(HttpRequestTest, DelayedAnswerReachesAWorkerInVirtualTime) {
   response_.delay_ms = 1500;
   worker_result.clear();
   worker_done_ms = -1;
-  StartThread(RequestOnAWorker);
+  gui::StartThread(RequestOnAWorker);
   headless::RunFor(3000);
   EXPECT_EQ(worker_result, "catalogue");
   EXPECT_GE(worker_done_ms, 1500);

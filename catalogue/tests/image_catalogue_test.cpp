@@ -178,7 +178,7 @@ TEST_F(CatalogueLoadTest, RefreshDuringALoadRunsAfterIt) {
   bool rows_without_keys = false;
   for (std::int64_t at = 5; at < 400; at += 5) {
     headless::At(at, [&rows_without_keys] {
-      const int rows = ListRowCount(main_window::kWindow, main_window::kImageList);
+      const int rows = gui::ListRowCount(main_window::kWindow, main_window::kImageList);
       if (static_cast<std::size_t>(rows) > ImageKeys().size()) rows_without_keys = true;
     });
   }
@@ -200,7 +200,7 @@ TEST_F(CatalogueLoadTest, RefreshDuringALoadRunsAfterIt) {
 TEST_F(CatalogueLoadTest, LoadsFromBothThreadsAreSerialised) {
   SetProbeReply(20);
   ServeCatalogue(kCatalogueAB);
-  StartThread([] { LoadCatalogue(); });
+  gui::StartThread([] { LoadCatalogue(); });
   headless::Click(main_window::kWindow, main_window::kRefreshButton);
   headless::WaitForWorkers();
   headless::RunFor(1000);

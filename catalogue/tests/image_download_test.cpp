@@ -100,11 +100,12 @@ class ImageDownloadTest : public CatalogueTest {
   void SeeAt(std::int64_t at_ms) {
     headless::At(headless::Now() + at_ms, [this] {
       seen_.push_back(
-          {GbkToUtf8(
-               ReadTextProperty(main_window::kWindow, main_window::kDownloadPercentLabel, Prop::kCaption)),
-           ReadIntProperty(main_window::kWindow, main_window::kDownloadBar, Prop::kProgress),
-           ReadIntProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod),
-           State().busy_state.load(), IsWindowLoaded(restart_countdown_window::kWindow)});
+          {GbkToUtf8(gui::ReadTextProperty(main_window::kWindow, main_window::kDownloadPercentLabel,
+                                           gui::Prop::kCaption)),
+           gui::ReadIntProperty(main_window::kWindow, main_window::kDownloadBar, gui::Prop::kProgress),
+           gui::ReadIntProperty(main_window::kWindow, main_window::kDownloadPollTimer,
+                                gui::Prop::kTimerPeriod),
+           State().busy_state.load(), gui::IsWindowLoaded(restart_countdown_window::kWindow)});
     });
   }
 
@@ -113,7 +114,8 @@ class ImageDownloadTest : public CatalogueTest {
   void ClickRowTwo(std::int64_t close_at_ms) {
     const std::int64_t close_at = headless::Now() + close_at_ms;
     headless::At(close_at, [] {
-      if (IsWindowLoaded(restart_countdown_window::kWindow)) UnloadWindow(restart_countdown_window::kWindow);
+      if (gui::IsWindowLoaded(restart_countdown_window::kWindow))
+        gui::UnloadWindow(restart_countdown_window::kWindow);
     });
     headless::ClickCell(main_window::kWindow, main_window::kImageList, 2, 4);
     if (headless::Now() < close_at) headless::RunFor(close_at - headless::Now());
@@ -147,23 +149,26 @@ TEST_F(ImageDownloadTest, DownloadsWithProgressThenOpensTheCountdown) {
               {kStatusComplete, 1.0f, 4000000000, 4000000000, 0}};
   for (std::int64_t at : {500, 1500, 2500, 3500, 4050, 4200}) SeeAt(at);
   After(500, [] {
-    EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+    EXPECT_EQ(gui::ReadIntProperty(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
               main_window::kDownloadPage);
+    EXPECT_EQ(GbkToUtf8(gui::ReadTextProperty(main_window::kWindow, main_window::kDownloadNameLabel,
+                                              gui::Prop::kCaption)),
+              "系统 B");
     EXPECT_EQ(
-        GbkToUtf8(ReadTextProperty(main_window::kWindow, main_window::kDownloadNameLabel, Prop::kCaption)),
-        "系统 B");
-    EXPECT_EQ(ReadTextProperty(main_window::kWindow, main_window::kDownloadPathLabel, Prop::kCaption),
-              kImagePath);
+        gui::ReadTextProperty(main_window::kWindow, main_window::kDownloadPathLabel, gui::Prop::kCaption),
+        kImagePath);
     EXPECT_EQ(State().selected_key, "b");
   });
   After(1500, [] {
-    EXPECT_EQ(
-        GbkToUtf8(ReadTextProperty(main_window::kWindow, main_window::kDownloadSizeLabel, Prop::kCaption)),
-        "3.73GB");
+    EXPECT_EQ(GbkToUtf8(gui::ReadTextProperty(main_window::kWindow, main_window::kDownloadSizeLabel,
+                                              gui::Prop::kCaption)),
+              "3.73GB");
     EXPECT_FALSE(
-        ReadTextProperty(main_window::kWindow, main_window::kDownloadSpeedLabel, Prop::kCaption).empty());
+        gui::ReadTextProperty(main_window::kWindow, main_window::kDownloadSpeedLabel, gui::Prop::kCaption)
+            .empty());
     EXPECT_FALSE(
-        ReadTextProperty(main_window::kWindow, main_window::kDownloadedLabel, Prop::kCaption).empty());
+        gui::ReadTextProperty(main_window::kWindow, main_window::kDownloadedLabel, gui::Prop::kCaption)
+            .empty());
   });
   ClickRowTwo(5000);
 
@@ -185,8 +190,8 @@ TEST_F(ImageDownloadTest, DownloadsWithProgressThenOpensTheCountdown) {
   EXPECT_EQ(EngineCalls("XL_QueryTaskInfoEx"), 4);
   const std::vector<headless::ShownBalloon> balloons = headless::Balloons();
   ASSERT_EQ(balloons.size(), 1u);
-  EXPECT_EQ(balloons[0].x, ReadIntProperty(main_window::kWindow, "", Prop::kLeft) + 835);
-  EXPECT_EQ(balloons[0].y, ReadIntProperty(main_window::kWindow, "", Prop::kTop) + 25);
+  EXPECT_EQ(balloons[0].x, gui::ReadIntProperty(main_window::kWindow, "", gui::Prop::kLeft) + 835);
+  EXPECT_EQ(balloons[0].y, gui::ReadIntProperty(main_window::kWindow, "", gui::Prop::kTop) + 25);
   EXPECT_EQ(GbkToUtf8(balloons[0].text),
             "   "
             "澜石一键重装系统\r\n\r\n接下来的过程无需您的干预\r\n下载完成后会自动重启和安装\r\n您可以点击最小"
@@ -196,7 +201,7 @@ TEST_F(ImageDownloadTest, DownloadsWithProgressThenOpensTheCountdown) {
 TEST_F(ImageDownloadTest, ClicksOutsideTheButtonColumnDoNothing) {
   for (int column : {1, 2, 3}) headless::ClickCell(main_window::kWindow, main_window::kImageList, 2, column);
   EXPECT_EQ(State().selected_key, "");
-  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+  EXPECT_EQ(gui::ReadIntProperty(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
             main_window::kImageListPage);
   EXPECT_TRUE(headless::Balloons().empty());
 }
@@ -221,10 +226,10 @@ TEST_F(ImageDownloadTest, MissingAddressIsReportedAndTheListIsOfferedAgain) {
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"获取系统下载地址失败！重启软件重试！"}));
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].caption), "信息：");
   EXPECT_EQ(State().busy_state, kIdle);
-  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+  EXPECT_EQ(gui::ReadIntProperty(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
             main_window::kImageListPage);
   EXPECT_EQ(EngineCalls("XL_CreateTask"), 0);
-  EXPECT_FALSE(IsWindowLoaded(restart_countdown_window::kWindow));
+  EXPECT_FALSE(gui::IsWindowLoaded(restart_countdown_window::kWindow));
 }
 
 TEST_F(ImageDownloadTest, EngineRefusalShowsTheSkinnedBox) {
@@ -236,9 +241,11 @@ TEST_F(ImageDownloadTest, EngineRefusalShowsTheSkinnedBox) {
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].text), "失败。请关闭安全卫士重试");
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].caption), "告警 :");
   EXPECT_EQ(State().busy_state, kIdle);
-  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+  EXPECT_EQ(gui::ReadIntProperty(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
             main_window::kImageListPage);
-  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod), 0);
+  EXPECT_EQ(
+      gui::ReadIntProperty(main_window::kWindow, main_window::kDownloadPollTimer, gui::Prop::kTimerPeriod),
+      0);
 }
 
 struct DigestCase {
@@ -301,10 +308,10 @@ HashWatch& Watch() {
 }
 
 void WatchTheCheck() {
-  Watch() = {
-      State().busy_state.load(),
-      GbkToUtf8(ReadTextProperty(main_window::kWindow, main_window::kDownloadPercentLabel, Prop::kCaption)),
-      IsWindowLoaded(restart_countdown_window::kWindow)};
+  Watch() = {State().busy_state.load(),
+             GbkToUtf8(gui::ReadTextProperty(main_window::kWindow, main_window::kDownloadPercentLabel,
+                                             gui::Prop::kCaption)),
+             gui::IsWindowLoaded(restart_countdown_window::kWindow)};
 }
 
 // The image is hashed in pieces with the window's messages dispatched between them: a worker
@@ -315,7 +322,7 @@ TEST_F(ImageDownloadTest, HashingDispatchesMessagesAndShowsTheCheck) {
   UseCatalogue("http=http://dl.example/b.gho\r\nsha256=" + Sha256Hex(Sha256(image)) + "\r\n");
   sim::PutFile(kImagePath, image);
   Watch() = {};
-  StartThread(WatchTheCheck);
+  gui::StartThread(WatchTheCheck);
   SeeAt(100);
   ClickRowTwo(200);
   EXPECT_EQ(Watch().busy, kChecking);
@@ -364,10 +371,10 @@ TEST_F(ImageDownloadTest, ClosingTheWindowDuringTheWaitEndsTheProgram) {
   After(2500, [] { headless::RequestClose(main_window::kWindow); });
   const bool finished = headless::RunProgramStep(
       [] { headless::ClickCell(main_window::kWindow, main_window::kImageList, 2, 4); });
-  EXPECT_FALSE(finished && IsWindowLoaded(main_window::kWindow));
-  EXPECT_FALSE(IsWindowLoaded(main_window::kWindow));
+  EXPECT_FALSE(finished && gui::IsWindowLoaded(main_window::kWindow));
+  EXPECT_FALSE(gui::IsWindowLoaded(main_window::kWindow));
   EXPECT_EQ(State().busy_state, kDownloading);
-  EXPECT_FALSE(IsWindowLoaded(restart_countdown_window::kWindow));
+  EXPECT_FALSE(gui::IsWindowLoaded(restart_countdown_window::kWindow));
 }
 
 constexpr char kRetryText[] = "请检查网络后重新点击“安装此系统”，下载会从中断处继续。";
@@ -395,10 +402,12 @@ TEST_P(DownloadEndTest, TellsTheUserAndLetsTheImageBeChosenAgain) {
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
   EXPECT_EQ(GbkToUtf8(headless::MessageBoxes()[0].caption), "告警 :");
   EXPECT_EQ(State().busy_state, kIdle);
-  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+  EXPECT_EQ(gui::ReadIntProperty(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
             main_window::kImageListPage);
-  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kDownloadPollTimer, Prop::kTimerPeriod), 0);
-  EXPECT_FALSE(IsWindowLoaded(restart_countdown_window::kWindow));
+  EXPECT_EQ(
+      gui::ReadIntProperty(main_window::kWindow, main_window::kDownloadPollTimer, gui::Prop::kTimerPeriod),
+      0);
+  EXPECT_FALSE(gui::IsWindowLoaded(restart_countdown_window::kWindow));
   EXPECT_EQ(EngineCalls("XL_StopTask"), c.stops);
   // The poll has stopped: no more queries.
   const int queries = EngineCalls("XL_QueryTaskInfoEx");

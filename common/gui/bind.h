@@ -5,6 +5,10 @@
 
 #include "common/gui/runtime.h"
 
+namespace gui {
+
 inline void Bind(std::string_view window, std::string_view control, Event event, void (*handler)()) {
   BindEvent(window, control, event, [handler](const EventArgs&) { handler(); });
 }
+
+}  // namespace gui

@@ -83,11 +83,11 @@ std::vector<std::string> SplitItems(std::string_view items) {
   return names;
 }
 
-using Setter = std::function<bool(ControlLayout&, const std::string&)>;
+using Setter = std::function<bool(gui::ControlLayout&, const std::string&)>;
 
 template <typename T>
-Setter NumberSetter(T ControlLayout::*member) {
-  return [member](ControlLayout& control, const std::string& value) {
+Setter NumberSetter(T gui::ControlLayout::*member) {
+  return [member](gui::ControlLayout& control, const std::string& value) {
     std::int64_t number = 0;
     if (!ParseNumber(value, number)) return false;
     control.*member = static_cast<T>(number);
@@ -95,8 +95,8 @@ Setter NumberSetter(T ControlLayout::*member) {
   };
 }
 
-Setter FlagSetter(bool ControlLayout::*member) {
-  return [member](ControlLayout& control, const std::string& value) {
+Setter FlagSetter(bool gui::ControlLayout::*member) {
+  return [member](gui::ControlLayout& control, const std::string& value) {
     if (value != "0" && value != "1") return false;
     control.*member = value == "1";
     return true;
@@ -108,40 +108,40 @@ Setter FlagSetter(bool ControlLayout::*member) {
 constexpr bool kToGbk = true;
 constexpr bool kAsWritten = false;
 
-Setter TextSetter(std::string ControlLayout::*member, bool to_gbk) {
-  return [member, to_gbk](ControlLayout& control, const std::string& value) {
+Setter TextSetter(std::string gui::ControlLayout::*member, bool to_gbk) {
+  return [member, to_gbk](gui::ControlLayout& control, const std::string& value) {
     control.*member = to_gbk ? Gbk(value) : value;
     return true;
   };
 }
 
-Setter ListSetter(std::vector<std::string> ControlLayout::*member) {
-  return [member](ControlLayout& control, const std::string& value) {
+Setter ListSetter(std::vector<std::string> gui::ControlLayout::*member) {
+  return [member](gui::ControlLayout& control, const std::string& value) {
     control.*member = SplitItems(value);
     return true;
   };
 }
 
-const std::map<std::string, ControlKind, std::less<>>& KindNames() {
-  static const std::map<std::string, ControlKind, std::less<>> names = {
-      {"skinframe", ControlKind::kSkinFrame},
-      {"tab", ControlKind::kTab},
-      {"picture", ControlKind::kPictureBox},
-      {"picturebutton", ControlKind::kPictureButton},
-      {"button", ControlKind::kButton},
-      {"label", ControlKind::kLabel},
-      {"progress", ControlKind::kProgressBar},
-      {"checkbox", ControlKind::kCheckBox},
-      {"edit", ControlKind::kEdit},
-      {"superlist", ControlKind::kSuperList},
-      {"timer", ControlKind::kTimer},
-      {"balloon", ControlKind::kBalloon},
-      {"opendialog", ControlKind::kOpenDialog},
+const std::map<std::string, gui::ControlKind, std::less<>>& KindNames() {
+  static const std::map<std::string, gui::ControlKind, std::less<>> names = {
+      {"skinframe", gui::ControlKind::kSkinFrame},
+      {"tab", gui::ControlKind::kTab},
+      {"picture", gui::ControlKind::kPictureBox},
+      {"picturebutton", gui::ControlKind::kPictureButton},
+      {"button", gui::ControlKind::kButton},
+      {"label", gui::ControlKind::kLabel},
+      {"progress", gui::ControlKind::kProgressBar},
+      {"checkbox", gui::ControlKind::kCheckBox},
+      {"edit", gui::ControlKind::kEdit},
+      {"superlist", gui::ControlKind::kSuperList},
+      {"timer", gui::ControlKind::kTimer},
+      {"balloon", gui::ControlKind::kBalloon},
+      {"opendialog", gui::ControlKind::kOpenDialog},
   };
   return names;
 }
 
-bool SetKind(ControlLayout& control, const std::string& value) {
+bool SetKind(gui::ControlLayout& control, const std::string& value) {
   auto found = KindNames().find(value);
   if (found == KindNames().end()) return false;
   control.kind = found->second;
@@ -151,32 +151,32 @@ bool SetKind(ControlLayout& control, const std::string& value) {
 const std::map<std::string, Setter, std::less<>>& ControlSetters() {
   static const std::map<std::string, Setter, std::less<>> setters = {
       {"kind", SetKind},
-      {"x", NumberSetter(&ControlLayout::x)},
-      {"y", NumberSetter(&ControlLayout::y)},
-      {"w", NumberSetter(&ControlLayout::width)},
-      {"h", NumberSetter(&ControlLayout::height)},
-      {"parent", TextSetter(&ControlLayout::parent, kAsWritten)},
-      {"page", NumberSetter(&ControlLayout::page)},
-      {"caption", TextSetter(&ControlLayout::caption, kToGbk)},
-      {"picture", TextSetter(&ControlLayout::picture, kAsWritten)},
-      {"picture_selected", TextSetter(&ControlLayout::picture_selected, kAsWritten)},
-      {"picture_disabled", TextSetter(&ControlLayout::picture_disabled, kAsWritten)},
-      {"color", NumberSetter(&ControlLayout::text_color)},
-      {"back_color", NumberSetter(&ControlLayout::back_color)},
-      {"font", TextSetter(&ControlLayout::font_face, kToGbk)},
-      {"font_size", NumberSetter(&ControlLayout::font_size)},
-      {"visible", FlagSetter(&ControlLayout::visible)},
-      {"disabled", FlagSetter(&ControlLayout::disabled)},
-      {"checked", FlagSetter(&ControlLayout::checked)},
-      {"period", NumberSetter(&ControlLayout::timer_period)},
-      {"start_page", NumberSetter(&ControlLayout::start_page)},
-      {"role", TextSetter(&ControlLayout::role, false)},
-      {"page_roles", ListSetter(&ControlLayout::page_roles)},
+      {"x", NumberSetter(&gui::ControlLayout::x)},
+      {"y", NumberSetter(&gui::ControlLayout::y)},
+      {"w", NumberSetter(&gui::ControlLayout::width)},
+      {"h", NumberSetter(&gui::ControlLayout::height)},
+      {"parent", TextSetter(&gui::ControlLayout::parent, kAsWritten)},
+      {"page", NumberSetter(&gui::ControlLayout::page)},
+      {"caption", TextSetter(&gui::ControlLayout::caption, kToGbk)},
+      {"picture", TextSetter(&gui::ControlLayout::picture, kAsWritten)},
+      {"picture_selected", TextSetter(&gui::ControlLayout::picture_selected, kAsWritten)},
+      {"picture_disabled", TextSetter(&gui::ControlLayout::picture_disabled, kAsWritten)},
+      {"color", NumberSetter(&gui::ControlLayout::text_color)},
+      {"back_color", NumberSetter(&gui::ControlLayout::back_color)},
+      {"font", TextSetter(&gui::ControlLayout::font_face, kToGbk)},
+      {"font_size", NumberSetter(&gui::ControlLayout::font_size)},
+      {"visible", FlagSetter(&gui::ControlLayout::visible)},
+      {"disabled", FlagSetter(&gui::ControlLayout::disabled)},
+      {"checked", FlagSetter(&gui::ControlLayout::checked)},
+      {"period", NumberSetter(&gui::ControlLayout::timer_period)},
+      {"start_page", NumberSetter(&gui::ControlLayout::start_page)},
+      {"role", TextSetter(&gui::ControlLayout::role, false)},
+      {"page_roles", ListSetter(&gui::ControlLayout::page_roles)},
   };
   return setters;
 }
 
-bool ParseWindowLine(const std::vector<Field>& fields, WindowLayout& window, std::string& error) {
+bool ParseWindowLine(const std::vector<Field>& fields, gui::WindowLayout& window, std::string& error) {
   window.name = fields[1].key;
   for (std::size_t i = 2; i < fields.size(); ++i) {
     const Field& field = fields[i];
@@ -205,10 +205,10 @@ bool ParseWindowLine(const std::vector<Field>& fields, WindowLayout& window, std
   return true;
 }
 
-bool CheckParent(const WindowLayout& window, const ControlLayout& control, std::string& error) {
+bool CheckParent(const gui::WindowLayout& window, const gui::ControlLayout& control, std::string& error) {
   if (control.parent.empty()) return true;
-  const ControlLayout* parent = window.Find(control.parent);
-  if (parent == nullptr || parent->kind != ControlKind::kTab) {
+  const gui::ControlLayout* parent = window.Find(control.parent);
+  if (parent == nullptr || parent->kind != gui::ControlKind::kTab) {
     error = "parent " + control.parent + " is not a tab control defined above";
     return false;
   }
@@ -219,8 +219,8 @@ bool CheckParent(const WindowLayout& window, const ControlLayout& control, std::
   return true;
 }
 
-bool ParseControlLine(const std::vector<Field>& fields, WindowLayout& window, std::string& error) {
-  ControlLayout control;
+bool ParseControlLine(const std::vector<Field>& fields, gui::WindowLayout& window, std::string& error) {
+  gui::ControlLayout control;
   control.name = fields[1].key;
   bool has_kind = false;
   for (std::size_t i = 2; i < fields.size(); ++i) {
@@ -240,8 +240,8 @@ bool ParseControlLine(const std::vector<Field>& fields, WindowLayout& window, st
   return true;
 }
 
-bool ParseMenuLine(const std::vector<Field>& fields, WindowLayout& window, std::string& error) {
-  MenuLayout menu;
+bool ParseMenuLine(const std::vector<Field>& fields, gui::WindowLayout& window, std::string& error) {
+  gui::MenuLayout menu;
   menu.name = fields[1].key;
   for (std::size_t i = 2; i < fields.size(); ++i) {
     const Field& field = fields[i];
@@ -270,11 +270,11 @@ bool ParseMenuLine(const std::vector<Field>& fields, WindowLayout& window, std::
   return true;
 }
 
-bool NameTaken(const WindowLayout& window, std::string_view name) {
+bool NameTaken(const gui::WindowLayout& window, std::string_view name) {
   return window.Find(name) != nullptr || window.FindMenu(name) != nullptr;
 }
 
-bool ParseLine(const std::vector<Field>& fields, WindowLayout& window, std::string& error) {
+bool ParseLine(const std::vector<Field>& fields, gui::WindowLayout& window, std::string& error) {
   if (fields.size() < 2 || fields[0].bare == false || fields[1].bare == false) {
     error = "a line starts with its kind word and a name";
     return false;
@@ -308,29 +308,29 @@ bool IsSkipped(std::string_view line) {
 
 }  // namespace
 
-const ControlLayout* WindowLayout::Find(std::string_view control) const {
-  for (const ControlLayout& layout : controls) {
+const gui::ControlLayout* gui::WindowLayout::Find(std::string_view control) const {
+  for (const gui::ControlLayout& layout : controls) {
     if (layout.name == control) return &layout;
   }
   return nullptr;
 }
 
-const MenuLayout* WindowLayout::FindMenu(std::string_view menu) const {
-  for (const MenuLayout& layout : menus) {
+const gui::MenuLayout* gui::WindowLayout::FindMenu(std::string_view menu) const {
+  for (const gui::MenuLayout& layout : menus) {
     if (layout.name == menu) return &layout;
   }
   return nullptr;
 }
 
-bool WindowLayout::HasMenuItem(std::string_view item) const {
-  for (const MenuLayout& menu : menus) {
+bool gui::WindowLayout::HasMenuItem(std::string_view item) const {
+  for (const gui::MenuLayout& menu : menus) {
     if (std::find(menu.items.begin(), menu.items.end(), item) != menu.items.end()) return true;
   }
   return false;
 }
 
-std::optional<WindowLayout> ParseWindowLayout(std::string_view text, std::string* error) {
-  WindowLayout window;
+std::optional<gui::WindowLayout> gui::ParseWindowLayout(std::string_view text, std::string* error) {
+  gui::WindowLayout window;
   std::string problem;
   int line_number = 0;
   while (!text.empty() && problem.empty()) {
@@ -350,17 +350,17 @@ std::optional<WindowLayout> ParseWindowLayout(std::string_view text, std::string
   return std::nullopt;
 }
 
-const WindowLayout* FindWindowLayout(std::string_view window) {
+const gui::WindowLayout* gui::FindWindowLayout(std::string_view window) {
   static std::mutex lock;
-  static std::map<std::string, std::optional<WindowLayout>, std::less<>> cache;
+  static std::map<std::string, std::optional<gui::WindowLayout>, std::less<>> cache;
   std::lock_guard<std::mutex> guard(lock);
   auto found = cache.find(window);
   if (found != cache.end()) return found->second ? &*found->second : nullptr;
   std::string name = "layouts/" + std::string(window) + ".layout";
-  std::optional<WindowLayout> layout;
+  std::optional<gui::WindowLayout> layout;
   if (HasEmbeddedFile(name)) {
     std::string error;
-    layout = ParseWindowLayout(EmbeddedFile(name), &error);
+    layout = gui::ParseWindowLayout(EmbeddedFile(name), &error);
     if (!layout) {
       std::fprintf(stderr, "window layout %s cannot be read: %s\n", name.c_str(), error.c_str());
       std::abort();

@@ -37,6 +37,8 @@
 #include <string_view>
 #include <vector>
 
+namespace gui {
+
 enum class ControlKind {
   kSkinFrame,  // draws the frame and caption buttons of a skinned window
   kTab,        // page container; pages are chosen by number
@@ -106,3 +108,5 @@ std::optional<WindowLayout> ParseWindowLayout(std::string_view text, std::string
 // The embedded layout of the window, parsed once (any thread); nullptr when there is none.
 // An embedded layout that cannot be read is a fault of the program: it aborts naming the line.
 const WindowLayout* FindWindowLayout(std::string_view window);
+
+}  // namespace gui

@@ -6,14 +6,14 @@ int nested_loops = 0;  // window thread only
 
 }  // namespace
 
-NestedLoop::NestedLoop() {
+gui::NestedLoop::NestedLoop() {
   ++nested_loops;
 }
 
-NestedLoop::~NestedLoop() {
+gui::NestedLoop::~NestedLoop() {
   --nested_loops;
 }
 
-bool InsideNestedLoop() {
+bool gui::InsideNestedLoop() {
   return nested_loops > 0;
 }

@@ -3,6 +3,8 @@
 // instead of returning into the handler that ran the loop.
 #pragma once
 
+namespace gui {
+
 // Marks such a loop for its lifetime. Window thread only.
 class NestedLoop {
  public:
@@ -14,3 +16,5 @@ class NestedLoop {
 
 // True while a NestedLoop is alive on the window thread.
 bool InsideNestedLoop();
+
+}  // namespace gui

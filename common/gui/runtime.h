@@ -14,6 +14,8 @@
 #include <string_view>
 #include <variant>
 
+namespace gui {
+
 enum class Prop {
   // Common to every window and control.
   kLeft,
@@ -143,3 +145,5 @@ void ShowBalloonTip(std::string_view window, std::string_view control, const std
 // Shows an open-file dialog control; on OK its kFileName holds the chosen path, on cancel it
 // keeps what it held.
 void OpenCommonDialog(std::string_view window, std::string_view control);
+
+}  // namespace gui

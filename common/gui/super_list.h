@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace gui {
+
 class ImageGroup {
  public:
   // Cells of width x height pixels.
@@ -51,3 +53,5 @@ void ListSetCellPicture(std::string_view window, std::string_view control, int r
 void ListRefresh(std::string_view window, std::string_view control);
 int ListColumnCount(std::string_view window, std::string_view control);
 int ListRowCount(std::string_view window, std::string_view control);
+
+}  // namespace gui

@@ -4,5 +4,9 @@
 
 #include <functional>
 
+namespace gui {
+
 // fits_at(size) tells whether the text, wrapped at the box's width, fits its height at that size.
 int FittingTextSize(int size, int smallest, const std::function<bool(int)>& fits_at);
+
+}  // namespace gui

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace gui {
+
 inline constexpr std::size_t kTrayTipBytes = 62;
 
 std::string CutTrayTip(std::string_view tip);
+
+}  // namespace gui

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace gui {
+
 using WorkerThreadHandle = std::uintptr_t;
 
 // Starts routine(parameter) on a new thread (no security attributes, default stack size, no
@@ -22,3 +24,5 @@ int WaitForWorkerOrInput(WorkerThreadHandle thread, std::uint32_t timeout_ms);
 
 // Closes the handle; the thread runs on if it has not ended.
 void CloseWorkerThreadHandle(WorkerThreadHandle thread);
+
+}  // namespace gui

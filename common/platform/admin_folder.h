@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace platform {
+
 // Creates the folder when missing and gives it access rules of its own, not inherited, which what
 // it holds inherits: administrators own it, administrators and SYSTEM may change it, and everyone
 // else may only read and run. An existing folder is given the same rules. True only when the
@@ -11,3 +13,5 @@
 // (its rules are never touched, nor those of the folder it leads to) and for a file in the
 // folder's place.
 bool MakeAdminOnlyFolder(const std::string& path);
+
+}  // namespace platform

@@ -3,5 +3,9 @@
 
 #include <cstdint>
 
+namespace platform {
+
 // Milliseconds since Windows started (GetTickCount64).
 std::uint64_t Uptime();
+
+}  // namespace platform

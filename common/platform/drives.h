@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+
 // GetDriveTypeA results.
 enum class DriveType : int {
   kUnknown = 0,
@@ -32,3 +34,5 @@ struct StorageDeviceNumber {
 // Opens a device path such as "\\.\C:" (CreateFileA) and asks it for its device number
 // (DeviceIoControl). False when it cannot be opened or queried.
 bool QueryStorageDeviceNumber(const std::string& device_path, StorageDeviceNumber& out);
+
+}  // namespace platform

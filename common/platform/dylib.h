@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace platform {
+
 using LibraryHandle = void*;
 
 // From here on, the process takes every library it loads by name (a library another one
@@ -19,3 +21,5 @@ LibraryHandle LoadLibraryAt(const std::string& absolute_path);
 
 // GetProcAddress; nullptr when the library has no such export.
 void* FindLibraryFunction(LibraryHandle library, const std::string& name);
+
+}  // namespace platform

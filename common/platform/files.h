@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 // Windows file attribute bits.
 inline constexpr std::uint32_t kAttrReadOnly = 0x01;
 inline constexpr std::uint32_t kAttrHidden = 0x02;
@@ -85,3 +87,5 @@ void CloseFind(FindSearch& search);
 
 // Free space available to the caller on the drive, in KB; -1 when the drive cannot be queried.
 std::int64_t DiskFreeSpace(char drive_letter);
+
+}  // namespace platform

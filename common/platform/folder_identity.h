@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+
 struct FolderIdentity {
   std::uint64_t volume = 0;  // the volume's serial number
   std::uint64_t file = 0;    // the folder's file index on that volume
@@ -16,3 +18,5 @@ struct FolderIdentity {
 // GetFileInformationByHandle on the folder the path leads to (links followed). Nothing when
 // the path names no folder or the folder cannot be opened.
 std::optional<FolderIdentity> FolderIdentityOf(const std::string& path);
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+
 struct HeldFile {
   void* handle = nullptr;
   std::string bytes;  // the content, read through the held handle
@@ -16,3 +18,5 @@ std::optional<HeldFile> HoldFile(const std::string& path);
 
 // Closes the handle: the file may change again.
 void ReleaseHeldFile(const HeldFile& file);
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace platform {
+
 inline constexpr std::size_t kIniValueBuffer = 10240;
 
 // GetPrivateProfileStringA.
@@ -14,3 +16,5 @@ std::string ReadIniValue(const std::string& file, const std::string& section, co
 // WritePrivateProfileStringA.
 bool WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
                    const std::string& value);
+
+}  // namespace platform

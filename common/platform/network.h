@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+
 // Name lookup (gethostbyname) + IcmpCreateFile + IcmpSendEcho. The reply's round-trip time in
 // ms (0 for an answer within the first millisecond); -1 when the name cannot be resolved or no
 // reply came within the time-out.
@@ -45,3 +47,5 @@ bool InetQueryInfo(InetHandle request, std::uint32_t level, std::uint32_t buffer
 bool InetSetCookie(const std::string& url, const std::string& name, const std::string& data);
 // InternetCloseHandle.
 void InetCloseHandle(InetHandle handle);
+
+}  // namespace platform

@@ -1,6 +1,8 @@
 // Restarting the PC.
 #pragma once
 
+namespace platform {
+
 // OpenProcessToken + LookupPrivilegeValueA + AdjustTokenPrivileges for SeShutdownPrivilege.
 bool EnableShutdownPrivilege();
 
@@ -13,3 +15,5 @@ bool RestartUnderWay();
 // The end of the session was refused (by the user, another program or Windows): the restart
 // this process asked for will not come.
 void RestartRefused();
+
+}  // namespace platform

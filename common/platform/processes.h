@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 struct ProcessEntry {
   std::uint32_t process_id = 0;
   std::string exe_file;  // the executable's file name only, as the snapshot gives it
@@ -29,3 +31,5 @@ std::uint32_t CurrentProcessId();
 inline constexpr std::uint32_t kExitCodeUnknown = 0xFFFFFFFF;
 std::optional<std::uint32_t> RunProgramHidden(const std::string& application, const std::string& command_line,
                                               const std::string& current_folder);
+
+}  // namespace platform

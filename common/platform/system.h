@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+
 // GetVersion: low byte major, next byte minor, high word build.
 std::uint32_t GetWindowsVersion();
 
@@ -57,3 +59,5 @@ struct SystemInfo {
 // Fills the record (GetVersionExA and friends). From Windows 6.2 on the product name is not
 // reported and os_name stays empty.
 void ReadSystemInfo(SystemInfo& info);
+
+}  // namespace platform

@@ -48,15 +48,15 @@ class WaitPumpingMessagesTest : public ::testing::Test {
   void SetUp() override {
     sim::ResetPc();
     headless::Reset();
-    InitializeRuntime();
-    LoadStartupWindow(main_window::kWindow);
+    gui::InitializeRuntime();
+    gui::LoadStartupWindow(main_window::kWindow);
   }
 };
 
 TEST_F(WaitPumpingMessagesTest, AClickInsideAPauseIsHandledAndThePauseStillLastsItsTime) {
   std::int64_t handled_at = -1;
-  BindEvent(main_window::kWindow, main_window::kSiteNavButton, Event::kClicked,
-            [&](const EventArgs&) { handled_at = headless::Now(); });
+  gui::BindEvent(main_window::kWindow, main_window::kSiteNavButton, gui::Event::kClicked,
+                 [&](const gui::EventArgs&) { handled_at = headless::Now(); });
   std::int64_t start = headless::Now();
   headless::At(start + 50, [] { headless::Click(main_window::kWindow, main_window::kSiteNavButton); });
 

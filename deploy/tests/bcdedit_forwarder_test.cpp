@@ -30,14 +30,16 @@ TEST_P(ForwarderSwap, FailsBetweenAnyTwoCommands) {
   EXPECT_EQ(swapped, std::vector<bool>(6, false));
   EXPECT_EQ(FileOnPc(kForwarder), FixtureBytes("bcdedit.exe"));
   EXPECT_EQ(sim::RestartRequests(), 1);
-  EXPECT_TRUE(FileDelete(kForwarder)) << "released once the last command has ended";
+  EXPECT_TRUE(platform::FileDelete(kForwarder)) << "released once the last command has ended";
 }
 
 const SwapCase kSwaps[] = {
-    {"Overwritten", [] { return FileWriteBytes(kForwarder, "another program"); }},
-    {"Deleted", [] { return FileDelete(kForwarder); }},
+    {"Overwritten", [] { return platform::FileWriteBytes(kForwarder, "another program"); }},
+    {"Deleted", [] { return platform::FileDelete(kForwarder); }},
     {"ReplacedByACopy",
-     [] { return FileCopy("C:\\Windows\\system32\\cmd.exe", kForwarder, kReplaceExisting); }},
+     [] {
+       return platform::FileCopy("C:\\Windows\\system32\\cmd.exe", kForwarder, platform::kReplaceExisting);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ForwarderSwap, ::testing::ValuesIn(kSwaps), RowName());

@@ -44,7 +44,7 @@ TEST_F(BootChainTest, MenuIsTheLoadersOwnTextByteForByte) {
 }
 
 TEST_F(BootChainTest, EveryDeployWritesTheCarriedBootFilesToTheSystemRoot) {
-  sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 0, 3);
+  sim::AddDrive('E', platform::DriveType::kFixed, 1 << 20, "NTFS", 0, 3);
   sim::SetSpecialFolder(9, "E:\\Windows\\");
   sim::SetSpecialFolder(10, "E:\\Windows\\system32\\");
   sim::PutFile("E:\\Windows\\system32\\cmd.exe", "");
@@ -95,11 +95,12 @@ TEST_P(BootIniVersionTest, EditsBootIniAfterKeepingItAsBootBak) {
       "[operating systems]\r\nmulti(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Windows XP\" /fastdetect\r\n";
   sim::SetWindowsVersion(GetParam().value);
   sim::PutFile("C:\\boot.ini", old_boot_ini);
-  FileSetAttributes("C:\\boot.ini", kAttrHidden | kAttrSystem | kAttrReadOnly);
+  platform::FileSetAttributes("C:\\boot.ini",
+                              platform::kAttrHidden | platform::kAttrSystem | platform::kAttrReadOnly);
   DeployAndReboot();
 
   EXPECT_EQ(FileOnPc("C:\\boot.bak"), old_boot_ini);
-  EXPECT_EQ(FileGetAttributes("C:\\boot.ini"), kAttrArchive);
+  EXPECT_EQ(platform::FileGetAttributes("C:\\boot.ini"), platform::kAttrArchive);
   EXPECT_EQ(FileOnPc("C:\\boot.ini"),
             "[boot loader]\r\ntimeout=5\r\ndefault=C:\\grldr\r\n[operating systems]\r\n"
             "multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Windows XP\" /fastdetect\r\n"

@@ -53,7 +53,7 @@ TEST_P(EditorCommandFailureTest, RunsDeletesAndRestartsAsExpected) {
   });
   sim::OnProgramRun([&](const sim::ProgramRun& run) {
     if (c.failure == Failure::kExitsWithOne && EditorOption(run.command_line) == failing) {
-      OpenAndTerminateProcess(run.process_id, 1);
+      platform::OpenAndTerminateProcess(run.process_id, 1);
     }
   });
   DeployAndReboot();
@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DeployTest, AFailureAfterCreateFoundTheEntryDeletesNothing) {
   sim::OnProgramRun([](const sim::ProgramRun& run) {
     const std::string option = EditorOption(run.command_line);
-    if (option == "/create" || option == "/bootsequence") OpenAndTerminateProcess(run.process_id, 1);
+    if (option == "/create" || option == "/bootsequence")
+      platform::OpenAndTerminateProcess(run.process_id, 1);
   });
   DeployAndReboot();
   EXPECT_EQ(EditorOptionsRun(),
@@ -131,7 +132,7 @@ TEST_F(DeployTest, AFailureAfterCreateFoundTheEntryDeletesNothing) {
 
 TEST_F(DeployTest, TheDeleteNamesTheEntry) {
   sim::OnProgramRun([](const sim::ProgramRun& run) {
-    if (EditorOption(run.command_line) == "/timeout") OpenAndTerminateProcess(run.process_id, 1);
+    if (EditorOption(run.command_line) == "/timeout") platform::OpenAndTerminateProcess(run.process_id, 1);
   });
   DeployAndReboot();
   ASSERT_EQ(sim::ProgramRuns().size(), 7u);

@@ -101,10 +101,10 @@ class DeployInsideARunningOneTest : public DeployTest, public ::testing::WithPar
 TEST_P(DeployInsideARunningOneTest, DoesNotStart) {
   for (const char* window :
        {restart_countdown_window::kWindow, system_backup_window::kWindow, system_restore_window::kWindow}) {
-    LoadWindow(window, kModeless);
+    gui::LoadWindow(window, gui::kModeless);
   }
-  WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit, Prop::kCaption,
-                       std::string("D:\\dmrv\\other.gho"));
+  gui::WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit,
+                            gui::Prop::kCaption, std::string("D:\\dmrv\\other.gho"));
   // Due now: dispatched by the deploy's first ProcessPendingEvents.
   int dispatched = 0;
   headless::At(headless::Now(), [&] {

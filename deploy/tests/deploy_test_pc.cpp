@@ -13,7 +13,7 @@
 void DeployTest::SetUp() {
   sim::ResetPc();
   headless::Reset();
-  sim::AddDrive('D', DriveType::kFixed, 100 * 1024 * 1024, "NTFS", 0, 2);
+  sim::AddDrive('D', platform::DriveType::kFixed, 100 * 1024 * 1024, "NTFS", 0, 2);
   InitGlobals();
   State().data_dir = "D:\\dmrv";
   State().product_name = Gbk("澜石一键重装系统");

@@ -16,14 +16,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: deploy_window_host <window> [<data folder>]\n");
     return 2;
   }
-  InitializeRuntime();
+  gui::InitializeRuntime();
   InitGlobals();
   State().data_dir = argc == 3 ? argv[2] : "D:\\dmrv";
   State().product_name = Gbk("澜石一键重装系统");
   State().selected_key = "win7";
   BindDeployHandlers();
-  LoadStartupWindow(argv[1]);
-  RunMessageLoop();
-  RunExitRoutines();
+  gui::LoadStartupWindow(argv[1]);
+  gui::RunMessageLoop();
+  gui::RunExitRoutines();
   return 0;
 }

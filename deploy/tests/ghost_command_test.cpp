@@ -59,11 +59,11 @@ class GhostCommandTest : public DeployTest {};
 
 // Windows on E:, the third partition of the second disk; the data folder on the third disk.
 TEST_F(GhostCommandTest, OnlyTheReinstallNamesDiskOneAsItsDestination) {
-  sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 1, 3);
+  sim::AddDrive('E', platform::DriveType::kFixed, 1 << 20, "NTFS", 1, 3);
   sim::SetSpecialFolder(9, "E:\\WINDOWS\\");
   sim::SetSpecialFolder(10, "E:\\WINDOWS\\system32\\");
   sim::PutFile("E:\\WINDOWS\\system32\\cmd.exe", "");
-  sim::AddDrive('F', DriveType::kFixed, 1 << 20, "NTFS", 2, 1);
+  sim::AddDrive('F', platform::DriveType::kFixed, 1 << 20, "NTFS", 2, 1);
   State().data_dir = "F:\\dmrv";
 
   DeployAndReboot();

@@ -29,18 +29,18 @@ struct DeployCase {
 const DeployCase kDeploys[] = {
     {"ReinstallConfirmed",
      [] {
-       LoadWindow(restart_countdown_window::kWindow, kModeless);
+       gui::LoadWindow(restart_countdown_window::kWindow, gui::kModeless);
        headless::Click(restart_countdown_window::kWindow, restart_countdown_window::kInstallNowButton);
      }},
     {"BackupConfirmed",
      [] {
-       LoadWindow(system_backup_window::kWindow, kModeless);
+       gui::LoadWindow(system_backup_window::kWindow, gui::kModeless);
        headless::Click(system_backup_window::kWindow, system_backup_window::kConfirmButton);
      }},
     {"RestoreConfirmed",
      [] {
        sim::PutFile("D:\\dmrv\\8888.gho", "image");
-       LoadWindow(system_restore_window::kWindow, kModeless);
+       gui::LoadWindow(system_restore_window::kWindow, gui::kModeless);
        headless::Click(system_restore_window::kWindow, system_restore_window::kRestoreButton);
      }},
 };
@@ -61,8 +61,8 @@ class NoBootChainTest : public DeployTest {};
 TEST_F(NoBootChainTest, TheCountdownAtZeroWritesNothingEither) {
   sim::SetWindowsVersion(kWindowsXp);
   sim::PutFile("C:\\boot.ini", "[boot loader]\r\ntimeout=30\r\n");
-  headless::At(32000, [] { UnloadWindow(restart_countdown_window::kWindow); });
-  LoadWindow(restart_countdown_window::kWindow, kModal);
+  headless::At(32000, [] { gui::UnloadWindow(restart_countdown_window::kWindow); });
+  gui::LoadWindow(restart_countdown_window::kWindow, gui::kModal);
   EXPECT_TRUE(NothingDeployed());
   EXPECT_EQ(FileOnPc("C:\\boot.ini"), "[boot loader]\r\ntimeout=30\r\n");
   EXPECT_EQ(MessageBoxTexts().size(), 1u);

@@ -30,7 +30,7 @@ class RestartCountdownWindowTest : public DeployTest {
  protected:
   void SetUp() override {
     DeployTest::SetUp();
-    LoadWindow(main_window::kWindow, kModeless);
+    gui::LoadWindow(main_window::kWindow, gui::kModeless);
     ShowPage(main_window::kDownloadPage);
   }
 
@@ -39,16 +39,16 @@ class RestartCountdownWindowTest : public DeployTest {
   void SeeAt(std::int64_t at_ms) {
     headless::At(at_ms, [this] {
       seen_.push_back(
-          {GbkToUtf8(ReadTextProperty(restart_countdown_window::kWindow,
-                                      restart_countdown_window::kInstallNowButton, Prop::kCaption)),
+          {GbkToUtf8(gui::ReadTextProperty(restart_countdown_window::kWindow,
+                                           restart_countdown_window::kInstallNowButton, gui::Prop::kCaption)),
            sim::RestartRequests(), sim::FileWrites().size()});
     });
   }
 
   // Opens the window as the image download does; it closes at close_at_ms.
   void OpenUntil(std::int64_t close_at_ms) {
-    headless::At(close_at_ms, [] { UnloadWindow(restart_countdown_window::kWindow); });
-    LoadWindow(restart_countdown_window::kWindow, kModal);
+    headless::At(close_at_ms, [] { gui::UnloadWindow(restart_countdown_window::kWindow); });
+    gui::LoadWindow(restart_countdown_window::kWindow, gui::kModal);
   }
 
   std::vector<Seen> seen_;
@@ -57,7 +57,8 @@ class RestartCountdownWindowTest : public DeployTest {
 TEST_F(RestartCountdownWindowTest, ShowsItsTextsWhenOpened) {
   headless::At(500, [] {
     auto text = [](const char* control) {
-      return GbkToUtf8(ReadTextProperty(restart_countdown_window::kWindow, control, Prop::kCaption));
+      return GbkToUtf8(
+          gui::ReadTextProperty(restart_countdown_window::kWindow, control, gui::Prop::kCaption));
     };
     EXPECT_EQ(text(""), "系统即将重新启动");
     EXPECT_EQ(text(restart_countdown_window::kNoticeLabel),
@@ -108,14 +109,14 @@ TEST_F(RestartCountdownWindowTest, CancelBeforeZeroWritesNothingAndShowsTheStart
   headless::At(29500, [] {
     headless::Click(restart_countdown_window::kWindow, restart_countdown_window::kCancelButton);
   });
-  LoadWindow(restart_countdown_window::kWindow, kModal);
-  EXPECT_FALSE(IsWindowLoaded(restart_countdown_window::kWindow));
+  gui::LoadWindow(restart_countdown_window::kWindow, gui::kModal);
+  EXPECT_FALSE(gui::IsWindowLoaded(restart_countdown_window::kWindow));
   EXPECT_EQ(headless::Now(), 29500);
   headless::RunFor(5000);
 
   EXPECT_TRUE(NothingDeployed());
   EXPECT_EQ(State().restart_countdown, 1);
-  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+  EXPECT_EQ(gui::ReadIntProperty(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
             main_window::kStartPage);
 }
 
@@ -175,19 +176,20 @@ TEST_P(CountdownCancelTest, CancelsOnlyWhileNothingIsInPlace) {
     headless::At(6000, [way] { Cancel(way); });
   }
   headless::At(40000, [] {
-    if (IsWindowLoaded(restart_countdown_window::kWindow)) UnloadWindow(restart_countdown_window::kWindow);
+    if (gui::IsWindowLoaded(restart_countdown_window::kWindow))
+      gui::UnloadWindow(restart_countdown_window::kWindow);
   });
   headless::At(39000, [&c] {
-    EXPECT_EQ(IsWindowLoaded(restart_countdown_window::kWindow), !c.cancelled);
+    EXPECT_EQ(gui::IsWindowLoaded(restart_countdown_window::kWindow), !c.cancelled);
     if (!c.cancelled) {
-      EXPECT_EQ(ReadIntProperty(restart_countdown_window::kWindow, restart_countdown_window::kCancelButton,
-                                Prop::kDisabled),
+      EXPECT_EQ(gui::ReadIntProperty(restart_countdown_window::kWindow,
+                                     restart_countdown_window::kCancelButton, gui::Prop::kDisabled),
                 c.editor_runs > 0 ? 1 : 0);
     }
   });
-  LoadWindow(restart_countdown_window::kWindow, kModal);
+  gui::LoadWindow(restart_countdown_window::kWindow, gui::kModal);
 
-  EXPECT_EQ(ReadIntProperty(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+  EXPECT_EQ(gui::ReadIntProperty(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
             c.cancelled ? main_window::kStartPage : main_window::kDownloadPage);
   EXPECT_EQ(sim::ProgramRuns().size(), c.editor_runs);
   EXPECT_EQ(sim::RestartRequests(), c.restarts);

@@ -21,17 +21,17 @@
 namespace {
 
 std::string Text(const char* control) {
-  return GbkToUtf8(ReadTextProperty(system_backup_window::kWindow, control, Prop::kCaption));
+  return GbkToUtf8(gui::ReadTextProperty(system_backup_window::kWindow, control, gui::Prop::kCaption));
 }
 
 class SystemBackupWindowTest : public DeployTest {};
 
 TEST_F(SystemBackupWindowTest, TheToolsTileOpensItModally) {
-  LoadWindow(main_window::kWindow, kModeless);
+  gui::LoadWindow(main_window::kWindow, gui::kModeless);
   ShowPage(main_window::kToolsPage);
   bool open_inside = false;
   headless::At(100, [&] {
-    open_inside = IsWindowLoaded(system_backup_window::kWindow);
+    open_inside = gui::IsWindowLoaded(system_backup_window::kWindow);
     EXPECT_EQ(Text(""), "系统备份");
     EXPECT_EQ(Text(system_backup_window::kHintLabel), "【确定】 重启自动备份       【取消】 撤销本次操作");
     EXPECT_EQ(Text(system_backup_window::kConfirmButton), "确定");
@@ -41,7 +41,7 @@ TEST_F(SystemBackupWindowTest, TheToolsTileOpensItModally) {
   headless::Click(main_window::kWindow, main_window::kSystemBackupTile);
   EXPECT_TRUE(open_inside);
   EXPECT_EQ(headless::Now(), 100);
-  EXPECT_FALSE(IsWindowLoaded(system_backup_window::kWindow));
+  EXPECT_FALSE(gui::IsWindowLoaded(system_backup_window::kWindow));
   EXPECT_TRUE(NothingDeployed());
 }
 
@@ -55,7 +55,7 @@ const LabelCase kLabels[] = {
     {"Windows on the first partition", [] {}, "即将把C盘（1:1）系统备份到D:\\dmrv\\8888.gho"},
     {"Windows on E:",
      [] {
-       sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 1, 3);
+       sim::AddDrive('E', platform::DriveType::kFixed, 1 << 20, "NTFS", 1, 3);
        sim::SetSpecialFolder(9, "E:\\Windows\\");
        State().data_dir = "F:\\dmrv";
      },
@@ -68,16 +68,16 @@ class SystemBackupLabelTest : public DeployTest, public ::testing::WithParamInte
 
 TEST_P(SystemBackupLabelTest, NamesDriveCAndTheSystemPartition) {
   GetParam().arrange();
-  LoadWindow(system_backup_window::kWindow, kModeless);
+  gui::LoadWindow(system_backup_window::kWindow, gui::kModeless);
   EXPECT_EQ(Text(system_backup_window::kTargetLabel), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, SystemBackupLabelTest, ::testing::ValuesIn(kLabels), RowName());
 
 TEST_F(SystemBackupWindowTest, ConfirmDeploysTheBackupAndTheWindowStays) {
-  LoadWindow(system_backup_window::kWindow, kModeless);
+  gui::LoadWindow(system_backup_window::kWindow, gui::kModeless);
   headless::Click(system_backup_window::kWindow, system_backup_window::kConfirmButton);
-  EXPECT_TRUE(IsWindowLoaded(system_backup_window::kWindow));
+  EXPECT_TRUE(gui::IsWindowLoaded(system_backup_window::kWindow));
   EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
             "ghost.exe -nousb -clone,mode=pdump,src=1:1,dst=1:2\\dmrv\\8888.gho -sure -fro -rb -z");
   EXPECT_EQ(sim::RestartRequests(), 1);
@@ -86,7 +86,7 @@ TEST_F(SystemBackupWindowTest, ConfirmDeploysTheBackupAndTheWindowStays) {
 }
 
 TEST_F(SystemBackupWindowTest, LabelIsComputedAtOpeningAndTheNumbersAgainAtConfirm) {
-  LoadWindow(system_backup_window::kWindow, kModeless);
+  gui::LoadWindow(system_backup_window::kWindow, gui::kModeless);
   sim::SetVolumeUnqueryable('D', true);
   headless::Click(system_backup_window::kWindow, system_backup_window::kConfirmButton);
   EXPECT_EQ(Text(system_backup_window::kTargetLabel), "即将把C盘（1:1）系统备份到D:\\dmrv\\8888.gho");

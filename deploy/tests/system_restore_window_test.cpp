@@ -22,19 +22,19 @@ constexpr char kBackupImage[] = "D:\\dmrv\\8888.gho";
 constexpr char kNoBackupText[] = "未发现备份系统，请备份系统后使用！";
 
 std::string Text(const char* control) {
-  return GbkToUtf8(ReadTextProperty(system_restore_window::kWindow, control, Prop::kCaption));
+  return GbkToUtf8(gui::ReadTextProperty(system_restore_window::kWindow, control, gui::Prop::kCaption));
 }
 
 std::int64_t RestoreButtonDisabled() {
-  return ReadIntProperty(system_restore_window::kWindow, system_restore_window::kRestoreButton,
-                         Prop::kDisabled);
+  return gui::ReadIntProperty(system_restore_window::kWindow, system_restore_window::kRestoreButton,
+                              gui::Prop::kDisabled);
 }
 
 class SystemRestoreWindowTest : public DeployTest {
  protected:
   void Open(bool with_backup_image) {
     if (with_backup_image) sim::PutFile(kBackupImage, "image");
-    LoadWindow(system_restore_window::kWindow, kModeless);
+    gui::LoadWindow(system_restore_window::kWindow, gui::kModeless);
   }
   void Browse(const std::string& answer) {
     headless::AnswerFileDialogs({answer});
@@ -43,25 +43,25 @@ class SystemRestoreWindowTest : public DeployTest {
 };
 
 TEST_F(SystemRestoreWindowTest, TheToolsTileOpensItModallyWithItsTexts) {
-  LoadWindow(main_window::kWindow, kModeless);
+  gui::LoadWindow(main_window::kWindow, gui::kModeless);
   ShowPage(main_window::kToolsPage);
   bool open_inside = false;
   headless::At(100, [&] {
-    open_inside = IsWindowLoaded(system_restore_window::kWindow);
+    open_inside = gui::IsWindowLoaded(system_restore_window::kWindow);
     EXPECT_EQ(Text(""), "还原系统");
     EXPECT_EQ(Text(system_restore_window::kPathTitleLabel), "系统镜像所在的路径");
     EXPECT_EQ(Text(system_restore_window::kHintLabel),
               "*如无特殊要求，默认即可。路径中请不要有空格或者中文。");
     EXPECT_EQ(Text(system_restore_window::kBrowseButton), "浏览");
     EXPECT_EQ(Text(system_restore_window::kRestoreButton), "立即还原");
-    EXPECT_EQ(GbkToUtf8(ReadTextProperty(system_restore_window::kWindow, system_restore_window::kFileDialog,
-                                         Prop::kFilter)),
+    EXPECT_EQ(GbkToUtf8(gui::ReadTextProperty(system_restore_window::kWindow,
+                                              system_restore_window::kFileDialog, gui::Prop::kFilter)),
               "(GHO文件)*.gho|*.gho");
     headless::RequestClose(system_restore_window::kWindow);
   });
   headless::Click(main_window::kWindow, main_window::kSystemRestoreTile);
   EXPECT_TRUE(open_inside);
-  EXPECT_FALSE(IsWindowLoaded(system_restore_window::kWindow));
+  EXPECT_FALSE(gui::IsWindowLoaded(system_restore_window::kWindow));
   EXPECT_TRUE(NothingDeployed());
 }
 
@@ -69,32 +69,32 @@ TEST_F(SystemRestoreWindowTest, ProposesTheBackupImageWhenThereIsOne) {
   Open(true);
   EXPECT_EQ(Text(system_restore_window::kPathEdit), kBackupImage);
   EXPECT_EQ(RestoreButtonDisabled(), 0);
-  EXPECT_NE(
-      ReadIntProperty(system_restore_window::kWindow, system_restore_window::kPathEdit, Prop::kTextColor),
-      255);
+  EXPECT_NE(gui::ReadIntProperty(system_restore_window::kWindow, system_restore_window::kPathEdit,
+                                 gui::Prop::kTextColor),
+            255);
 }
 
 TEST_F(SystemRestoreWindowTest, SaysInRedThatThereIsNoBackupAndBlocksTheRestore) {
   Open(false);
   EXPECT_EQ(Text(system_restore_window::kPathEdit), kNoBackupText);
-  EXPECT_EQ(
-      ReadIntProperty(system_restore_window::kWindow, system_restore_window::kPathEdit, Prop::kTextColor),
-      255);
+  EXPECT_EQ(gui::ReadIntProperty(system_restore_window::kWindow, system_restore_window::kPathEdit,
+                                 gui::Prop::kTextColor),
+            255);
   EXPECT_EQ(RestoreButtonDisabled(), 1);
 }
 
 TEST_F(SystemRestoreWindowTest, BrowseOpensInTheDataFolderAndTakesTheChosenFile) {
   Open(false);
   Browse("E:\\images\\win7.gho");
-  EXPECT_EQ(GbkToUtf8(ReadTextProperty(system_restore_window::kWindow, system_restore_window::kFileDialog,
-                                       Prop::kInitialFolder)),
+  EXPECT_EQ(GbkToUtf8(gui::ReadTextProperty(system_restore_window::kWindow,
+                                            system_restore_window::kFileDialog, gui::Prop::kInitialFolder)),
             "D:\\dmrv");
   EXPECT_EQ(Text(system_restore_window::kPathEdit), "E:\\images\\win7.gho");
   EXPECT_EQ(RestoreButtonDisabled(), 0);
   // The red colour stays.
-  EXPECT_EQ(
-      ReadIntProperty(system_restore_window::kWindow, system_restore_window::kPathEdit, Prop::kTextColor),
-      255);
+  EXPECT_EQ(gui::ReadIntProperty(system_restore_window::kWindow, system_restore_window::kPathEdit,
+                                 gui::Prop::kTextColor),
+            255);
 }
 
 using BackupImageRow = NamedValue<bool>;
@@ -118,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(BackupImage, FirstBrowseCancelledTest,
 TEST_F(SystemRestoreWindowTest, CancelAfterAnEarlierChoiceTakesThatChoiceAgain) {
   Open(true);
   Browse("E:\\images\\win7.gho");
-  WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit, Prop::kCaption,
-                       std::string("typed"));
+  gui::WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit,
+                            gui::Prop::kCaption, std::string("typed"));
   Browse("");
   EXPECT_EQ(Text(system_restore_window::kPathEdit), "E:\\images\\win7.gho");
   EXPECT_EQ(RestoreButtonDisabled(), 0);
@@ -132,13 +132,13 @@ TEST_F(SystemRestoreWindowTest, RestoreNowDeploysThePathInTheEditBox) {
   EXPECT_EQ(FileOnPc("C:\\ghostwj.bat"),
             "ghost.exe -clone,mode=pload,src=1:2\\dmrv\\8888.gho:1,dst=1:1 -fx -sure -rb");
   EXPECT_EQ(sim::RestartRequests(), 1);
-  EXPECT_TRUE(IsWindowLoaded(system_restore_window::kWindow));
+  EXPECT_TRUE(gui::IsWindowLoaded(system_restore_window::kWindow));
 }
 
 TEST_F(SystemRestoreWindowTest, RestoreNowWithAnEmptyPathDoesNothing) {
   Open(true);
-  WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit, Prop::kCaption,
-                       std::string());
+  gui::WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit,
+                            gui::Prop::kCaption, std::string());
   headless::Click(system_restore_window::kWindow, system_restore_window::kRestoreButton);
   EXPECT_TRUE(NothingDeployed());
   EXPECT_TRUE(headless::MessageBoxes().empty());

@@ -94,7 +94,7 @@ void PlantFile(const std::string& path, bool locked) {
   if (locked) {
     sim::SetFileLocked(path, true);
   } else {
-    FileSetAttributes(path, kAttrReadOnly);
+    platform::FileSetAttributes(path, platform::kAttrReadOnly);
   }
 }
 
@@ -117,7 +117,7 @@ const Case kCases[] = {
       {}}},
     {"System folder on another drive than the Windows folder",
      [] {
-       sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 0, 3);
+       sim::AddDrive('E', platform::DriveType::kFixed, 1 << 20, "NTFS", 0, 3);
        sim::SetSpecialFolder(10, "E:\\Windows\\system32\\");
        sim::PutFile("E:\\Windows\\system32\\cmd.exe", "");
      },
@@ -141,7 +141,7 @@ const Case kCases[] = {
      [] { DeploySystemBackup(); }, Refused(kUnreadableD)},
     {"data folder on a volume that is no partition (number 0)",
      [] {
-       sim::AddDrive('E', DriveType::kFixed, 1 << 20, "NTFS", 0, 0);
+       sim::AddDrive('E', platform::DriveType::kFixed, 1 << 20, "NTFS", 0, 0);
        State().data_dir = "E:\\dmrv";
      },
      Reinstall, Refused("无法识别E盘所在的磁盘和分区，已取消本次操作。")},

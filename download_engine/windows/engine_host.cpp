@@ -6,11 +6,11 @@
 #include <thread>
 
 #include "common/platform/dylib.h"
-#include "engine_core_digest.h"
 #include "download_engine/service/engine_wire.h"
 #include "download_engine/windows/engine_core_exports.h"
 #include "download_engine/windows/engine_pipe.h"
 #include "download_engine/windows/verified_file.h"
+#include "engine_core_digest.h"
 
 namespace engine_host {
 namespace {
@@ -55,7 +55,7 @@ void AcceptClient(HANDLE pipe, EngineAnswerFunction answer) {
 
 int RunHost() {
   // This folder may hold libraries nobody checked (a winhttp.dll, say).
-  if (!LoadLibrariesFromSystemFolderOnly()) return 1;
+  if (!platform::LoadLibrariesFromSystemFolderOnly()) return 1;
   const std::wstring name = engine_pipe::PipeName();
   const EngineAnswerFunction answer = LoadEngineCore();
   if (name.empty() || answer == nullptr) return 1;

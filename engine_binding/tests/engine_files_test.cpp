@@ -47,8 +47,9 @@ class EngineFiles : public ::testing::Test {
 
 TEST_F(EngineFiles, FirstStartCreatesBothFoldersAndWritesTwelveFilesInOrder) {
   ReleaseEngineFiles();
-  EXPECT_EQ(FileGetAttributes("C:\\8888") & kAttrDirectory, kAttrDirectory);
-  EXPECT_EQ(FileGetAttributes("C:\\8888\\download") & kAttrDirectory, kAttrDirectory);
+  EXPECT_EQ(platform::FileGetAttributes("C:\\8888") & platform::kAttrDirectory, platform::kAttrDirectory);
+  EXPECT_EQ(platform::FileGetAttributes("C:\\8888\\download") & platform::kAttrDirectory,
+            platform::kAttrDirectory);
   EXPECT_EQ(sim::FileWrites(), kPathsInOrder);
   ExpectEveryFileIsTheCarriedCopy();
 }

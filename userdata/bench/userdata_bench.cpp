@@ -19,8 +19,8 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/platform/drives.h"
-#include "common/platform/system.h"
 #include "common/platform/sim/sim_pc.h"
+#include "common/platform/system.h"
 #include "userdata/copy_instances.h"
 #include "userdata/list_files.h"
 #include "userdata/user_data_workers.h"
@@ -47,7 +47,7 @@ void PutFiles(const std::filesystem::path& folder) {
 
 // The tree under My Documents, written straight into the host folder. Returns its host path.
 std::filesystem::path MakeTree() {
-  const std::filesystem::path root = sim::HostPath(GetSpecialFolder(kFolderMyDocuments));
+  const std::filesystem::path root = sim::HostPath(platform::GetSpecialFolder(platform::kFolderMyDocuments));
   for (int top = 0; top < kTopFolders; ++top) {
     const std::filesystem::path top_folder = root / ("T" + std::to_string(top));
     PutFiles(top_folder);
@@ -71,7 +71,7 @@ void BenchListing(const std::filesystem::path& host_root) {
   std::size_t listed = 0;
   const double ours = BestOfThree([&] {
     std::vector<std::string> files;
-    ListFilesRecursive(GetSpecialFolder(kFolderMyDocuments), files);
+    ListFilesRecursive(platform::GetSpecialFolder(platform::kFolderMyDocuments), files);
     listed = files.size();
   });
   const std::string find = "find '" + host_root.string() + "' -type f > /dev/null";
@@ -87,8 +87,8 @@ void BenchBackup(std::size_t files) {
   InitGlobals();
   State().data_dir = "D:\\dmrv";
   const CopyInstance& backup = DataBackupCopy();
-  LoadWindow(backup.window, kModeless);
-  WriteControlProperty(backup.window, backup.boxes[0], Prop::kChecked, std::int64_t{1});
+  gui::LoadWindow(backup.window, gui::kModeless);
+  gui::WriteControlProperty(backup.window, backup.boxes[0], gui::Prop::kChecked, std::int64_t{1});
   const Clock::time_point start = Clock::now();
   BackupUserData();
   const double work_s = SecondsSince(start);
@@ -104,7 +104,7 @@ void BenchBackup(std::size_t files) {
 
 int main() {
   sim::ResetPc();
-  sim::AddDrive('D', DriveType::kFixed, 100 * 1024 * 1024);
+  sim::AddDrive('D', platform::DriveType::kFixed, 100 * 1024 * 1024);
   const std::filesystem::path root = MakeTree();
   BenchListing(root);
   BenchBackup(static_cast<std::size_t>(kTopFolders) * (kSubFoldersEach + 1) * kFilesPerFolder);

@@ -118,8 +118,8 @@ std::vector<CopyCase> Cases() {
          Put(Docs() + "r.txt", "new r");
          Put(Tree() + "h.txt", "old h");
          Put(Tree() + "r.txt", "old r");
-         FileSetAttributes(Gbk(Tree() + "h.txt"), kAttrHidden);
-         FileSetAttributes(Gbk(Tree() + "r.txt"), kAttrReadOnly);
+         platform::FileSetAttributes(Gbk(Tree() + "h.txt"), platform::kAttrHidden);
+         platform::FileSetAttributes(Gbk(Tree() + "r.txt"), platform::kAttrReadOnly);
        },
        {{"h.txt", "new h"}, {"r.txt", "new r"}},
        {}},
@@ -167,7 +167,7 @@ TEST_P(CopyCasesTest, LeavesBothSidesWholeAndSaysWhatWasNotCopied) {
   const CopyCase& row = GetParam();
   row.arrange();
   const CopyInstance& instance = row.restore ? DataRestoreCopy() : DataBackupCopy();
-  LoadWindow(instance.window, kModeless);
+  gui::LoadWindow(instance.window, gui::kModeless);
   Tick(instance, 1);
 
   RunWorkerOnWindowThread(instance, row.restore ? RestoreUserData : BackupUserData);

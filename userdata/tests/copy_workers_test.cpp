@@ -37,7 +37,7 @@ const WorkerKind kWorkers[] = {
 
 class CopyWorkersTest : public UserDataTest {
  protected:
-  static void Open(const CopyInstance& instance) { LoadWindow(instance.window, kModeless); }
+  static void Open(const CopyInstance& instance) { gui::LoadWindow(instance.window, gui::kModeless); }
   static std::string Source(const WorkerKind& kind, int category) {
     return kind.restore ? TreeFolder(category) : UserFolder(category);
   }
@@ -105,8 +105,9 @@ TEST_P(WorkerWithNoFileTest, GoesStraightToItsEnd) {
   EXPECT_TRUE(sim::FileWrites().empty());
   EXPECT_FALSE(instance.running());
   if (kind.instance == PreinstallPageCopy) {
-    EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage), main_window::kImageListPage);
-    EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPreinstallStartButton, Prop::kDisabled), 0);
+    EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
+              main_window::kImageListPage);
+    EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPreinstallStartButton, gui::Prop::kDisabled), 0);
     EXPECT_EQ(State().busy_state.load(), kIdle);
     ASSERT_EQ(headless::Activations().size(), 1u);
     EXPECT_EQ(headless::Activations()[0].control, main_window::kImageList);
@@ -114,7 +115,7 @@ TEST_P(WorkerWithNoFileTest, GoesStraightToItsEnd) {
   } else {
     EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{kind.restore ? "恢复备份完成" : "资料备份完成"});
     EXPECT_EQ(headless::MessageBoxes()[0].caption, Gbk("信息："));
-    EXPECT_FALSE(IsWindowLoaded(instance.window));
+    EXPECT_FALSE(gui::IsWindowLoaded(instance.window));
   }
 }
 
@@ -184,7 +185,7 @@ TEST_F(CopyWorkersTest, RestoreWithoutATreeCopiesNothingAndStillEnds) {
   Open(instance);
   for (int category = 1; category <= 3; ++category) Tick(instance, category);
   std::string status_at_end;
-  BindEvent(data_restore_window::kWindow, "", Event::kDestroyed, [&](const EventArgs&) {
+  gui::BindEvent(data_restore_window::kWindow, "", gui::Event::kDestroyed, [&](const gui::EventArgs&) {
     status_at_end = Caption(data_restore_window::kWindow, data_restore_window::kStatusLabel);
   });
 
@@ -193,7 +194,7 @@ TEST_F(CopyWorkersTest, RestoreWithoutATreeCopiesNothingAndStillEnds) {
   EXPECT_TRUE(sim::FileWrites().empty());
   EXPECT_EQ(status_at_end, "恢复完成");
   EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"恢复备份完成"});
-  EXPECT_FALSE(IsWindowLoaded(data_restore_window::kWindow));
+  EXPECT_FALSE(gui::IsWindowLoaded(data_restore_window::kWindow));
 }
 
 TEST_F(CopyWorkersTest, EachBoxIsReadWhenItsCategoryIsReached) {
@@ -226,7 +227,8 @@ TEST_F(CopyWorkersTest, PreinstallBackupHoldsTheBusyStateWhileItCopies) {
   std::int64_t start_disabled_during = -1;
   headless::At(25, [&] {
     busy_during = State().busy_state;
-    start_disabled_during = IntOf(main_window::kWindow, main_window::kPreinstallStartButton, Prop::kDisabled);
+    start_disabled_during =
+        IntOf(main_window::kWindow, main_window::kPreinstallStartButton, gui::Prop::kDisabled);
   });
 
   RunWorkerOnWindowThread(instance, RunPreinstallBackup);
@@ -234,8 +236,9 @@ TEST_F(CopyWorkersTest, PreinstallBackupHoldsTheBusyStateWhileItCopies) {
   EXPECT_EQ(busy_during, kChecking);
   EXPECT_EQ(start_disabled_during, 1);
   EXPECT_EQ(State().busy_state.load(), kIdle);
-  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPreinstallStartButton, Prop::kDisabled), 0);
-  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage), main_window::kImageListPage);
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPreinstallStartButton, gui::Prop::kDisabled), 0);
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
+            main_window::kImageListPage);
   EXPECT_EQ(Get(TreeFolder(3) + "desk.lnk"), "x");
   EXPECT_EQ(*State().page_backup_files.Read(), std::vector<std::string>{Gbk(UserFolder(3) + "desk.lnk")});
 }
@@ -273,19 +276,20 @@ TEST_P(PreinstallBackupFailureTest, AsksBeforeTheImageList) {
   RunWorkerOnWindowThread(instance, RunPreinstallBackup);
 
   ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-  EXPECT_EQ(headless::MessageBoxes()[0].buttons, kButtonsOkCancel);
+  EXPECT_EQ(headless::MessageBoxes()[0].buttons, gui::kButtonsOkCancel);
   EXPECT_NE(MessageBoxTexts()[0].find("已复制 1 个文件，1 个未能复制"), std::string::npos);
-  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage),
-            answer == kAnswerOk ? main_window::kImageListPage : main_window::kPreinstallBackupPage);
-  EXPECT_EQ(headless::Activations().size(), answer == kAnswerOk ? 1u : 0u);
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
+            answer == gui::kAnswerOk ? main_window::kImageListPage : main_window::kPreinstallBackupPage);
+  EXPECT_EQ(headless::Activations().size(), answer == gui::kAnswerOk ? 1u : 0u);
   EXPECT_EQ(Caption(main_window::kWindow, main_window::kPreinstallStatusLabel), "备份未全部完成");
-  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPreinstallStartButton, Prop::kDisabled), 0);
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPreinstallStartButton, gui::Prop::kDisabled), 0);
   EXPECT_EQ(State().busy_state.load(), kIdle);
   EXPECT_EQ(Get(TreeFolder(3) + "desk.lnk"), "desk");
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PreinstallBackupFailureTest,
-                         ::testing::Values(AnswerRow{"Cancel", kAnswerCancel}, AnswerRow{"Ok", kAnswerOk}),
+                         ::testing::Values(AnswerRow{"Cancel", gui::kAnswerCancel},
+                                           AnswerRow{"Ok", gui::kAnswerOk}),
                          RowName());
 
 // The program's end waits for the file in hand; no file is started after it.

@@ -12,12 +12,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: data_window_host <window>\n");
     return 2;
   }
-  InitializeRuntime();
+  gui::InitializeRuntime();
   InitGlobals();
   State().data_dir = "D:\\dmrv";
   BindUserDataHandlers();
-  LoadStartupWindow(argv[1]);
-  RunMessageLoop();
-  RunExitRoutines();
+  gui::LoadStartupWindow(argv[1]);
+  gui::RunMessageLoop();
+  gui::RunExitRoutines();
   return 0;
 }

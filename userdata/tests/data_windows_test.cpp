@@ -62,20 +62,20 @@ class DataWindowLayoutTest : public DataWindowsTest, public ::testing::WithParam
 
 TEST_P(DataWindowLayoutTest, ShowsItsTextsAndUntickedBoxes) {
   const WindowTexts& texts = GetParam();
-  LoadWindow(texts.window, kModeless);
+  gui::LoadWindow(texts.window, gui::kModeless);
   for (const auto& [control, caption] : texts.captions) {
     EXPECT_EQ(Caption(texts.window, control), caption) << control;
   }
-  for (const char* box : texts.boxes) EXPECT_EQ(IntOf(texts.window, box, Prop::kChecked), 0);
-  EXPECT_EQ(IntOf(texts.window, "", Prop::kWidth), 335);
-  EXPECT_EQ(IntOf(texts.window, "", Prop::kHeight), 340);
+  for (const char* box : texts.boxes) EXPECT_EQ(IntOf(texts.window, box, gui::Prop::kChecked), 0);
+  EXPECT_EQ(IntOf(texts.window, "", gui::Prop::kWidth), 335);
+  EXPECT_EQ(IntOf(texts.window, "", gui::Prop::kHeight), 340);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DataWindowLayoutTest, ::testing::ValuesIn(kWindowTexts), RowName());
 
 TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWindowCloses) {
   Put(TreeFolder(1) + "doc.txt", "saved");
-  LoadWindow(main_window::kWindow, kModeless);
+  gui::LoadWindow(main_window::kWindow, gui::kModeless);
   ShowPage(main_window::kToolsPage);
   headless::At(10, [] {
     headless::Click(data_restore_window::kWindow, data_restore_window::kDocumentsBox);
@@ -88,17 +88,17 @@ TEST_F(DataWindowsTest, TheRestoreTileRunsARestoreThroughTheRealThreadAndTheWind
   // The clicks at 10, then the one file's 50 ms pause on the worker.
   EXPECT_EQ(headless::Now(), 60);
 
-  EXPECT_FALSE(IsWindowLoaded(data_restore_window::kWindow));
+  EXPECT_FALSE(gui::IsWindowLoaded(data_restore_window::kWindow));
   EXPECT_EQ(Get(UserFolder(1) + "doc.txt"), "saved");
   EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"恢复备份完成"});
   EXPECT_EQ(headless::WorkerPauses(), std::vector<std::int64_t>{50});
   EXPECT_FALSE(DataRestoreCopy().running());
 
   // Reopened, the window shows its layout again.
-  LoadWindow(data_restore_window::kWindow, kModeless);
+  gui::LoadWindow(data_restore_window::kWindow, gui::kModeless);
   EXPECT_EQ(Caption(data_restore_window::kWindow, data_restore_window::kStatusLabel), "准备恢复");
   EXPECT_EQ(Caption(data_restore_window::kWindow, data_restore_window::kPercentLabel), "0%");
-  EXPECT_EQ(IntOf(data_restore_window::kWindow, data_restore_window::kDocumentsBox, Prop::kChecked), 0);
+  EXPECT_EQ(IntOf(data_restore_window::kWindow, data_restore_window::kDocumentsBox, gui::Prop::kChecked), 0);
 }
 
 struct StartCase {
@@ -112,14 +112,14 @@ class StartClickDuringARunTest : public DataWindowsTest, public ::testing::WithP
 TEST_P(StartClickDuringARunTest, StartsNoSecondWorker) {
   Put(UserFolder(1) + "doc.txt");
   const CopyInstance& instance = GetParam().instance();
-  LoadWindow(instance.window, kModeless);
+  gui::LoadWindow(instance.window, gui::kModeless);
   Tick(instance, 1);
   instance.running().store(true);  // a run of this window is going on
   GetParam().start();
   headless::WaitForWorkers();
   EXPECT_TRUE(sim::FileWrites().empty());
   EXPECT_TRUE(headless::MessageBoxes().empty());
-  EXPECT_EQ(IntOf(instance.window, instance.start, Prop::kDisabled), 0);
+  EXPECT_EQ(IntOf(instance.window, instance.start, gui::Prop::kDisabled), 0);
   instance.running().store(false);
 }
 
@@ -134,9 +134,9 @@ using DataWindow = NamedValue<const char*>;
 class CloseBeforeAnyRunTest : public DataWindowsTest, public ::testing::WithParamInterface<DataWindow> {};
 
 TEST_P(CloseBeforeAnyRunTest, JustCloses) {
-  LoadWindow(GetParam().value, false);
+  gui::LoadWindow(GetParam().value, false);
   headless::RequestClose(GetParam().value);
-  EXPECT_FALSE(IsWindowLoaded(GetParam().value));
+  EXPECT_FALSE(gui::IsWindowLoaded(GetParam().value));
   EXPECT_TRUE(headless::MessageBoxes().empty());
 }
 
@@ -148,12 +148,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, CloseBeforeAnyRunTest,
 TEST_F(DataWindowsTest, AWindowCannotBeClosedWhileItsRunCopies) {
   const CopyInstance& instance = DataBackupCopy();
   for (int i = 1; i <= 4; ++i) Put(UserFolder(1) + "doc" + std::to_string(i) + ".txt", "whole file");
-  LoadWindow(data_backup_window::kWindow, kModeless);
+  gui::LoadWindow(data_backup_window::kWindow, gui::kModeless);
   Tick(instance, 1);
   bool open_after_close_request = false;
   headless::At(75, [&] {
     headless::RequestClose(data_backup_window::kWindow);
-    open_after_close_request = IsWindowLoaded(data_backup_window::kWindow);
+    open_after_close_request = gui::IsWindowLoaded(data_backup_window::kWindow);
   });
 
   RunWorkerOnWindowThread(instance, BackupUserData);
@@ -164,7 +164,7 @@ TEST_F(DataWindowsTest, AWindowCannotBeClosedWhileItsRunCopies) {
   // The refused close says why; the run then ends as usual.
   EXPECT_EQ(MessageBoxTexts(),
             (std::vector<std::string>{"正在备份资料，请等待备份完成后再关闭。", "资料备份完成"}));
-  EXPECT_FALSE(IsWindowLoaded(data_backup_window::kWindow));
+  EXPECT_FALSE(gui::IsWindowLoaded(data_backup_window::kWindow));
 }
 
 }  // namespace

@@ -67,18 +67,18 @@ class CreateDirectoryPathCaseTest : public ::testing::TestWithParam<PathCase> {}
 TEST_P(CreateDirectoryPathCaseTest, GivesItsResultAndLeavesTheFolders) {
   const PathCase& c = GetParam();
   sim::ResetPc();
-  sim::AddDrive('D', DriveType::kFixed, 1 << 20);
+  sim::AddDrive('D', platform::DriveType::kFixed, 1 << 20);
   c.arrange();
   EXPECT_EQ(CreateDirectoryPath(c.path), c.expected);
-  for (const std::string& present : c.present_after) EXPECT_TRUE(FileExists(present)) << present;
-  for (const std::string& gone : c.gone_after) EXPECT_FALSE(FileExists(gone)) << gone;
+  for (const std::string& present : c.present_after) EXPECT_TRUE(platform::FileExists(present)) << present;
+  for (const std::string& gone : c.gone_after) EXPECT_FALSE(platform::FileExists(gone)) << gone;
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, CreateDirectoryPathCaseTest, ::testing::ValuesIn(kPaths), RowName());
 
 TEST(CreateDirectoryPathTest, SecondCallFindsItThere) {
   sim::ResetPc();
-  sim::AddDrive('D', DriveType::kFixed, 1 << 20);
+  sim::AddDrive('D', platform::DriveType::kFixed, 1 << 20);
   EXPECT_EQ(CreateDirectoryPath("D:\\A\\B"), kPathCreated);
   EXPECT_EQ(CreateDirectoryPath("D:\\A\\B"), kPathExisted);
   EXPECT_EQ(CreateDirectoryPath("D:\\A\\B\\"), kPathExisted);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/platform/files.h"
-#include "common/platform/system.h"
 #include "common/platform/sim/sim_pc.h"
+#include "common/platform/system.h"
 #include "common/text/encoding.h"
 
 namespace {
@@ -40,8 +40,9 @@ TEST_F(ListFilesTest, HiddenAndSystemEntriesCountEmptyFoldersDoNot) {
   sim::PutFile("C:\\Docs\\Hidden\\inside.txt", "x");
   sim::PutFile("C:\\Docs\\secret.txt", "x");
   sim::PutFolder("C:\\Docs\\Empty\\Emptier");
-  FileSetAttributes("C:\\Docs\\Hidden", kAttrHidden | kAttrSystem);
-  FileSetAttributes("C:\\Docs\\secret.txt", kAttrHidden | kAttrSystem | kAttrReadOnly);
+  platform::FileSetAttributes("C:\\Docs\\Hidden", platform::kAttrHidden | platform::kAttrSystem);
+  platform::FileSetAttributes("C:\\Docs\\secret.txt",
+                              platform::kAttrHidden | platform::kAttrSystem | platform::kAttrReadOnly);
   EXPECT_EQ(List("C:\\Docs"),
             (std::vector<std::string>{"C:\\Docs\\secret.txt", "C:\\Docs\\Hidden\\inside.txt"}));
 }
@@ -60,10 +61,10 @@ TEST_F(ListFilesTest, MissingOrEmptyStartFolderAddsNothingAndTheListIsOnlyAppend
 }
 
 TEST_F(ListFilesTest, AnEmptyStartFolderWalksTheRootOfTheCurrentDrive) {
-  sim::AddDrive('E', DriveType::kFixed, 1 << 20);
+  sim::AddDrive('E', platform::DriveType::kFixed, 1 << 20);
   sim::PutFile("E:\\Prog\\p.exe", "x");
   sim::PutFile("E:\\root.txt", "x");
-  ASSERT_TRUE(SetCurrentFolder("E:\\Prog"));
+  ASSERT_TRUE(platform::SetCurrentFolder("E:\\Prog"));
   EXPECT_EQ(List(""), (std::vector<std::string>{"\\root.txt", "\\Prog\\p.exe"}));
 }
 
@@ -75,7 +76,8 @@ TEST_F(ListFilesTest, JunctionsAreFollowedButNoFolderIsEnteredTwice) {
   sim::PutJunction("C:\\Docs\\Sub\\Self", "C:\\Docs\\Sub");  // a loop to its own folder
   sim::PutJunction("C:\\Docs\\Out", "C:\\Elsewhere");        // a way out of the tree
   sim::PutJunction("C:\\Docs\\Out2", "C:\\Elsewhere");       // a second way to the same folder
-  EXPECT_EQ(FileGetAttributes("C:\\Docs\\Out"), kAttrDirectory | kAttrReparsePoint);
+  EXPECT_EQ(platform::FileGetAttributes("C:\\Docs\\Out"),
+            platform::kAttrDirectory | platform::kAttrReparsePoint);
   EXPECT_EQ(List("C:\\Docs"),
             (std::vector<std::string>{"C:\\Docs\\a.txt", "C:\\Docs\\Out\\e.txt", "C:\\Docs\\Sub\\b.txt"}));
 }

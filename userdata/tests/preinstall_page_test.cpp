@@ -16,7 +16,7 @@ class PreinstallPageTest : public UserDataTest {
  protected:
   void SetUp() override {
     UserDataTest::SetUp();
-    LoadWindow(main_window::kWindow, kModeless);
+    gui::LoadWindow(main_window::kWindow, gui::kModeless);
   }
 };
 
@@ -24,7 +24,7 @@ TEST_F(PreinstallPageTest, ShowingThePageAgainResetsItButNotTheStartButton) {
   const CopyInstance& page = PreinstallPageCopy();
   Put(UserFolder(1) + "doc.txt");
   OnReinstallCheckNextClicked();
-  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
             main_window::kPreinstallBackupPage);
   Tick(page, 1);
   Tick(page, 2);
@@ -33,12 +33,12 @@ TEST_F(PreinstallPageTest, ShowingThePageAgainResetsItButNotTheStartButton) {
 
   OnReinstallCheckNextClicked();
 
-  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
             main_window::kPreinstallBackupPage);
   EXPECT_EQ(Caption(main_window::kWindow, main_window::kBackupRootLabel), "D:\\dmrv\\备份资料");
   EXPECT_EQ(DisplaysOf(page), (Displays{"准备备份...", 0, "0%"}));
   for (int category = 1; category <= 3; ++category) {
-    EXPECT_EQ(IntOf(main_window::kWindow, page.boxes[category - 1], Prop::kChecked), 0);
+    EXPECT_EQ(IntOf(main_window::kWindow, page.boxes[category - 1], gui::Prop::kChecked), 0);
   }
   EXPECT_TRUE(headless::Clickable(main_window::kWindow, main_window::kPreinstallStartButton));
 }
@@ -51,7 +51,8 @@ TEST_F(PreinstallPageTest, TheStartButtonRunsTheBackupOnAThreadAndHandsOverToThe
   headless::WaitForWorkers();
 
   EXPECT_EQ(Get(TreeFolder(2) + "fav.url"), "fav");
-  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage), main_window::kImageListPage);
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
+            main_window::kImageListPage);
   EXPECT_EQ(State().busy_state.load(), kIdle);
   EXPECT_EQ(headless::WorkerPauses(), std::vector<std::int64_t>{50});
   EXPECT_FALSE(PreinstallPageCopy().running());
@@ -65,7 +66,7 @@ TEST_F(PreinstallPageTest, AClickDuringARunStartsNoSecondWorker) {
   OnPreinstallBackupClicked();
   headless::WaitForWorkers();
   EXPECT_TRUE(sim::FileWrites().empty());
-  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, Prop::kPage),
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
             main_window::kPreinstallBackupPage);
 }
 

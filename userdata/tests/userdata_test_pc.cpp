@@ -7,8 +7,8 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/platform/drives.h"
-#include "common/platform/system.h"
 #include "common/platform/sim/sim_pc.h"
+#include "common/platform/system.h"
 #include "common/text/encoding.h"
 #include "userdata/backup_tree.h"
 #include "userdata/userdata_handlers.h"
@@ -22,7 +22,7 @@ constexpr std::int64_t kPauseMs = 50;
 void UserDataTest::SetUp() {
   sim::ResetPc();
   headless::Reset();
-  sim::AddDrive('D', DriveType::kFixed, 100 * 1024 * 1024);
+  sim::AddDrive('D', platform::DriveType::kFixed, 100 * 1024 * 1024);
   InitGlobals();
   State().data_dir = "D:\\dmrv";
   BindUserDataHandlers();
@@ -35,7 +35,7 @@ void UserDataTest::TearDown() {
 }
 
 std::string UserFolder(int category) {
-  return GbkToUtf8(GetSpecialFolder(category));
+  return GbkToUtf8(platform::GetSpecialFolder(category));
 }
 
 std::string TreeFolder(int category) {
@@ -51,20 +51,21 @@ std::string Get(const std::string& path) {
 }
 
 std::string Caption(const char* window, const char* control) {
-  return GbkToUtf8(ReadTextProperty(window, control, Prop::kCaption));
+  return GbkToUtf8(gui::ReadTextProperty(window, control, gui::Prop::kCaption));
 }
 
-std::int64_t IntOf(const char* window, const char* control, Prop prop) {
-  return ReadIntProperty(window, control, prop);
+std::int64_t IntOf(const char* window, const char* control, gui::Prop prop) {
+  return gui::ReadIntProperty(window, control, prop);
 }
 
 void Tick(const CopyInstance& instance, int category, bool ticked) {
-  WriteControlProperty(instance.window, instance.boxes.at(category - 1), Prop::kChecked,
-                       std::int64_t{ticked ? 1 : 0});
+  gui::WriteControlProperty(instance.window, instance.boxes.at(category - 1), gui::Prop::kChecked,
+                            std::int64_t{ticked ? 1 : 0});
 }
 
 Displays DisplaysOf(const CopyInstance& instance) {
-  return {Caption(instance.window, instance.status), IntOf(instance.window, instance.bar, Prop::kProgress),
+  return {Caption(instance.window, instance.status),
+          IntOf(instance.window, instance.bar, gui::Prop::kProgress),
           Caption(instance.window, instance.percent)};
 }
 

@@ -29,7 +29,7 @@ std::string Get(const std::string& path);
 
 // A control's caption as UTF-8, and its integer properties.
 std::string Caption(const char* window, const char* control);
-std::int64_t IntOf(const char* window, const char* control, Prop prop);
+std::int64_t IntOf(const char* window, const char* control, gui::Prop prop);
 
 void Tick(const CopyInstance& instance, int category, bool ticked = true);
 

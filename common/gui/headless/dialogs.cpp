@@ -48,7 +48,7 @@ void HoldUp(std::int64_t ms) {
     return;
   }
   ModalBoxUp up;
-  NestedLoop nested;
+  gui::NestedLoop nested;
   std::int64_t now_ms = 0;
   {
     RuntimeState& runtime = Runtime();
@@ -66,24 +66,24 @@ int ShowBox(headless::ShownMessageBox box) {
     RuntimeData& data = runtime.data;
     box.at_ms = data.now_ms;
     data.boxes.push_back(box);
-    answer = TakeAnswer(data.box_answers, kAnswerOk);
+    answer = TakeAnswer(data.box_answers, gui::kAnswerOk);
   }
   HoldUp(answer.after_ms);
   // A box with an OK button only cannot be answered otherwise.
-  return box.buttons == kButtonsOkCancel ? answer.value : kAnswerOk;
+  return box.buttons == gui::kButtonsOkCancel ? answer.value : gui::kAnswerOk;
 }
 
 }  // namespace
 
-int ShowMessageBox(const std::string& text, int buttons, const std::string& caption) {
+int gui::ShowMessageBox(const std::string& text, int buttons, const std::string& caption) {
   return ShowBox({text, caption.empty() ? Gbk("信息：") : caption, buttons, false});
 }
 
-int ShowSkinMessageBox(const std::string& text, int flags, const std::string& title) {
+int gui::ShowSkinMessageBox(const std::string& text, int flags, const std::string& title) {
   return ShowBox({text, title, flags, true});
 }
 
-void OpenCommonDialog(std::string_view window, std::string_view control) {
+void gui::OpenCommonDialog(std::string_view window, std::string_view control) {
   RequireControl(window, control);
   RuntimeState& runtime = Runtime();
   TimedAnswer<std::string> path;
@@ -95,20 +95,21 @@ void OpenCommonDialog(std::string_view window, std::string_view control) {
   HoldUp(path.after_ms);
   std::lock_guard<std::mutex> lock(runtime.lock);
   WindowModel* model = LoadedWindow(runtime.data, window);
-  if (!path.value.empty() && model != nullptr) model->Control(control).props[Prop::kFileName] = path.value;
+  if (!path.value.empty() && model != nullptr)
+    model->Control(control).props[gui::Prop::kFileName] = path.value;
 }
 
-void ShowBalloonTip(std::string_view window, std::string_view control, const std::string& title,
-                    const std::string& text, int x, int y) {
+void gui::ShowBalloonTip(std::string_view window, std::string_view control, const std::string& title,
+                         const std::string& text, int x, int y) {
   RequireControl(window, control);
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);
   runtime.data.balloons.push_back({title, text, x, y});
 }
 
-void PopupMenu(std::string_view window, std::string_view menu) {
+void gui::PopupMenu(std::string_view window, std::string_view menu) {
   RequireWindowThread("PopupMenu");
-  const MenuLayout* layout = KnownWindow(window).FindMenu(menu);
+  const gui::MenuLayout* layout = KnownWindow(window).FindMenu(menu);
   if (layout == nullptr) HeadlessFault("window " + std::string(window) + " has no menu " + std::string(menu));
   TimedAnswer<std::string> answer;
   {
@@ -123,10 +124,10 @@ void PopupMenu(std::string_view window, std::string_view menu) {
   if (std::find(layout->items.begin(), layout->items.end(), item) == layout->items.end()) {
     HeadlessFault("the scripted choice " + item + " is not an item of menu " + layout->name);
   }
-  DispatchEvent(window, item, Event::kClicked, EventArgs{});
+  DispatchEvent(window, item, gui::Event::kClicked, gui::EventArgs{});
 }
 
-void ActivateControl(std::string_view window, std::string_view control) {
+void gui::ActivateControl(std::string_view window, std::string_view control) {
   RequireControl(window, control);
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);

@@ -87,7 +87,7 @@ std::function<void()> TakeEvent(RuntimeData& data, const DueEvent& event) {
   }
   RearmTimer(data, data.windows.at(event.window).controls.at(event.control));
   return [window = event.window, control = event.control] {
-    DispatchEvent(window, control, Event::kTimerTick, EventArgs{});
+    DispatchEvent(window, control, gui::Event::kTimerTick, gui::EventArgs{});
   };
 }
 
@@ -113,7 +113,7 @@ void UnwindIfEnded() {
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);
   const RuntimeData& data = runtime.data;
-  if (data.ended && InsideNestedLoop()) throw headless::ProgramExit{data.exit_code};
+  if (data.ended && gui::InsideNestedLoop()) throw headless::ProgramExit{data.exit_code};
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 #include "common/gui/headless/fault.h"
 #include "common/gui/headless/runtime_state.h"
 
-void BindEvent(std::string_view window, std::string_view control, Event event, EventHandler handler) {
-  const WindowLayout& layout = KnownWindow(window);
+void gui::BindEvent(std::string_view window, std::string_view control, gui::Event event,
+                    gui::EventHandler handler) {
+  const gui::WindowLayout& layout = KnownWindow(window);
   if (!control.empty() && layout.Find(control) == nullptr && !layout.HasMenuItem(control)) {
     HeadlessFault("window " + std::string(window) + " has no control or menu item " + std::string(control));
   }
@@ -16,15 +17,16 @@ void BindEvent(std::string_view window, std::string_view control, Event event, E
   runtime.data.handlers[{std::string(window), std::string(control), event}] = std::move(handler);
 }
 
-void BindCloseRequest(std::string_view window, std::function<bool()> handler) {
+void gui::BindCloseRequest(std::string_view window, std::function<bool()> handler) {
   KnownWindow(window);
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);
   runtime.data.close_handlers[std::string(window)] = std::move(handler);
 }
 
-void DispatchEvent(std::string_view window, std::string_view control, Event event, const EventArgs& args) {
-  EventHandler handler;
+void DispatchEvent(std::string_view window, std::string_view control, gui::Event event,
+                   const gui::EventArgs& args) {
+  gui::EventHandler handler;
   {
     RuntimeState& runtime = Runtime();
     std::lock_guard<std::mutex> lock(runtime.lock);

@@ -7,7 +7,8 @@
 #include "common/gui/runtime.h"
 
 // Runs the handler bound to the event, if any.
-void DispatchEvent(std::string_view window, std::string_view control, Event event, const EventArgs& args);
+void DispatchEvent(std::string_view window, std::string_view control, gui::Event event,
+                   const gui::EventArgs& args);
 
 // Asks the window's close-request handler; true when there is none.
 bool AskClose(std::string_view window);

@@ -19,12 +19,12 @@ std::int64_t NowMs() {
 
 }  // namespace
 
-void InitializeRuntime() {
+void gui::InitializeRuntime() {
   Runtime().window_thread = std::this_thread::get_id();
-  SetCurrentFolder(ProgramDirectory());
+  platform::SetCurrentFolder(platform::ProgramDirectory());
 }
 
-void RunMessageLoop() {
+void gui::RunMessageLoop() {
   RequireWindowThread("RunMessageLoop");
   try {
     RunEventsUntil([](RuntimeData& data) { return LoadedWindow(data, data.start_window) == nullptr; });
@@ -33,13 +33,13 @@ void RunMessageLoop() {
   }
 }
 
-void ProcessPendingEvents() {
+void gui::ProcessPendingEvents() {
   if (!OnWindowThread()) return;
-  NestedLoop nested;
+  gui::NestedLoop nested;
   AdvanceTo(NowMs());
 }
 
-void PumpMessagesFor(std::int64_t due_100ns) {
+void gui::PumpMessagesFor(std::int64_t due_100ns) {
   std::int64_t ms = due_100ns <= 0 ? 0 : (due_100ns + 9999) / 10000;
   if (!OnWindowThread()) {
     {
@@ -50,6 +50,6 @@ void PumpMessagesFor(std::int64_t due_100ns) {
     PauseWorker(ms);
     return;
   }
-  NestedLoop nested;
+  gui::NestedLoop nested;
   AdvanceTo(NowMs() + ms);
 }

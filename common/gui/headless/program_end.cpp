@@ -6,13 +6,13 @@
 #include "common/gui/headless/workers.h"
 #include "common/gui/runtime.h"
 
-void RegisterExitRoutine(void (*routine)()) {
+void gui::RegisterExitRoutine(void (*routine)()) {
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);
   runtime.data.exit_routines.push_back(routine);
 }
 
-void RunExitRoutines() {
+void gui::RunExitRoutines() {
   RuntimeState& runtime = Runtime();
   while (true) {
     void (*routine)() = nullptr;
@@ -26,7 +26,7 @@ void RunExitRoutines() {
   }
 }
 
-void EndProgram(int exit_code) {
+void gui::EndProgram(int exit_code) {
   RuntimeState& runtime = Runtime();
   {
     std::lock_guard<std::mutex> lock(runtime.lock);
@@ -34,7 +34,7 @@ void EndProgram(int exit_code) {
     runtime.data.ended = true;
     ReleaseWorkers(runtime.data);
   }
-  RunExitRoutines();
+  gui::RunExitRoutines();
   throw headless::ProgramExit{exit_code};
 }
 

@@ -10,27 +10,27 @@
 
 namespace {
 
-bool IsKind(const ControlModel& control, ControlKind kind) {
+bool IsKind(const ControlModel& control, gui::ControlKind kind) {
   return control.layout != nullptr && control.layout->kind == kind;
 }
 
-void Apply(RuntimeData& data, ControlModel& control, Prop prop, const PropValue& value) {
+void Apply(RuntimeData& data, ControlModel& control, gui::Prop prop, const gui::PropValue& value) {
   const auto* number = std::get_if<std::int64_t>(&value);
-  if (prop == Prop::kProgress && number != nullptr && IsKind(control, ControlKind::kProgressBar)) {
+  if (prop == gui::Prop::kProgress && number != nullptr && IsKind(control, gui::ControlKind::kProgressBar)) {
     // A progress bar keeps its position inside its range 0 to 100.
     control.props[prop] = std::clamp<std::int64_t>(*number, 0, 100);
     return;
   }
   control.props[prop] = value;
-  if (prop == Prop::kTimerPeriod && IsKind(control, ControlKind::kTimer)) {
+  if (prop == gui::Prop::kTimerPeriod && IsKind(control, gui::ControlKind::kTimer)) {
     StartTimer(data, control, number == nullptr ? 0 : *number);
   }
 }
 
 }  // namespace
 
-void WriteControlProperty(std::string_view window, std::string_view control, Prop prop,
-                          const PropValue& value) {
+void gui::WriteControlProperty(std::string_view window, std::string_view control, gui::Prop prop,
+                               const gui::PropValue& value) {
   RequireControl(window, control);
   RuntimeState& runtime = Runtime();
   {
@@ -42,25 +42,25 @@ void WriteControlProperty(std::string_view window, std::string_view control, Pro
   runtime.changed.notify_all();
 }
 
-PropValue ReadControlProperty(std::string_view window, std::string_view control, Prop prop) {
+gui::PropValue gui::ReadControlProperty(std::string_view window, std::string_view control, gui::Prop prop) {
   RequireControl(window, control);
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);
   WindowModel* model = LoadedWindow(runtime.data, window);
   if (model == nullptr) return EmptyValue(prop);
-  if (control.empty() && prop == Prop::kDisabled && BlockedByModal(runtime.data, *model))
+  if (control.empty() && prop == gui::Prop::kDisabled && BlockedByModal(runtime.data, *model))
     return std::int64_t{1};
   return model->Control(control).Read(prop);
 }
 
-std::int64_t ReadIntProperty(std::string_view window, std::string_view control, Prop prop) {
-  PropValue value = ReadControlProperty(window, control, prop);
+std::int64_t gui::ReadIntProperty(std::string_view window, std::string_view control, gui::Prop prop) {
+  gui::PropValue value = gui::ReadControlProperty(window, control, prop);
   const auto* number = std::get_if<std::int64_t>(&value);
   return number == nullptr ? 0 : *number;
 }
 
-std::string ReadTextProperty(std::string_view window, std::string_view control, Prop prop) {
-  PropValue value = ReadControlProperty(window, control, prop);
+std::string gui::ReadTextProperty(std::string_view window, std::string_view control, gui::Prop prop) {
+  gui::PropValue value = gui::ReadControlProperty(window, control, prop);
   const auto* text = std::get_if<std::string>(&value);
   return text == nullptr ? std::string() : *text;
 }

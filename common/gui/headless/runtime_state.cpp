@@ -15,14 +15,14 @@ void RequireWindowThread(const char* operation) {
   if (!OnWindowThread()) HeadlessFault(std::string(operation) + " called on a worker thread");
 }
 
-const WindowLayout& KnownWindow(std::string_view window) {
-  const WindowLayout* layout = FindWindowLayout(window);
+const gui::WindowLayout& KnownWindow(std::string_view window) {
+  const gui::WindowLayout* layout = gui::FindWindowLayout(window);
   if (layout == nullptr) HeadlessFault("no window layout named " + std::string(window));
   return *layout;
 }
 
 void RequireControl(std::string_view window, std::string_view control) {
-  const WindowLayout& layout = KnownWindow(window);
+  const gui::WindowLayout& layout = KnownWindow(window);
   if (!control.empty() && layout.Find(control) == nullptr) {
     HeadlessFault("window " + std::string(window) + " has no control " + std::string(control));
   }

@@ -56,7 +56,7 @@ struct RuntimeData {
 
   std::map<std::string, WindowModel, std::less<>> windows;
   std::string start_window;
-  std::map<std::tuple<std::string, std::string, Event>, EventHandler> handlers;
+  std::map<std::tuple<std::string, std::string, gui::Event>, gui::EventHandler> handlers;
   std::map<std::string, std::function<bool()>, std::less<>> close_handlers;
   std::map<std::string, TrayIcon, std::less<>> trays;
   bool tray_icons_refused = false;  // the notification area refuses to add icons
@@ -97,7 +97,7 @@ bool OnWindowThread();
 void RequireWindowThread(const char* operation);
 
 // The layout of a window the program may load; faults when there is none.
-const WindowLayout& KnownWindow(std::string_view window);
+const gui::WindowLayout& KnownWindow(std::string_view window);
 // Faults when the window's layout has no control of that name ("" is the window itself).
 void RequireControl(std::string_view window, std::string_view control);
 

@@ -15,7 +15,7 @@ template <typename Result>
 Result WithList(std::string_view window, std::string_view control, Result absent,
                 const std::function<Result(ListModel&)>& change) {
   RequireControl(window, control);
-  if (control.empty() || KnownWindow(window).Find(control)->kind != ControlKind::kSuperList) {
+  if (control.empty() || KnownWindow(window).Find(control)->kind != gui::ControlKind::kSuperList) {
     HeadlessFault("control " + std::string(control) + " of window " + std::string(window) +
                   " is no super list box");
   }
@@ -44,7 +44,7 @@ void ChangeCell(std::string_view window, std::string_view control, int row, int 
 
 }  // namespace
 
-void ListInsertColumn(std::string_view window, std::string_view control, const ListColumn& column) {
+void gui::ListInsertColumn(std::string_view window, std::string_view control, const gui::ListColumn& column) {
   WithList<bool>(window, control, false, [&](ListModel& list) {
     list.columns.push_back(column);
     for (std::vector<ListCell>& row : list.rows) row.emplace_back();
@@ -52,46 +52,46 @@ void ListInsertColumn(std::string_view window, std::string_view control, const L
   });
 }
 
-int ListAddRow(std::string_view window, std::string_view control) {
+int gui::ListAddRow(std::string_view window, std::string_view control) {
   return WithList<int>(window, control, 0, [](ListModel& list) {
     list.rows.emplace_back(list.columns.size());
     return static_cast<int>(list.rows.size());
   });
 }
 
-void ListDeleteAllRows(std::string_view window, std::string_view control) {
+void gui::ListDeleteAllRows(std::string_view window, std::string_view control) {
   WithList<bool>(window, control, false, [](ListModel& list) {
     list.rows.clear();
     return true;
   });
 }
 
-void ListSetCellTitle(std::string_view window, std::string_view control, int row, int column,
-                      const std::string& text) {
+void gui::ListSetCellTitle(std::string_view window, std::string_view control, int row, int column,
+                           const std::string& text) {
   ChangeCell(window, control, row, column, [&](ListCell& cell) { cell.title = text; });
 }
 
-void ListSetCellExtra(std::string_view window, std::string_view control, int row, int column,
-                      const std::string& text) {
+void gui::ListSetCellExtra(std::string_view window, std::string_view control, int row, int column,
+                           const std::string& text) {
   ChangeCell(window, control, row, column, [&](ListCell& cell) { cell.extra = text; });
 }
 
-void ListSetCellPicture(std::string_view window, std::string_view control, int row, int column,
-                        const ImageGroup& /*group*/, int picture) {
+void gui::ListSetCellPicture(std::string_view window, std::string_view control, int row, int column,
+                             const gui::ImageGroup& /*group*/, int picture) {
   ChangeCell(window, control, row, column, [&](ListCell& cell) { cell.picture = picture; });
 }
 
-void ListRefresh(std::string_view window, std::string_view control) {
+void gui::ListRefresh(std::string_view window, std::string_view control) {
   // Cells are data here; there is nothing to redraw.
   WithList<bool>(window, control, false, [](ListModel&) { return true; });
 }
 
-int ListColumnCount(std::string_view window, std::string_view control) {
+int gui::ListColumnCount(std::string_view window, std::string_view control) {
   return WithList<int>(window, control, 0,
                        [](ListModel& list) { return static_cast<int>(list.columns.size()); });
 }
 
-int ListRowCount(std::string_view window, std::string_view control) {
+int gui::ListRowCount(std::string_view window, std::string_view control) {
   return WithList<int>(window, control, 0,
                        [](ListModel& list) { return static_cast<int>(list.rows.size()); });
 }
@@ -127,7 +127,7 @@ int CellPicture(std::string_view window, std::string_view control, int row, int 
 std::vector<ColumnInfo> Columns(std::string_view window, std::string_view control) {
   return WithList<std::vector<ColumnInfo>>(window, control, {}, [](ListModel& list) {
     std::vector<ColumnInfo> columns;
-    for (const ListColumn& column : list.columns) {
+    for (const gui::ListColumn& column : list.columns) {
       columns.push_back({column.width, column.title, static_cast<int>(column.kind)});
     }
     return columns;

@@ -81,7 +81,7 @@ class SendDone {
 
 }  // namespace
 
-void StartThread(void (*routine)()) {
+void gui::StartThread(void (*routine)()) {
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);
   RuntimeData& data = runtime.data;

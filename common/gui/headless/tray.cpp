@@ -6,9 +6,9 @@
 #include "common/gui/runtime.h"
 #include "common/gui/tray_tip.h"
 
-void SetTrayIcon(std::string_view window, std::string_view icon_bytes, const std::string& tip) {
+void gui::SetTrayIcon(std::string_view window, std::string_view icon_bytes, const std::string& tip) {
   if (icon_bytes.empty()) {
-    RemoveTrayIcon(window);
+    gui::RemoveTrayIcon(window);
     return;
   }
   KnownWindow(window);
@@ -16,17 +16,17 @@ void SetTrayIcon(std::string_view window, std::string_view icon_bytes, const std
   std::lock_guard<std::mutex> lock(runtime.lock);
   TrayIcon& icon = runtime.data.trays[std::string(window)];
   const bool shown = icon.shown || !runtime.data.tray_icons_refused;
-  icon = TrayIcon{std::string(icon_bytes), CutTrayTip(tip), shown};
+  icon = TrayIcon{std::string(icon_bytes), gui::CutTrayTip(tip), shown};
 }
 
-void RemoveTrayIcon(std::string_view window) {
+void gui::RemoveTrayIcon(std::string_view window) {
   KnownWindow(window);
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);
   runtime.data.trays.erase(std::string(window));
 }
 
-bool TrayIconPresent(std::string_view window) {
+bool gui::TrayIconPresent(std::string_view window) {
   KnownWindow(window);
   return headless::TrayIconShown(window);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-bool IsOn(const ControlModel& control, Prop prop) {
+bool IsOn(const ControlModel& control, gui::Prop prop) {
   const auto* value = std::get_if<std::int64_t>(&control.props.at(prop));
   return value != nullptr && *value != 0;
 }
@@ -22,8 +22,8 @@ bool ClickableLocked(RuntimeData& data, std::string_view window, std::string_vie
   RequireScriptedTarget(data, window);
   WindowModel* model = LoadedWindow(data, window);
   if (data.ended || model == nullptr || model->closing || BlockedByModal(data, *model)) return false;
-  if (!model->Shown("") || IsOn(model->self, Prop::kDisabled)) return false;
-  return control.empty() || (model->Shown(control) && !IsOn(model->Control(control), Prop::kDisabled));
+  if (!model->Shown("") || IsOn(model->self, gui::Prop::kDisabled)) return false;
+  return control.empty() || (model->Shown(control) && !IsOn(model->Control(control), gui::Prop::kDisabled));
 }
 
 bool WindowLive(std::string_view window) {
@@ -43,9 +43,9 @@ bool FrameReachable(std::string_view window) {
   return model != nullptr && !BlockedByModal(runtime.data, *model);
 }
 
-const ControlLayout& SkinFrame(std::string_view window) {
-  for (const ControlLayout& control : KnownWindow(window).controls) {
-    if (control.kind == ControlKind::kSkinFrame) return control;
+const gui::ControlLayout& SkinFrame(std::string_view window) {
+  for (const gui::ControlLayout& control : KnownWindow(window).controls) {
+    if (control.kind == gui::ControlKind::kSkinFrame) return control;
   }
   HeadlessFault("window " + std::string(window) + " has no skin frame");
 }
@@ -75,11 +75,11 @@ void Click(std::string_view window, std::string_view control) {
     std::lock_guard<std::mutex> lock(runtime.lock);
     if (!ClickableLocked(runtime.data, window, control)) return;
     ControlModel& target = LoadedWindow(runtime.data, window)->Control(control);
-    if (target.layout != nullptr && target.layout->kind == ControlKind::kCheckBox) {
-      target.props[Prop::kChecked] = std::int64_t{IsOn(target, Prop::kChecked) ? 0 : 1};
+    if (target.layout != nullptr && target.layout->kind == gui::ControlKind::kCheckBox) {
+      target.props[gui::Prop::kChecked] = std::int64_t{IsOn(target, gui::Prop::kChecked) ? 0 : 1};
     }
   }
-  DispatchEvent(window, control, Event::kClicked, EventArgs{});
+  DispatchEvent(window, control, gui::Event::kClicked, gui::EventArgs{});
 }
 
 void ClickCell(std::string_view window, std::string_view control, int row, int column) {
@@ -97,22 +97,23 @@ void ClickCell(std::string_view window, std::string_view control, int row, int c
                     std::to_string(column));
     }
   }
-  DispatchEvent(window, control, Event::kCellClicked, EventArgs{0, row, column});
+  DispatchEvent(window, control, gui::Event::kCellClicked, gui::EventArgs{0, row, column});
 }
 
 void TrayEvent(std::string_view window, int code) {
   RequireWindowThread("TrayEvent");
   KnownWindow(window);
-  if (TrayIconShown(window) && WindowLive(window)) DispatchEvent(window, "", Event::kTray, EventArgs{code});
+  if (TrayIconShown(window) && WindowLive(window))
+    DispatchEvent(window, "", gui::Event::kTray, gui::EventArgs{code});
 }
 
 void CaptionButton(std::string_view window, int button) {
   RequireWindowThread("CaptionButton");
-  const ControlLayout& frame = SkinFrame(window);
+  const gui::ControlLayout& frame = SkinFrame(window);
   if (!Clickable(window, frame.name)) return;
   // The close button asks the window to close as Alt+F4 does, through a posted message.
-  if (button == kCaptionClose) PostToWindowThread([name = std::string(window)] { RequestClose(name); });
-  DispatchEvent(window, frame.name, Event::kCaptionButton, EventArgs{button});
+  if (button == gui::kCaptionClose) PostToWindowThread([name = std::string(window)] { RequestClose(name); });
+  DispatchEvent(window, frame.name, gui::Event::kCaptionButton, gui::EventArgs{button});
 }
 
 void ChooseMenuItem(std::string_view window, std::string_view item) {
@@ -120,7 +121,7 @@ void ChooseMenuItem(std::string_view window, std::string_view item) {
   if (!KnownWindow(window).HasMenuItem(item)) {
     HeadlessFault("window " + std::string(window) + " has no menu item " + std::string(item));
   }
-  if (WindowLive(window)) DispatchEvent(window, item, Event::kClicked, EventArgs{});
+  if (WindowLive(window)) DispatchEvent(window, item, gui::Event::kClicked, gui::EventArgs{});
 }
 
 void RequestClose(std::string_view window) {
@@ -135,14 +136,14 @@ bool EndSession() {
   if (!WindowLive(start)) return true;
   if (!AskClose(start)) return false;
   DestroyLoadedWindow(start);
-  EndProgram(0);
+  gui::EndProgram(0);
 }
 
 bool EndSessionRefusedElsewhere() {
   RequireWindowThread("EndSessionRefusedElsewhere");
   const std::string start = StartWindowName();
   if (!WindowLive(start) || !AskClose(start)) return false;
-  DispatchEvent(start, "", Event::kSessionEndRefused, EventArgs{});
+  DispatchEvent(start, "", gui::Event::kSessionEndRefused, gui::EventArgs{});
   return true;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 // Builds the model; false (and the window is brought to the front) when it is loaded already.
 bool CreateWindowModel(std::string_view window, bool modal) {
-  const WindowLayout& layout = KnownWindow(window);
+  const gui::WindowLayout& layout = KnownWindow(window);
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);
   RuntimeData& data = runtime.data;
@@ -27,14 +27,15 @@ bool CreateWindowModel(std::string_view window, bool modal) {
   model.order = data.next_order++;
   model.instance = data.next_instance++;
   for (auto& [name, control] : model.controls) {
-    if (control.layout->kind == ControlKind::kTimer) StartTimer(data, control, control.layout->timer_period);
+    if (control.layout->kind == gui::ControlKind::kTimer)
+      StartTimer(data, control, control.layout->timer_period);
   }
   data.windows.emplace(std::string(window), std::move(model));
   return true;
 }
 
 void BuildAndCreate(std::string_view window, bool modal) {
-  if (CreateWindowModel(window, modal)) DispatchEvent(window, "", Event::kCreated, EventArgs{});
+  if (CreateWindowModel(window, modal)) DispatchEvent(window, "", gui::Event::kCreated, gui::EventArgs{});
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ void DestroyLoadedWindow(std::string_view window) {
     if (model == nullptr || model->closing) return;
     model->closing = true;
   }
-  DispatchEvent(window, "", Event::kDestroyed, EventArgs{});
+  DispatchEvent(window, "", gui::Event::kDestroyed, gui::EventArgs{});
   bool unwind = false;
   {
     std::lock_guard<std::mutex> lock(runtime.lock);
@@ -56,7 +57,7 @@ void DestroyLoadedWindow(std::string_view window) {
     if (window == data.start_window && !data.ended) {
       data.ended = true;
       data.exit_code = 0;
-      unwind = InsideNestedLoop();
+      unwind = gui::InsideNestedLoop();
       ReleaseWorkers(data);
     }
   }
@@ -64,7 +65,7 @@ void DestroyLoadedWindow(std::string_view window) {
   if (unwind) throw headless::ProgramExit{0};
 }
 
-void LoadStartupWindow(std::string_view window) {
+void gui::LoadStartupWindow(std::string_view window) {
   RequireWindowThread("LoadStartupWindow");
   KnownWindow(window);
   {
@@ -72,14 +73,14 @@ void LoadStartupWindow(std::string_view window) {
     std::lock_guard<std::mutex> lock(runtime.lock);
     runtime.data.start_window = std::string(window);
   }
-  BuildAndCreate(window, kModeless);
+  BuildAndCreate(window, gui::kModeless);
 }
 
-void LoadWindow(std::string_view window, bool modal) {
+void gui::LoadWindow(std::string_view window, bool modal) {
   RequireWindowThread("LoadWindow");
   BuildAndCreate(window, modal);
   if (!modal) return;
-  NestedLoop nested;
+  gui::NestedLoop nested;
   bool closed = RunEventsUntil([window](RuntimeData& data) { return LoadedWindow(data, window) == nullptr; });
   if (!closed) {
     HeadlessFault("modal window " + std::string(window) +
@@ -87,7 +88,7 @@ void LoadWindow(std::string_view window, bool modal) {
   }
 }
 
-void UnloadWindow(std::string_view window) {
+void gui::UnloadWindow(std::string_view window) {
   KnownWindow(window);
   if (!OnWindowThread()) {
     SendToWindowThread([name = std::string(window)] { DestroyLoadedWindow(name); });
@@ -96,7 +97,7 @@ void UnloadWindow(std::string_view window) {
   DestroyLoadedWindow(window);
 }
 
-bool IsWindowLoaded(std::string_view window) {
+bool gui::IsWindowLoaded(std::string_view window) {
   KnownWindow(window);
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);

@@ -26,21 +26,21 @@ struct ListCell {
 };
 
 struct ListModel {
-  std::vector<ListColumn> columns;
+  std::vector<gui::ListColumn> columns;
   std::vector<std::vector<ListCell>> rows;
 };
 
 struct ControlModel {
-  const ControlLayout* layout = nullptr;  // nullptr for the window itself
-  std::map<Prop, PropValue> props;
+  const gui::ControlLayout* layout = nullptr;  // nullptr for the window itself
+  std::map<gui::Prop, gui::PropValue> props;
   TimerState timer;
   ListModel list;
 
-  PropValue Read(Prop prop) const;
+  gui::PropValue Read(gui::Prop prop) const;
 };
 
 struct WindowModel {
-  const WindowLayout* layout = nullptr;
+  const gui::WindowLayout* layout = nullptr;
   bool modal = false;
   bool closing = false;        // its destroyed event is running
   std::uint64_t order = 0;     // windows loaded later have higher numbers
@@ -56,8 +56,8 @@ struct WindowModel {
 };
 
 // What a property reads as when nothing holds it: "" for texts, 0 for numbers.
-PropValue EmptyValue(Prop prop);
+gui::PropValue EmptyValue(gui::Prop prop);
 
 // A new model with every property as the layout sets it. Picture properties hold the bytes of
 // the embedded pictures the layout names (a fault when one is missing).
-WindowModel BuildWindowModel(const WindowLayout& layout);
+WindowModel BuildWindowModel(const gui::WindowLayout& layout);

@@ -41,9 +41,9 @@ thread_local WorkerRecord* current_record = nullptr;
 
 struct WorkerTable {
   std::mutex lock;
-  std::map<WorkerThreadHandle, std::shared_ptr<WorkerRecord>> records;  // by open handle
+  std::map<gui::WorkerThreadHandle, std::shared_ptr<WorkerRecord>> records;  // by open handle
   std::vector<std::weak_ptr<WorkerRecord>> started;  // every thread whose record still lives
-  WorkerThreadHandle next = 0x7000;
+  gui::WorkerThreadHandle next = 0x7000;
 };
 
 WorkerTable& Table() {
@@ -51,7 +51,7 @@ WorkerTable& Table() {
   return table;
 }
 
-std::shared_ptr<WorkerRecord> Find(WorkerThreadHandle thread) {
+std::shared_ptr<WorkerRecord> Find(gui::WorkerThreadHandle thread) {
   WorkerTable& table = Table();
   std::lock_guard<std::mutex> lock(table.lock);
   const auto found = table.records.find(thread);
@@ -85,7 +85,7 @@ bool Settle(WorkerRecord& record, std::int64_t now_ms) {
 // Lets ms of virtual time pass for the calling thread; false on a thread that cannot.
 bool PassVirtualTime(std::int64_t ms) {
   if (OnWindowThread()) {
-    NestedLoop nested;
+    gui::NestedLoop nested;
     AdvanceTo(headless::Now() + ms);
     return true;
   }
@@ -96,10 +96,10 @@ bool PassVirtualTime(std::int64_t ms) {
 
 }  // namespace
 
-WorkerThreadHandle CreateWorkerThread(void (*routine)(void*), void* parameter) {
+gui::WorkerThreadHandle gui::CreateWorkerThread(void (*routine)(void*), void* parameter) {
   InstallClockWaitHook();
   auto record = std::make_shared<WorkerRecord>();
-  WorkerThreadHandle handle = 0;
+  gui::WorkerThreadHandle handle = 0;
   {
     WorkerTable& table = Table();
     std::lock_guard<std::mutex> lock(table.lock);
@@ -123,15 +123,16 @@ WorkerThreadHandle CreateWorkerThread(void (*routine)(void*), void* parameter) {
   return handle;
 }
 
-int WaitForWorkerOrInput(WorkerThreadHandle thread, std::uint32_t timeout_ms) {
+int gui::WaitForWorkerOrInput(gui::WorkerThreadHandle thread, std::uint32_t timeout_ms) {
   const std::shared_ptr<WorkerRecord> record = Find(thread);
-  if (record == nullptr) return kWorkerWaitFailed;
+  if (record == nullptr) return gui::kWorkerWaitFailed;
   const std::int64_t end_ms = headless::Now() + static_cast<std::int64_t>(timeout_ms);
   while (!Settle(*record, sim::VirtualNow())) {
     const std::int64_t now_ms = headless::Now();
-    if (now_ms >= end_ms || !PassVirtualTime(std::min(end_ms - now_ms, kStepMs))) return kWorkerWaitTimeout;
+    if (now_ms >= end_ms || !PassVirtualTime(std::min(end_ms - now_ms, kStepMs)))
+      return gui::kWorkerWaitTimeout;
   }
-  return kWorkerEnded;
+  return gui::kWorkerEnded;
 }
 
 void SettleWaitedForWorkers() {
@@ -146,7 +147,7 @@ void SettleWaitedForWorkers() {
   for (const std::shared_ptr<WorkerRecord>& record : live) Settle(*record, sim::VirtualNow());
 }
 
-void CloseWorkerThreadHandle(WorkerThreadHandle thread) {
+void gui::CloseWorkerThreadHandle(gui::WorkerThreadHandle thread) {
   WorkerTable& table = Table();
   std::lock_guard<std::mutex> lock(table.lock);
   table.records.erase(thread);

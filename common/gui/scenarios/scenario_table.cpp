@@ -21,26 +21,27 @@ std::string Number(std::int64_t value) {
 }
 
 void SetTickerPeriod(std::int64_t period_ms) {
-  WriteControlProperty(kMain, "Ticker", Prop::kTimerPeriod, period_ms);
+  gui::WriteControlProperty(kMain, "Ticker", gui::Prop::kTimerPeriod, period_ms);
 }
 
 std::string MainDisabled() {
-  return "main disabled " + Number(ReadIntProperty(kMain, "", Prop::kDisabled));
+  return "main disabled " + Number(gui::ReadIntProperty(kMain, "", gui::Prop::kDisabled));
 }
 
-void On(const char* window, const char* control, Event event, std::function<void()> handler) {
-  BindEvent(window, control, event, [handler = std::move(handler)](const EventArgs&) { handler(); });
+void On(const char* window, const char* control, gui::Event event, std::function<void()> handler) {
+  gui::BindEvent(window, control, event,
+                 [handler = std::move(handler)](const gui::EventArgs&) { handler(); });
 }
 
 void RunProgram() {
-  LoadStartupWindow(kMain);
-  RunMessageLoop();
+  gui::LoadStartupWindow(kMain);
+  gui::RunMessageLoop();
 }
 
 // A close request that refuses the first `refusals` times and logs each question.
 void CountedCloseRequest(const char* window, int refusals) {
   auto asked = std::make_shared<int>(0);
-  BindCloseRequest(window, [window, asked, refusals] {
+  gui::BindCloseRequest(window, [window, asked, refusals] {
     Log(std::string(window) + " close asked " + Number(++*asked));
     return *asked > refusals;
   });
@@ -57,24 +58,25 @@ void CloseMainAt(UserScript& script, std::int64_t ms) {
 void BoxDispatchesTicksAndTray(UserScript& script) {
   auto ticks = std::make_shared<int>(0);
   auto trays = std::make_shared<int>(0);
-  On(kMain, "", Event::kCreated, [] {
-    SetTrayIcon(kMain, "icon", "tip");
+  On(kMain, "", gui::Event::kCreated, [] {
+    gui::SetTrayIcon(kMain, "icon", "tip");
     SetTickerPeriod(200);
   });
-  On(kMain, "Ticker", Event::kTimerTick, [ticks] { ++*ticks; });
-  BindEvent(kMain, "", Event::kTray, [trays](const EventArgs& args) { *trays += args.code == 1; });
-  On(kMain, "Go", Event::kClicked, [ticks, trays] {
+  On(kMain, "Ticker", gui::Event::kTimerTick, [ticks] { ++*ticks; });
+  gui::BindEvent(kMain, "", gui::Event::kTray,
+                 [trays](const gui::EventArgs& args) { *trays += args.code == 1; });
+  On(kMain, "Go", gui::Event::kClicked, [ticks, trays] {
     Handler handler("click Go");
     *ticks = 0;
     *trays = 0;
-    const int answer = ShowMessageBox("question", kButtonsOkCancel, "box");
+    const int answer = gui::ShowMessageBox("question", gui::kButtonsOkCancel, "box");
     const bool ticked = *ticks >= 2;
     const bool tray = *trays == 1;
     Log("box answered " + Number(answer) + ", ticks inside " + Number(ticked) + ", tray inside " +
         Number(tray) + ", " + MainDisabled());
-    SetTickerPeriod(kTimerStopped);
+    SetTickerPeriod(gui::kTimerStopped);
   });
-  script.AnswerBoxAfter(1100, kAnswerCancel);
+  script.AnswerBoxAfter(1100, gui::kAnswerCancel);
   script.At(50, [&script] { script.Click(kMain, "Go"); });
   script.At(500, [&script] { script.Tray(kMain, 1); });
   CloseMainAt(script, 5000);  // late, as the box may be answered seconds late under Wine
@@ -85,18 +87,18 @@ void BoxDispatchesTicksAndTray(UserScript& script) {
 // entered handler stops the timer, so the trace does not hang on how many ticks Wine merges while
 // it maps the box.
 void TickHandlerBoxReentersIt(UserScript& script) {
-  On(kMain, "", Event::kCreated, [] { SetTickerPeriod(200); });
+  On(kMain, "", gui::Event::kCreated, [] { SetTickerPeriod(200); });
   auto ticks = std::make_shared<int>(0);
-  On(kMain, "Ticker", Event::kTimerTick, [ticks] {
+  On(kMain, "Ticker", gui::Event::kTimerTick, [ticks] {
     Handler handler("tick " + Number(++*ticks));
     if (*ticks != 1) {
-      SetTickerPeriod(kTimerStopped);
+      SetTickerPeriod(gui::kTimerStopped);
       return;
     }
-    const int answer = ShowSkinMessageBox("ticked", kButtonsOk, "box");
+    const int answer = gui::ShowSkinMessageBox("ticked", gui::kButtonsOk, "box");
     Log("box answered " + Number(answer));
   });
-  script.AnswerBoxAfter(500, kAnswerOk);
+  script.AnswerBoxAfter(500, gui::kAnswerOk);
   CloseMainAt(script, 5000);  // late, as the box may be answered seconds late under Wine
   RunProgram();
 }
@@ -104,20 +106,20 @@ void TickHandlerBoxReentersIt(UserScript& script) {
 // A skinned box shown while one is up: each shows its own text and gets its own answer, and the
 // main window takes input again only when the last one has closed.
 void NestedSkinnedBoxes(UserScript& script) {
-  On(kMain, "Go", Event::kClicked, [] {
+  On(kMain, "Go", gui::Event::kClicked, [] {
     Handler handler("click Go");
     SetTickerPeriod(200);
-    const int answer = ShowSkinMessageBox("first", kButtonsOkCancel, "box");
+    const int answer = gui::ShowSkinMessageBox("first", gui::kButtonsOkCancel, "box");
     Log("first answered " + Number(answer) + ", " + MainDisabled());
   });
-  On(kMain, "Ticker", Event::kTimerTick, [] {
-    SetTickerPeriod(kTimerStopped);
+  On(kMain, "Ticker", gui::Event::kTimerTick, [] {
+    SetTickerPeriod(gui::kTimerStopped);
     Handler handler("tick");
-    const int answer = ShowSkinMessageBox("second", kButtonsOkCancel, "box");
+    const int answer = gui::ShowSkinMessageBox("second", gui::kButtonsOkCancel, "box");
     Log("second answered " + Number(answer) + ", " + MainDisabled());
   });
-  script.AnswerBoxAfter(600, kAnswerCancel);
-  script.AnswerBoxAfter(100, kAnswerOk);
+  script.AnswerBoxAfter(600, gui::kAnswerCancel);
+  script.AnswerBoxAfter(100, gui::kAnswerOk);
   script.At(50, [&script] { script.Click(kMain, "Go"); });
   script.At(500, [] { Log("at 500 " + MainDisabled()); });
   // Late, so that a window manager's slow unmapping of a box (seconds under Wine) still ends first.
@@ -127,25 +129,25 @@ void NestedSkinnedBoxes(UserScript& script) {
 
 void PacedWorker() {
   for (int step = 1; step <= 10; ++step) {
-    const std::int64_t checked = ReadIntProperty(kMain, "Option", Prop::kChecked);
+    const std::int64_t checked = gui::ReadIntProperty(kMain, "Option", gui::Prop::kChecked);
     LogWorker("step " + Number(step) + " sees " + Number(checked));
     if (checked == 0) break;
     WaitPumpingMessages(200);
   }
-  UnloadWindow(kDialog);
+  gui::UnloadWindow(kDialog);
   LogWorker("unload returned");
-  LogWorker("dialog loaded " + Number(IsWindowLoaded(kDialog) ? 1 : 0));
+  LogWorker("dialog loaded " + Number(gui::IsWindowLoaded(kDialog) ? 1 : 0));
 }
 
 // A paced worker interleaves with the user; its UnloadWindow has run the destroyed event when it
 // returns.
 void PacedWorkerSeesTheBoxCleared(UserScript& script) {
-  On(kMain, "", Event::kCreated, [] {
-    LoadWindow(kDialog, kModeless);
-    StartThread(PacedWorker);
+  On(kMain, "", gui::Event::kCreated, [] {
+    gui::LoadWindow(kDialog, gui::kModeless);
+    gui::StartThread(PacedWorker);
   });
-  On(kMain, "Option", Event::kClicked, [] { Log("click Option"); });
-  On(kDialog, "", Event::kDestroyed, [] { Log("dialog destroyed"); });
+  On(kMain, "Option", gui::Event::kClicked, [] { Log("click Option"); });
+  On(kDialog, "", gui::Event::kDestroyed, [] { Log("dialog destroyed"); });
   script.At(500, [&script] { script.Click(kMain, "Option"); });
   CloseMainAt(script, 5000);
   RunProgram();
@@ -153,20 +155,20 @@ void PacedWorkerSeesTheBoxCleared(UserScript& script) {
 
 void WritingWorker() {
   WaitPumpingMessages(200);
-  WriteControlProperty(kMain, "Status", Prop::kCaption, std::string("worker"));
+  gui::WriteControlProperty(kMain, "Status", gui::Prop::kCaption, std::string("worker"));
   LogWorker("wrote");
 }
 
 // A worker's write waits while the window thread is busy without dispatching.
 void WorkerWriteWaitsForABusyWindowThread(UserScript& script) {
-  On(kMain, "", Event::kCreated, [] {
-    WriteControlProperty(kMain, "Status", Prop::kCaption, std::string("ready"));
-    StartThread(WritingWorker);
+  On(kMain, "", gui::Event::kCreated, [] {
+    gui::WriteControlProperty(kMain, "Status", gui::Prop::kCaption, std::string("ready"));
+    gui::StartThread(WritingWorker);
   });
-  On(kMain, "Go", Event::kClicked, [&script] {
+  On(kMain, "Go", gui::Event::kClicked, [&script] {
     Handler handler("click Go");
     script.Busy(500);
-    Log("status " + ReadTextProperty(kMain, "Status", Prop::kCaption));
+    Log("status " + gui::ReadTextProperty(kMain, "Status", gui::Prop::kCaption));
   });
   script.At(100, [&script] { script.Click(kMain, "Go"); });
   CloseMainAt(script, 900);
@@ -177,14 +179,14 @@ void WorkerWriteWaitsForABusyWindowThread(UserScript& script) {
 // close requests, so its shutdown steps run once.
 void DestroyedEventTakesNoInput(UserScript& script) {
   CountedCloseRequest(kMain, 0);
-  On(kMain, "", Event::kDestroyed, [] {
+  On(kMain, "", gui::Event::kDestroyed, [] {
     Handler handler("destroyed");
     WaitPumpingMessages(1000);
     Log("shutdown steps done");
   });
-  On(kMain, "Go", Event::kClicked, [] { Log("click Go"); });
-  BindEvent(kMain, "Frame", Event::kCaptionButton,
-            [](const EventArgs& args) { Log("caption button " + Number(args.code)); });
+  On(kMain, "Go", gui::Event::kClicked, [] { Log("click Go"); });
+  gui::BindEvent(kMain, "Frame", gui::Event::kCaptionButton,
+                 [](const gui::EventArgs& args) { Log("caption button " + Number(args.code)); });
   CloseMainAt(script, 100);
   script.At(300, [&script] { script.Click(kMain, "Go"); });
   CloseMainAt(script, 500);
@@ -195,19 +197,19 @@ void DestroyedEventTakesNoInput(UserScript& script) {
 // Closing the owner under a modal window ends the program; the handler after LoadWindow does
 // not run on.
 void OwnerClosesUnderAModalWindow(UserScript& script) {
-  On(kMain, "Go", Event::kClicked, [&script] {
+  On(kMain, "Go", gui::Event::kClicked, [&script] {
     Handler handler("click Go");
-    LoadWindow(kDialog, kModal);
+    gui::LoadWindow(kDialog, gui::kModal);
     Log("after LoadWindow");
     script.WriteMarker();
   });
-  On(kDialog, "", Event::kCreated, [] { Log("dialog created"); });
-  On(kDialog, "", Event::kDestroyed, [] { Log("dialog destroyed"); });
-  On(kMain, "", Event::kDestroyed, [] { Log("main destroyed"); });
+  On(kDialog, "", gui::Event::kCreated, [] { Log("dialog created"); });
+  On(kDialog, "", gui::Event::kDestroyed, [] { Log("dialog destroyed"); });
+  On(kMain, "", gui::Event::kDestroyed, [] { Log("main destroyed"); });
   script.At(50, [&script] { script.Click(kMain, "Go"); });
   script.At(300, [] {
     Log("unload main");
-    UnloadWindow(kMain);
+    gui::UnloadWindow(kMain);
   });
   RunProgram();
 }
@@ -215,8 +217,8 @@ void OwnerClosesUnderAModalWindow(UserScript& script) {
 // Closing the start window inside a pause ends the program; the paused handler does not resume.
 void StartWindowClosedInAPause(UserScript& script) {
   CountedCloseRequest(kMain, 0);
-  On(kMain, "", Event::kDestroyed, [] { Log("main destroyed"); });
-  On(kMain, "Go", Event::kClicked, [&script] {
+  On(kMain, "", gui::Event::kDestroyed, [] { Log("main destroyed"); });
+  On(kMain, "Go", gui::Event::kClicked, [&script] {
     Handler handler("click Go");
     WaitPumpingMessages(1000);
     Log("after pause");
@@ -230,13 +232,13 @@ void StartWindowClosedInAPause(UserScript& script) {
 void EndingWorker() {
   WaitPumpingMessages(300);
   LogWorker("ending the program");
-  EndProgram(3);
+  gui::EndProgram(3);
 }
 
 // A worker that ends the program ends it for every thread.
 void WorkerEndsTheProgram(UserScript& script) {
-  On(kMain, "", Event::kCreated, [] { StartThread(EndingWorker); });
-  On(kMain, "Go", Event::kClicked, [&script] {
+  On(kMain, "", gui::Event::kCreated, [] { gui::StartThread(EndingWorker); });
+  On(kMain, "Go", gui::Event::kClicked, [&script] {
     Handler handler("click Go");
     WaitPumpingMessages(1000);
     Log("after pause");
@@ -249,11 +251,11 @@ void WorkerEndsTheProgram(UserScript& script) {
 // At session end only the start window is asked; when the session ends its destroyed steps run
 // once and the program ends.
 void SessionEnd(UserScript& script) {
-  On(kMain, "", Event::kCreated, [] { LoadWindow(kDialog, kModeless); });
+  On(kMain, "", gui::Event::kCreated, [] { gui::LoadWindow(kDialog, gui::kModeless); });
   CountedCloseRequest(kMain, 1);
   CountedCloseRequest(kDialog, 0);
-  On(kMain, "", Event::kDestroyed, [] { Log("main destroyed"); });
-  On(kDialog, "", Event::kDestroyed, [] { Log("dialog destroyed"); });
+  On(kMain, "", gui::Event::kDestroyed, [] { Log("main destroyed"); });
+  On(kDialog, "", gui::Event::kDestroyed, [] { Log("dialog destroyed"); });
   script.At(100, [&script] {
     script.EndSession();
     Log("session goes on");
@@ -268,16 +270,16 @@ void SessionEnd(UserScript& script) {
 
 // Ticks that fall due while the window thread is busy come as one; the timer keeps its beat.
 void TicksMergeWhileBusy(UserScript& script) {
-  On(kMain, "", Event::kCreated, [] { SetTickerPeriod(200); });
-  On(kMain, "Ticker", Event::kTimerTick, [] { Log("tick"); });
-  On(kMain, "Go", Event::kClicked, [&script] {
+  On(kMain, "", gui::Event::kCreated, [] { SetTickerPeriod(200); });
+  On(kMain, "Ticker", gui::Event::kTimerTick, [] { Log("tick"); });
+  On(kMain, "Go", gui::Event::kClicked, [&script] {
     Handler handler("click Go");
     script.Busy(600);
     Log("busy done");
   });
   script.At(50, [&script] { script.Click(kMain, "Go"); });
   script.At(1100, [&script] {
-    SetTickerPeriod(kTimerStopped);
+    SetTickerPeriod(gui::kTimerStopped);
     script.AltF4(kMain);
   });
   RunProgram();
@@ -286,23 +288,23 @@ void TicksMergeWhileBusy(UserScript& script) {
 // A click on a window blocked by a modal window is refused; showing an open modal window again
 // waits for it to close, and the owner takes input once it has.
 void SecondShowingOfAnOpenWindowNests(UserScript& script) {
-  On(kMain, "", Event::kCreated, [] { SetTrayIcon(kMain, "icon", "tip"); });
-  On(kMain, "Go", Event::kClicked, [] {
+  On(kMain, "", gui::Event::kCreated, [] { gui::SetTrayIcon(kMain, "icon", "tip"); });
+  On(kMain, "Go", gui::Event::kClicked, [] {
     Handler handler("click Go");
-    LoadWindow(kDialog, kModal);
+    gui::LoadWindow(kDialog, gui::kModal);
     Log("first showing returned, " + MainDisabled());
   });
-  On(kMain, "", Event::kTray, [] {
+  On(kMain, "", gui::Event::kTray, [] {
     Handler handler("tray");
-    LoadWindow(kDialog, kModal);
+    gui::LoadWindow(kDialog, gui::kModal);
     Log("second showing returned");
   });
-  On(kDialog, "", Event::kCreated, [] { Log("dialog created"); });
-  On(kDialog, "Ok", Event::kClicked, [] {
+  On(kDialog, "", gui::Event::kCreated, [] { Log("dialog created"); });
+  On(kDialog, "Ok", gui::Event::kClicked, [] {
     Handler handler("click Ok");
-    UnloadWindow(kDialog);
+    gui::UnloadWindow(kDialog);
   });
-  On(kDialog, "", Event::kDestroyed, [] { Log("dialog destroyed"); });
+  On(kDialog, "", gui::Event::kDestroyed, [] { Log("dialog destroyed"); });
   script.At(50, [&script] { script.Click(kMain, "Go"); });
   script.At(200, [&script] {
     Log(std::string("click on main ") + (script.Click(kMain, "Go") ? "taken" : "refused"));
@@ -316,8 +318,8 @@ void SecondShowingOfAnOpenWindowNests(UserScript& script) {
 // The skin frame's close button raises the close request.
 void CloseButtonAsksToClose(UserScript& script) {
   CountedCloseRequest(kMain, 1);
-  BindEvent(kMain, "Frame", Event::kCaptionButton,
-            [](const EventArgs& args) { Log("caption button " + Number(args.code)); });
+  gui::BindEvent(kMain, "Frame", gui::Event::kCaptionButton,
+                 [](const gui::EventArgs& args) { Log("caption button " + Number(args.code)); });
   script.At(100, [&script] { script.PressCloseButton(kMain); });
   script.At(300, [&script] { script.PressCloseButton(kMain); });
   RunProgram();

@@ -12,47 +12,48 @@ namespace {
 using DialogsTest = HeadlessTest;
 
 TEST_F(DialogsTest, MessageBoxesTakeScriptedAnswersAndTheDefaultCaption) {
-  headless::AnswerMessageBoxes({kAnswerCancel, kAnswerCancel});
-  EXPECT_EQ(ShowMessageBox(Gbk("问题"), kButtonsOkCancel, Gbk("提示")), kAnswerCancel);
-  EXPECT_EQ(ShowMessageBox(Gbk("通知")), kAnswerOk);            // an OK box gives OK whatever was scripted
-  EXPECT_EQ(ShowMessageBox("x", kButtonsOkCancel), kAnswerOk);  // no answer left
-  EXPECT_EQ(ShowSkinMessageBox("y", kButtonsOkCancel, Gbk("标题")), kAnswerOk);
+  headless::AnswerMessageBoxes({gui::kAnswerCancel, gui::kAnswerCancel});
+  EXPECT_EQ(gui::ShowMessageBox(Gbk("问题"), gui::kButtonsOkCancel, Gbk("提示")), gui::kAnswerCancel);
+  EXPECT_EQ(gui::ShowMessageBox(Gbk("通知")), gui::kAnswerOk);  // an OK box gives OK whatever was scripted
+  EXPECT_EQ(gui::ShowMessageBox("x", gui::kButtonsOkCancel), gui::kAnswerOk);  // no answer left
+  EXPECT_EQ(gui::ShowSkinMessageBox("y", gui::kButtonsOkCancel, Gbk("标题")), gui::kAnswerOk);
   std::vector<headless::ShownMessageBox> boxes = headless::MessageBoxes();
   ASSERT_EQ(boxes.size(), 4u);
   EXPECT_EQ(boxes[0].caption, Gbk("提示"));
   EXPECT_EQ(boxes[1].caption, Gbk("信息："));
   EXPECT_EQ(boxes[1].text, Gbk("通知"));
-  EXPECT_EQ(boxes[2].buttons, kButtonsOkCancel);
+  EXPECT_EQ(boxes[2].buttons, gui::kButtonsOkCancel);
   EXPECT_TRUE(boxes[3].skinned);
   EXPECT_EQ(boxes[3].caption, Gbk("标题"));
 }
 
 TEST_F(DialogsTest, OpenDialogSetsTheChosenPathOrKeepsItOnCancel) {
-  LoadStartupWindow("TestMain");
-  EXPECT_EQ(ReadTextProperty("TestMain", "Browse", Prop::kFilter), Gbk("镜像|*.gho"));
-  WriteControlProperty("TestMain", "Browse", Prop::kFileName, std::string("old.gho"));
+  gui::LoadStartupWindow("TestMain");
+  EXPECT_EQ(gui::ReadTextProperty("TestMain", "Browse", gui::Prop::kFilter), Gbk("镜像|*.gho"));
+  gui::WriteControlProperty("TestMain", "Browse", gui::Prop::kFileName, std::string("old.gho"));
   headless::AnswerFileDialogs({"", "D:\\new.gho"});
-  OpenCommonDialog("TestMain", "Browse");
-  EXPECT_EQ(ReadTextProperty("TestMain", "Browse", Prop::kFileName), "old.gho");
-  OpenCommonDialog("TestMain", "Browse");
-  EXPECT_EQ(ReadTextProperty("TestMain", "Browse", Prop::kFileName), "D:\\new.gho");
+  gui::OpenCommonDialog("TestMain", "Browse");
+  EXPECT_EQ(gui::ReadTextProperty("TestMain", "Browse", gui::Prop::kFileName), "old.gho");
+  gui::OpenCommonDialog("TestMain", "Browse");
+  EXPECT_EQ(gui::ReadTextProperty("TestMain", "Browse", gui::Prop::kFileName), "D:\\new.gho");
   EXPECT_EQ(headless::FileDialogsShown(), 2);
 }
 
 TEST_F(DialogsTest, PopupMenuRunsTheChosenItem) {
-  LoadStartupWindow("TestMain");
+  gui::LoadStartupWindow("TestMain");
   std::vector<std::string> chosen;
-  BindEvent("TestMain", "显示", Event::kClicked, [&](const EventArgs&) { chosen.push_back("显示"); });
-  BindEvent("TestMain", "", Event::kTray, [](const EventArgs& args) {
-    if (args.code == 3) PopupMenu("TestMain", "TrayMenu");
+  gui::BindEvent("TestMain", "显示", gui::Event::kClicked,
+                 [&](const gui::EventArgs&) { chosen.push_back("显示"); });
+  gui::BindEvent("TestMain", "", gui::Event::kTray, [](const gui::EventArgs& args) {
+    if (args.code == 3) gui::PopupMenu("TestMain", "TrayMenu");
   });
-  SetTrayIcon("TestMain", "icon", "tip");
+  gui::SetTrayIcon("TestMain", "icon", "tip");
   headless::AnswerPopupMenus({"显示", ""});
   headless::TrayEvent("TestMain", 3);
   headless::TrayEvent("TestMain", 3);
   EXPECT_EQ(chosen, std::vector<std::string>{"显示"});
   EXPECT_EQ(headless::PopupMenusShown(), (std::vector<std::string>{"TrayMenu", "TrayMenu"}));
-  RemoveTrayIcon("TestMain");
+  gui::RemoveTrayIcon("TestMain");
   headless::TrayEvent("TestMain", 3);
   EXPECT_EQ(headless::PopupMenusShown().size(), 2u);
 }
@@ -80,17 +81,17 @@ std::vector<TipCase> TipCases() {
 class TrayTipTest : public ::testing::TestWithParam<TipCase> {};
 
 TEST_P(TrayTipTest, CutAt62BytesOnACharacterBoundary) {
-  EXPECT_EQ(CutTrayTip(GetParam().tip), GetParam().tip.substr(0, GetParam().kept));
+  EXPECT_EQ(gui::CutTrayTip(GetParam().tip), GetParam().tip.substr(0, GetParam().kept));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tips, TrayTipTest, ::testing::ValuesIn(TipCases()), RowName());
 
 TEST_F(DialogsTest, TrayIconKeepsTheCutTipUntilRemoved) {
-  LoadStartupWindow("TestMain");
-  SetTrayIcon("TestMain", "icon", std::string(61, 'a') + Gbk("汉"));
+  gui::LoadStartupWindow("TestMain");
+  gui::SetTrayIcon("TestMain", "icon", std::string(61, 'a') + Gbk("汉"));
   EXPECT_TRUE(headless::TrayIconShown("TestMain"));
   EXPECT_EQ(headless::TrayTip("TestMain"), std::string(61, 'a'));
-  SetTrayIcon("TestMain", "", "tip");
+  gui::SetTrayIcon("TestMain", "", "tip");
   EXPECT_FALSE(headless::TrayIconShown("TestMain"));
 }
 

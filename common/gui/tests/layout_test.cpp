@@ -25,7 +25,7 @@ constexpr const char* kGoodLayout =
 
 TEST(LayoutTest, ParsesEveryKindOfLine) {
   std::string error;
-  std::optional<WindowLayout> layout = ParseWindowLayout(kGoodLayout, &error);
+  std::optional<gui::WindowLayout> layout = gui::ParseWindowLayout(kGoodLayout, &error);
   ASSERT_TRUE(layout) << error;
   EXPECT_EQ(layout->name, "Demo");
   EXPECT_EQ(layout->title, Gbk("演示 窗口"));
@@ -35,15 +35,15 @@ TEST(LayoutTest, ParsesEveryKindOfLine) {
   EXPECT_EQ(layout->picture, "pictures/bg.jpg");
   ASSERT_EQ(layout->controls.size(), 4u);
 
-  const ControlLayout* label = layout->Find("标签1");
+  const gui::ControlLayout* label = layout->Find("标签1");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->kind, ControlKind::kLabel);
+  EXPECT_EQ(label->kind, gui::ControlKind::kLabel);
   EXPECT_EQ(label->parent, "选择夹EX1");
   EXPECT_EQ(label->page, 2);
   EXPECT_EQ(label->caption, Gbk("版本："));
   EXPECT_EQ(label->text_color, 0xFFu);
 
-  const ControlLayout* button = layout->Find("按钮1");
+  const gui::ControlLayout* button = layout->Find("按钮1");
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->picture, "pictures/b.png");
   EXPECT_EQ(button->font_face, Gbk("宋体"));
@@ -54,7 +54,7 @@ TEST(LayoutTest, ParsesEveryKindOfLine) {
   EXPECT_EQ(layout->Find("时钟1")->timer_period, 1000);
   EXPECT_EQ(layout->Find("选择夹EX1")->start_page, 1);
 
-  const MenuLayout* menu = layout->FindMenu("托盘");
+  const gui::MenuLayout* menu = layout->FindMenu("托盘");
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->caption, Gbk("澜石一键重装系统"));
   EXPECT_EQ(menu->items, (std::vector<std::string>{"显示主界面", "访问澜石官网", "退出程序"}));
@@ -98,7 +98,7 @@ class LayoutBadLineTest : public ::testing::TestWithParam<BadLineCase> {};
 TEST_P(LayoutBadLineTest, IsNamed) {
   const BadLineCase& c = GetParam();
   std::string error;
-  EXPECT_FALSE(ParseWindowLayout(c.text, &error)) << c.text;
+  EXPECT_FALSE(gui::ParseWindowLayout(c.text, &error)) << c.text;
   EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << " gave: " << error;
 }
 
@@ -111,29 +111,29 @@ TEST(LayoutTest, RolesNameControlsPagesAndMenuItemsWithoutReachingTheRunTimes) {
       "control 按钮1 kind=button role=StartButton x=1\n"
       "menu 托盘 role=TrayMenu items=\"显示|退出\" item_roles=\"ShowItem|ExitItem\"\n";
   std::string error;
-  std::optional<WindowLayout> layout = ParseWindowLayout(text, &error);
+  std::optional<gui::WindowLayout> layout = gui::ParseWindowLayout(text, &error);
   ASSERT_TRUE(layout) << error;
-  const ControlLayout* tab = layout->Find("选择夹EX1");
+  const gui::ControlLayout* tab = layout->Find("选择夹EX1");
   EXPECT_EQ(tab->role, "PageTab");
   EXPECT_EQ(tab->page_roles, (std::vector<std::string>{"StartPage", "ListPage"}));
   EXPECT_EQ(tab->extra, (std::map<std::string, std::string, std::less<>>{{"pages", "2"}}));
   EXPECT_EQ(layout->Find("按钮1")->role, "StartButton");
   EXPECT_TRUE(layout->Find("按钮1")->extra.empty());
-  const MenuLayout* menu = layout->FindMenu("托盘");
+  const gui::MenuLayout* menu = layout->FindMenu("托盘");
   EXPECT_EQ(menu->role, "TrayMenu");
   EXPECT_EQ(menu->item_roles, (std::vector<std::string>{"ShowItem", "ExitItem"}));
   EXPECT_EQ(menu->items, (std::vector<std::string>{"显示", "退出"}));
 }
 
 TEST(LayoutTest, EmbeddedLayoutIsParsedOnceForAllThreads) {
-  std::vector<const WindowLayout*> found(4);
+  std::vector<const gui::WindowLayout*> found(4);
   std::vector<std::thread> threads;
-  for (auto& slot : found) threads.emplace_back([&slot] { slot = FindWindowLayout("TestDialog"); });
+  for (auto& slot : found) threads.emplace_back([&slot] { slot = gui::FindWindowLayout("TestDialog"); });
   for (std::thread& thread : threads) thread.join();
   ASSERT_NE(found[0], nullptr);
   EXPECT_EQ(found[0]->title, Gbk("对话框"));
-  for (const WindowLayout* layout : found) EXPECT_EQ(layout, found[0]);
-  EXPECT_EQ(FindWindowLayout("NoSuchWindow"), nullptr);
+  for (const gui::WindowLayout* layout : found) EXPECT_EQ(layout, found[0]);
+  EXPECT_EQ(gui::FindWindowLayout("NoSuchWindow"), nullptr);
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ class HeadlessScript : public UserScript {
     return true;
   }
   void Tray(std::string_view window, int code) override { headless::TrayEvent(window, code); }
-  void PressCloseButton(std::string_view window) override { headless::CaptionButton(window, kCaptionClose); }
+  void PressCloseButton(std::string_view window) override {
+    headless::CaptionButton(window, gui::kCaptionClose);
+  }
   void AltF4(std::string_view window) override { headless::RequestClose(window); }
   void AnswerBoxAfter(std::int64_t ms, int answer) override {
     headless::AnswerMessageBoxesAfter(ms, {answer});
@@ -40,11 +42,11 @@ class ScenarioTest : public ::testing::TestWithParam<Scenario> {
 TEST_P(ScenarioTest, LeavesTheTraceWindowsGives) {
   const Scenario& scenario = GetParam();
   scenario::ResetTrace(nullptr);
-  RegisterExitRoutine(LogExitRoutines);
+  gui::RegisterExitRoutine(LogExitRoutines);
   HeadlessScript script;
   headless::RunProgramStep([&] {
     scenario.run(script);
-    EndProgram(0);
+    gui::EndProgram(0);
   });
   headless::WaitForWorkers();
   EXPECT_EQ(scenario::Lines(), scenario.trace);

@@ -32,7 +32,7 @@ class TextFitCaseTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(TextFitCaseTest, ATextIsShrunkOnlyAsFarAsItsBoxNeeds) {
   const FitCase& c = GetParam();
-  EXPECT_EQ(FittingTextSize(c.size, 8, CheckLabel{c.characters}), c.expected);
+  EXPECT_EQ(gui::FittingTextSize(c.size, 8, CheckLabel{c.characters}), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextFitTest, NoSizeBelowTheSmallestIsTried) {
   std::vector<int> tried;
-  FittingTextSize(12, 8, [&tried](int size) {
+  gui::FittingTextSize(12, 8, [&tried](int size) {
     tried.push_back(size);
     return false;
   });

@@ -17,18 +17,19 @@ std::vector<std::string> trace;
 void PacedWriter(const char* name) {
   for (int step = 1; step <= 3; ++step) {
     trace.push_back(std::string(name) + std::to_string(step) + "@" + std::to_string(headless::Now()));
-    WriteControlProperty("TestMain", "Status", Prop::kCaption, std::string(name));
+    gui::WriteControlProperty("TestMain", "Status", gui::Prop::kCaption, std::string(name));
     WaitPumpingMessages(name[0] == 'a' ? 40 : 60);
   }
 }
 
 TEST_F(ThreadsTest, PacedWorkersAndTheWindowThreadInterleaveOnTheVirtualClock) {
-  LoadStartupWindow("TestMain");
+  gui::LoadStartupWindow("TestMain");
   trace.clear();
-  StartThread([] { PacedWriter("a"); });
-  StartThread([] { PacedWriter("b"); });
-  headless::At(100,
-               [] { trace.push_back("seen " + ReadTextProperty("TestMain", "Status", Prop::kCaption)); });
+  gui::StartThread([] { PacedWriter("a"); });
+  gui::StartThread([] { PacedWriter("b"); });
+  headless::At(100, [] {
+    trace.push_back("seen " + gui::ReadTextProperty("TestMain", "Status", gui::Prop::kCaption));
+  });
   headless::WaitForWorkers();
   EXPECT_EQ(trace, (std::vector<std::string>{"a1@0", "b1@0", "a2@40", "b2@60", "a3@80", "seen a", "b3@120"}));
   EXPECT_EQ(headless::Now(), 180);
@@ -40,26 +41,26 @@ void Leaf() {
   ++finished;
 }
 void StartsAnother() {
-  StartThread(Leaf);
+  gui::StartThread(Leaf);
   ++finished;
 }
 
 TEST_F(ThreadsTest, WaitForWorkersAlsoWaitsForWorkersStartedByWorkers) {
   finished = 0;
-  StartThread(StartsAnother);
-  StartThread(StartsAnother);
+  gui::StartThread(StartsAnother);
+  gui::StartThread(StartsAnother);
   headless::WaitForWorkers();
   EXPECT_EQ(finished.load(), 4);
 }
 
 TEST_F(ThreadsTest, AWorkerStartedBeforeAPauseRunsAtItsStart) {
-  LoadStartupWindow("TestMain");
-  StartThread([] {
+  gui::LoadStartupWindow("TestMain");
+  gui::StartThread([] {
     for (int i = 0; i < 1000; ++i)
-      WriteControlProperty("TestMain", "Bar", Prop::kProgress, std::int64_t{i / 10});
+      gui::WriteControlProperty("TestMain", "Bar", gui::Prop::kProgress, std::int64_t{i / 10});
   });
-  PumpMessagesFor(10 * 10000);
-  EXPECT_EQ(ReadIntProperty("TestMain", "Bar", Prop::kProgress), 99);
+  gui::PumpMessagesFor(10 * 10000);
+  EXPECT_EQ(gui::ReadIntProperty("TestMain", "Bar", gui::Prop::kProgress), 99);
 }
 
 // A worker that waits for the clock without pausing holds its turn until it is left to run
@@ -67,13 +68,14 @@ TEST_F(ThreadsTest, AWorkerStartedBeforeAPauseRunsAtItsStart) {
 void WaitForTheClockThenClose() {
   std::int64_t until = sim::VirtualNow() + 1000;
   while (sim::VirtualNow() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  UnloadWindow("TestMain");
+  gui::UnloadWindow("TestMain");
 }
 
 TEST_F(ThreadsTest, AWorkerHoldingItsTurnRunsFreeAndIdleTimePassesForIt) {
-  BindEvent("TestMain", "", Event::kCreated, [](const EventArgs&) { StartThread(WaitForTheClockThenClose); });
-  LoadWindow("TestMain", kModal);
-  EXPECT_FALSE(IsWindowLoaded("TestMain"));
+  gui::BindEvent("TestMain", "", gui::Event::kCreated,
+                 [](const gui::EventArgs&) { gui::StartThread(WaitForTheClockThenClose); });
+  gui::LoadWindow("TestMain", gui::kModal);
+  EXPECT_FALSE(gui::IsWindowLoaded("TestMain"));
   EXPECT_GE(headless::Now(), 1000);
 }
 

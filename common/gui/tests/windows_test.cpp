@@ -18,37 +18,40 @@ void CountExitRoutine() {
 }
 
 TEST_F(WindowsTest, ModalWindowReturnsWhenClosedAndBlocksTheWindowBelow) {
-  LoadStartupWindow("TestMain");
+  gui::LoadStartupWindow("TestMain");
   std::vector<std::string> seen;
-  BindEvent("TestDialog", "", Event::kCreated, [&](const EventArgs&) { seen.push_back("created"); });
-  BindEvent("TestDialog", "Ok", Event::kClicked, [&](const EventArgs&) { UnloadWindow("TestDialog"); });
-  BindEvent("TestDialog", "", Event::kDestroyed, [&](const EventArgs&) { seen.push_back("destroyed"); });
+  gui::BindEvent("TestDialog", "", gui::Event::kCreated,
+                 [&](const gui::EventArgs&) { seen.push_back("created"); });
+  gui::BindEvent("TestDialog", "Ok", gui::Event::kClicked,
+                 [&](const gui::EventArgs&) { gui::UnloadWindow("TestDialog"); });
+  gui::BindEvent("TestDialog", "", gui::Event::kDestroyed,
+                 [&](const gui::EventArgs&) { seen.push_back("destroyed"); });
   headless::At(500, [&] {
     seen.push_back(headless::Clickable("TestMain", "Go") ? "main open" : "main blocked");
     headless::Click("TestDialog", "Ok");
   });
-  LoadWindow("TestDialog", kModal);
+  gui::LoadWindow("TestDialog", gui::kModal);
   EXPECT_EQ(seen, (std::vector<std::string>{"created", "main blocked", "destroyed"}));
   EXPECT_EQ(headless::Now(), 500);
-  EXPECT_FALSE(IsWindowLoaded("TestDialog"));
+  EXPECT_FALSE(gui::IsWindowLoaded("TestDialog"));
   EXPECT_TRUE(headless::Clickable("TestMain", "Go"));
 }
 
 TEST_F(WindowsTest, WorkerCanCloseAModalWindow) {
-  LoadStartupWindow("TestMain");
-  BindEvent("TestDialog", "Ok", Event::kClicked, [](const EventArgs&) {
-    StartThread([] {
-      WriteControlProperty("TestDialog", "Ok", Prop::kCaption, std::string("done"));
-      UnloadWindow("TestDialog");
+  gui::LoadStartupWindow("TestMain");
+  gui::BindEvent("TestDialog", "Ok", gui::Event::kClicked, [](const gui::EventArgs&) {
+    gui::StartThread([] {
+      gui::WriteControlProperty("TestDialog", "Ok", gui::Prop::kCaption, std::string("done"));
+      gui::UnloadWindow("TestDialog");
     });
   });
   headless::At(100, [] { headless::Click("TestDialog", "Ok"); });
-  LoadWindow("TestDialog", kModal);
-  EXPECT_FALSE(IsWindowLoaded("TestDialog"));
+  gui::LoadWindow("TestDialog", gui::kModal);
+  EXPECT_FALSE(gui::IsWindowLoaded("TestDialog"));
 }
 
 TEST_F(WindowsTest, ClicksReachOnlyShownEnabledControls) {
-  LoadStartupWindow("TestMain");
+  gui::LoadStartupWindow("TestMain");
   struct Case {
     const char* control;
     bool clickable;
@@ -57,19 +60,20 @@ TEST_F(WindowsTest, ClicksReachOnlyShownEnabledControls) {
   for (Case c : {Case{"Go", true}, Case{"Next", false}, Case{"Later", false}}) {
     EXPECT_EQ(headless::Clickable("TestMain", c.control), c.clickable) << c.control;
   }
-  WriteControlProperty("TestMain", "Pages", Prop::kPage, std::int64_t{2});
-  WriteControlProperty("TestMain", "Next", Prop::kDisabled, std::int64_t{0});
+  gui::WriteControlProperty("TestMain", "Pages", gui::Prop::kPage, std::int64_t{2});
+  gui::WriteControlProperty("TestMain", "Next", gui::Prop::kDisabled, std::int64_t{0});
   EXPECT_TRUE(headless::Clickable("TestMain", "Later"));
   EXPECT_FALSE(headless::Clickable("TestMain", "Next"));  // enabled, but page 1 is hidden now
-  WriteControlProperty("TestMain", "", Prop::kVisible, std::int64_t{0});
+  gui::WriteControlProperty("TestMain", "", gui::Prop::kVisible, std::int64_t{0});
   EXPECT_FALSE(headless::Clickable("TestMain", "Later"));
 }
 
 TEST_F(WindowsTest, CheckBoxClickTogglesBeforeItsHandler) {
-  LoadStartupWindow("TestMain");
+  gui::LoadStartupWindow("TestMain");
   std::int64_t seen = -1;
-  BindEvent("TestMain", "Option", Event::kClicked,
-            [&](const EventArgs&) { seen = ReadIntProperty("TestMain", "Option", Prop::kChecked); });
+  gui::BindEvent("TestMain", "Option", gui::Event::kClicked, [&](const gui::EventArgs&) {
+    seen = gui::ReadIntProperty("TestMain", "Option", gui::Prop::kChecked);
+  });
   headless::Click("TestMain", "Option");
   EXPECT_EQ(seen, 0);
 }
@@ -80,14 +84,14 @@ class CloseRequestTest : public WindowsTest, public ::testing::WithParamInterfac
 
 TEST_P(CloseRequestTest, AnswerDecides) {
   const bool allow = GetParam().value;
-  LoadStartupWindow("TestMain");
+  gui::LoadStartupWindow("TestMain");
   int destroyed = 0;
-  BindCloseRequest("TestMain", [allow] { return allow; });
-  BindEvent("TestMain", "", Event::kDestroyed, [&](const EventArgs&) { ++destroyed; });
+  gui::BindCloseRequest("TestMain", [allow] { return allow; });
+  gui::BindEvent("TestMain", "", gui::Event::kDestroyed, [&](const gui::EventArgs&) { ++destroyed; });
   headless::At(1000, [] { headless::RequestClose("TestMain"); });
-  RunMessageLoop();
+  gui::RunMessageLoop();
   EXPECT_EQ(destroyed, allow ? 1 : 0);
-  EXPECT_EQ(IsWindowLoaded("TestMain"), !allow);
+  EXPECT_EQ(gui::IsWindowLoaded("TestMain"), !allow);
   EXPECT_EQ(headless::ProgramEnded(), allow);
   EXPECT_EQ(headless::Now(), 1000);
 }
@@ -97,15 +101,15 @@ INSTANTIATE_TEST_SUITE_P(Answers, CloseRequestTest,
                          RowName());
 
 TEST_F(WindowsTest, StartWindowClosedInsideAPauseEndsTheProgramThere) {
-  LoadStartupWindow("TestMain");
+  gui::LoadStartupWindow("TestMain");
   bool resumed = false;
-  BindEvent("TestMain", "Go", Event::kClicked, [&](const EventArgs&) {
+  gui::BindEvent("TestMain", "Go", gui::Event::kClicked, [&](const gui::EventArgs&) {
     WaitPumpingMessages(5000);
     resumed = true;
   });
   headless::At(10, [] { headless::Click("TestMain", "Go"); });
   headless::At(2000, [] { headless::RequestClose("TestMain"); });
-  RunMessageLoop();
+  gui::RunMessageLoop();
   EXPECT_FALSE(resumed);
   EXPECT_TRUE(headless::ProgramEnded());
   EXPECT_EQ(headless::ExitCode(), 0);
@@ -114,52 +118,52 @@ TEST_F(WindowsTest, StartWindowClosedInsideAPauseEndsTheProgramThere) {
 
 TEST_F(WindowsTest, EndProgramRunsExitRoutinesOnceAndEndsTheLoop) {
   exit_routine_runs = 0;
-  RegisterExitRoutine(CountExitRoutine);
-  LoadStartupWindow("TestMain");
+  gui::RegisterExitRoutine(CountExitRoutine);
+  gui::LoadStartupWindow("TestMain");
   int destroyed = 0;
-  BindEvent("TestMain", "", Event::kDestroyed, [&](const EventArgs&) { ++destroyed; });
-  BindEvent("TestMain", "Go", Event::kClicked, [](const EventArgs&) { EndProgram(3); });
+  gui::BindEvent("TestMain", "", gui::Event::kDestroyed, [&](const gui::EventArgs&) { ++destroyed; });
+  gui::BindEvent("TestMain", "Go", gui::Event::kClicked, [](const gui::EventArgs&) { gui::EndProgram(3); });
   headless::At(10, [] { headless::Click("TestMain", "Go"); });
   headless::At(20, [] { ADD_FAILURE() << "ran after the end"; });
-  RunMessageLoop();
-  RunExitRoutines();
+  gui::RunMessageLoop();
+  gui::RunExitRoutines();
   EXPECT_EQ(exit_routine_runs, 1);
   EXPECT_EQ(headless::ExitRoutineRuns(), 1);
   EXPECT_TRUE(headless::ProgramEnded());
   EXPECT_EQ(headless::ExitCode(), 3);
   EXPECT_EQ(destroyed, 0);
-  EXPECT_FALSE(headless::RunProgramStep([] { EndProgram(4); }));
+  EXPECT_FALSE(headless::RunProgramStep([] { gui::EndProgram(4); }));
   EXPECT_EQ(exit_routine_runs, 1);
 }
 
 TEST_F(WindowsTest, MessageLoopReturnsWhenNothingIsLeft) {
-  LoadStartupWindow("TestMain");
+  gui::LoadStartupWindow("TestMain");
   headless::At(300, [] {});
-  RunMessageLoop();
+  gui::RunMessageLoop();
   EXPECT_EQ(headless::Now(), 300);
   EXPECT_FALSE(headless::ProgramEnded());
 }
 
 TEST_F(WindowsDeathTest, ModalWindowThatNothingCanCloseAborts) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(LoadWindow("TestMain", kModal), "modal window TestMain is open and nothing");
+  EXPECT_DEATH(gui::LoadWindow("TestMain", gui::kModal), "modal window TestMain is open and nothing");
 }
 
 TEST_F(WindowsDeathTest, AScriptedClickNeverReachesALaterWindowOfTheSameName) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  LoadStartupWindow("TestMain");
-  LoadWindow("TestDialog", kModeless);
+  gui::LoadStartupWindow("TestMain");
+  gui::LoadWindow("TestDialog", gui::kModeless);
   headless::At(100, [] { headless::Click("TestDialog", "Ok"); });
-  UnloadWindow("TestDialog");
-  LoadWindow("TestDialog", kModeless);
+  gui::UnloadWindow("TestDialog");
+  gui::LoadWindow("TestDialog", gui::kModeless);
   EXPECT_DEATH(headless::RunFor(200), "aimed at window TestDialog, which was open when it was scheduled");
 }
 
 TEST_F(WindowsTest, WorkerPausesAndFileDialogsHeldOpenShareOneClock) {
-  LoadStartupWindow("TestMain");
+  gui::LoadStartupWindow("TestMain");
   static std::vector<std::string> seen;
   seen.clear();
-  StartThread([] {
+  gui::StartThread([] {
     for (int step = 1; step <= 3; ++step) {
       seen.push_back("worker " + std::to_string(headless::Now()));
       WaitPumpingMessages(100);
@@ -167,9 +171,9 @@ TEST_F(WindowsTest, WorkerPausesAndFileDialogsHeldOpenShareOneClock) {
   });
   headless::AnswerFileDialogsAfter(250, {"D:\\a.gho"});
   headless::At(10, [] {
-    OpenCommonDialog("TestMain", "Browse");
+    gui::OpenCommonDialog("TestMain", "Browse");
     seen.push_back("dialog closed " + std::to_string(headless::Now()) + " " +
-                   ReadTextProperty("TestMain", "Browse", Prop::kFileName));
+                   gui::ReadTextProperty("TestMain", "Browse", gui::Prop::kFileName));
   });
   headless::At(50, [] { seen.push_back(headless::Clickable("TestMain", "Go") ? "clickable" : "blocked"); });
   headless::WaitForWorkers();
@@ -179,9 +183,10 @@ TEST_F(WindowsTest, WorkerPausesAndFileDialogsHeldOpenShareOneClock) {
 
 TEST_F(WindowsDeathTest, UnknownNamesAbortNamingThem) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  LoadStartupWindow("TestMain");
-  EXPECT_DEATH(ReadIntProperty("TestMain", "Nothing", Prop::kVisible), "TestMain has no control Nothing");
-  EXPECT_DEATH(LoadWindow("NoSuchWindow", kModeless), "no window layout named NoSuchWindow");
+  gui::LoadStartupWindow("TestMain");
+  EXPECT_DEATH(gui::ReadIntProperty("TestMain", "Nothing", gui::Prop::kVisible),
+               "TestMain has no control Nothing");
+  EXPECT_DEATH(gui::LoadWindow("NoSuchWindow", gui::kModeless), "no window layout named NoSuchWindow");
 }
 
 }  // namespace

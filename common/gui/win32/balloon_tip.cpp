@@ -15,7 +15,7 @@ constexpr LPARAM kMaxTipWidth = 320;
 
 }  // namespace
 
-BalloonTip::BalloonTip(TopWindow& window, const ControlLayout& layout) : Control(window, layout) {}
+BalloonTip::BalloonTip(TopWindow& window, const gui::ControlLayout& layout) : Control(window, layout) {}
 
 void BalloonTip::Create(HWND parent) {
   Control::Create(parent);
@@ -59,8 +59,8 @@ LRESULT BalloonTip::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
   return 0;
 }
 
-void ShowBalloonTip(std::string_view window, std::string_view control, const std::string& title,
-                    const std::string& text, int x, int y) {
+void gui::ShowBalloonTip(std::string_view window, std::string_view control, const std::string& title,
+                         const std::string& text, int x, int y) {
   RunOnWindowThread([&] {
     if (auto* balloon = FindControlOf<BalloonTip>(window, control)) balloon->Show(title, text, x, y);
   });

@@ -9,7 +9,7 @@
 
 class BalloonTip : public Control {
  public:
-  BalloonTip(TopWindow& window, const ControlLayout& layout);
+  BalloonTip(TopWindow& window, const gui::ControlLayout& layout);
   void Create(HWND parent) override;
   bool HasFace() const override { return false; }
   void Show(const std::string& title, const std::string& text, int x, int y);

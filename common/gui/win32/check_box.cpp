@@ -9,11 +9,11 @@ constexpr int kCaptionGap = 4;
 
 }  // namespace
 
-CheckBox::CheckBox(TopWindow& window, const ControlLayout& layout)
+CheckBox::CheckBox(TopWindow& window, const gui::ControlLayout& layout)
     : Control(window, layout), checked_(layout.checked) {}
 
-void CheckBox::Write(Prop prop, const PropValue& value) {
-  if (prop != Prop::kChecked) {
+void CheckBox::Write(gui::Prop prop, const gui::PropValue& value) {
+  if (prop != gui::Prop::kChecked) {
     Control::Write(prop, value);
     return;
   }
@@ -21,8 +21,8 @@ void CheckBox::Write(Prop prop, const PropValue& value) {
   Repaint();
 }
 
-PropValue CheckBox::Read(Prop prop) const {
-  if (prop == Prop::kChecked) return std::int64_t{checked_ ? 1 : 0};
+gui::PropValue CheckBox::Read(gui::Prop prop) const {
+  if (prop == gui::Prop::kChecked) return std::int64_t{checked_ ? 1 : 0};
   return Control::Read(prop);
 }
 
@@ -39,5 +39,5 @@ void CheckBox::Draw(HDC dc, const RECT& area) const {
 void CheckBox::OnClick(POINT) {
   checked_ = !checked_;
   Repaint();
-  Raise(Event::kClicked);
+  Raise(gui::Event::kClicked);
 }

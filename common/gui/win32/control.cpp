@@ -13,7 +13,7 @@ namespace {
 
 constexpr COLORREF kDisabledTextColor = 0x00A0A0A0;
 
-FontChoice LayoutFont(const ControlLayout& layout) {
+FontChoice LayoutFont(const gui::ControlLayout& layout) {
   FontChoice font;
   font.face = layout.font_face;
   if (layout.font_size > 0) font.size = layout.font_size;
@@ -23,7 +23,7 @@ FontChoice LayoutFont(const ControlLayout& layout) {
 
 }  // namespace
 
-Control::Control(TopWindow& window, const ControlLayout& layout)
+Control::Control(TopWindow& window, const gui::ControlLayout& layout)
     : window_(window),
       layout_(layout),
       bounds_{layout.x, layout.y, layout.x + layout.width, layout.y + layout.height},
@@ -61,65 +61,65 @@ void Control::ApplyVisibility() {
   if (hwnd_ != nullptr) ShowWindow(hwnd_, Shown() && HasFace() ? SW_SHOWNA : SW_HIDE);
 }
 
-void Control::Write(Prop prop, const PropValue& value) {
+void Control::Write(gui::Prop prop, const gui::PropValue& value) {
   switch (prop) {
-    case Prop::kLeft:
-    case Prop::kTop:
-    case Prop::kWidth:
-    case Prop::kHeight: Move(prop, static_cast<int>(AsInt(value))); break;
-    case Prop::kVisible:
+    case gui::Prop::kLeft:
+    case gui::Prop::kTop:
+    case gui::Prop::kWidth:
+    case gui::Prop::kHeight: Move(prop, static_cast<int>(AsInt(value))); break;
+    case gui::Prop::kVisible:
       visible_ = AsInt(value) != 0;
       ApplyVisibility();
       break;
-    case Prop::kDisabled:
+    case gui::Prop::kDisabled:
       disabled_ = AsInt(value) != 0;
       if (hwnd_ != nullptr) EnableWindow(hwnd_, !disabled_);
       Repaint();
       break;
-    case Prop::kCaption:
+    case gui::Prop::kCaption:
       caption_ = AsText(value);
       Repaint();
       break;
-    case Prop::kTextColor:
+    case gui::Prop::kTextColor:
       text_color_ = static_cast<COLORREF>(AsInt(value));
       Repaint();
       break;
-    case Prop::kFont:
+    case gui::Prop::kFont:
       font_ = DecodeFontChoice(AsText(value));
       Repaint();
       break;
-    case Prop::kTag: tag_ = value; break;
-    case Prop::kMousePointer: pointer_ = AsInt(value); break;
+    case gui::Prop::kTag: tag_ = value; break;
+    case gui::Prop::kMousePointer: pointer_ = AsInt(value); break;
     default: break;
   }
 }
 
-PropValue Control::Read(Prop prop) const {
+gui::PropValue Control::Read(gui::Prop prop) const {
   switch (prop) {
-    case Prop::kLeft: return std::int64_t{bounds_.left};
-    case Prop::kTop: return std::int64_t{bounds_.top};
-    case Prop::kWidth: return std::int64_t{bounds_.right - bounds_.left};
-    case Prop::kHeight: return std::int64_t{bounds_.bottom - bounds_.top};
-    case Prop::kVisible: return std::int64_t{visible_ ? 1 : 0};
-    case Prop::kDisabled: return std::int64_t{disabled_ ? 1 : 0};
-    case Prop::kCaption: return caption_;
-    case Prop::kTextColor: return std::int64_t{text_color_};
-    case Prop::kFont: return EncodeFontChoice(font_);
-    case Prop::kTag: return tag_;
-    case Prop::kMousePointer: return pointer_;
+    case gui::Prop::kLeft: return std::int64_t{bounds_.left};
+    case gui::Prop::kTop: return std::int64_t{bounds_.top};
+    case gui::Prop::kWidth: return std::int64_t{bounds_.right - bounds_.left};
+    case gui::Prop::kHeight: return std::int64_t{bounds_.bottom - bounds_.top};
+    case gui::Prop::kVisible: return std::int64_t{visible_ ? 1 : 0};
+    case gui::Prop::kDisabled: return std::int64_t{disabled_ ? 1 : 0};
+    case gui::Prop::kCaption: return caption_;
+    case gui::Prop::kTextColor: return std::int64_t{text_color_};
+    case gui::Prop::kFont: return EncodeFontChoice(font_);
+    case gui::Prop::kTag: return tag_;
+    case gui::Prop::kMousePointer: return pointer_;
     default: return std::int64_t{0};
   }
 }
 
 void Control::Draw(HDC, const RECT&) const {}
 
-void Control::Move(Prop prop, int value) {
+void Control::Move(gui::Prop prop, int value) {
   const int width = bounds_.right - bounds_.left;
   const int height = bounds_.bottom - bounds_.top;
-  if (prop == Prop::kLeft) bounds_ = {value, bounds_.top, value + width, bounds_.bottom};
-  if (prop == Prop::kTop) bounds_ = {bounds_.left, value, bounds_.right, value + height};
-  if (prop == Prop::kWidth) bounds_.right = bounds_.left + value;
-  if (prop == Prop::kHeight) bounds_.bottom = bounds_.top + value;
+  if (prop == gui::Prop::kLeft) bounds_ = {value, bounds_.top, value + width, bounds_.bottom};
+  if (prop == gui::Prop::kTop) bounds_ = {bounds_.left, value, bounds_.right, value + height};
+  if (prop == gui::Prop::kWidth) bounds_.right = bounds_.left + value;
+  if (prop == gui::Prop::kHeight) bounds_.bottom = bounds_.top + value;
   if (hwnd_ != nullptr) {
     MoveWindow(hwnd_, bounds_.left, bounds_.top, bounds_.right - bounds_.left, bounds_.bottom - bounds_.top,
                TRUE);
@@ -147,12 +147,12 @@ void Control::DrawCaption(HDC dc, RECT area, UINT format, HFONT font) const {
   SelectObject(dc, old_font);
 }
 
-void Control::Raise(Event event, const EventArgs& args) const {
+void Control::Raise(gui::Event event, const gui::EventArgs& args) const {
   FireEvent(window_.Name(), layout_.name, event, args);
 }
 
 void Control::OnClick(POINT) {
-  Raise(Event::kClicked);
+  Raise(gui::Event::kClicked);
 }
 
 LRESULT Control::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -16,15 +16,15 @@ class TopWindow;
 
 class Control : public MessageTarget {
  public:
-  Control(TopWindow& window, const ControlLayout& layout);
+  Control(TopWindow& window, const gui::ControlLayout& layout);
   ~Control() override;
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
   // Makes the control's window as a hidden child of parent.
   virtual void Create(HWND parent);
-  virtual void Write(Prop prop, const PropValue& value);
-  virtual PropValue Read(Prop prop) const;
+  virtual void Write(gui::Prop prop, const gui::PropValue& value);
+  virtual gui::PropValue Read(gui::Prop prop) const;
   // Draws the control's face over what lies beneath it; area is its client rectangle.
   virtual void Draw(HDC dc, const RECT& area) const;
   // The page a tab control shows; 0 for every other kind.
@@ -33,7 +33,7 @@ class Control : public MessageTarget {
   virtual bool HasFace() const { return true; }
 
   const std::string& Name() const { return layout_.name; }
-  const ControlLayout& Layout() const { return layout_; }
+  const gui::ControlLayout& Layout() const { return layout_; }
   TopWindow& Window() const { return window_; }
   HWND Handle() const { return hwnd_; }
   // Place in the parent's client coordinates.
@@ -49,7 +49,7 @@ class Control : public MessageTarget {
   virtual void OnClick(POINT point);
   // Kinds whose face shows the mouse over or pressing them are repainted when that changes.
   virtual bool ShowsMouseState() const { return false; }
-  void Raise(Event event, const EventArgs& args = {}) const;
+  void Raise(gui::Event event, const gui::EventArgs& args = {}) const;
   void Repaint() const;
   void DrawCaption(HDC dc, RECT area, UINT format) const;
   void DrawCaption(HDC dc, RECT area, UINT format, HFONT font) const;
@@ -64,7 +64,7 @@ class Control : public MessageTarget {
   void Adopt(HWND hwnd);
 
  private:
-  void Move(Prop prop, int value);
+  void Move(gui::Prop prop, int value);
   LRESULT Paint();
   LRESULT ButtonDown();
   LRESULT ButtonUp(LPARAM lparam);
@@ -73,13 +73,13 @@ class Control : public MessageTarget {
   bool SetPointer() const;
 
   TopWindow& window_;
-  const ControlLayout& layout_;
+  const gui::ControlLayout& layout_;
   HWND hwnd_ = nullptr;
   RECT bounds_;
   std::string caption_;
   COLORREF text_color_;
   FontChoice font_;
-  PropValue tag_ = std::int64_t{0};
+  gui::PropValue tag_ = std::int64_t{0};
   std::int64_t pointer_ = 0;
   bool visible_;
   bool disabled_;

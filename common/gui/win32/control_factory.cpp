@@ -14,21 +14,21 @@
 #include "common/gui/win32/tab_control.h"
 #include "common/gui/win32/timer_control.h"
 
-std::unique_ptr<Control> MakeControl(TopWindow& window, const ControlLayout& layout) {
+std::unique_ptr<Control> MakeControl(TopWindow& window, const gui::ControlLayout& layout) {
   switch (layout.kind) {
-    case ControlKind::kSkinFrame: return std::make_unique<SkinFrame>(window, layout);
-    case ControlKind::kTab: return std::make_unique<TabControl>(window, layout);
-    case ControlKind::kPictureBox: return std::make_unique<PictureBox>(window, layout);
-    case ControlKind::kPictureButton: return std::make_unique<PictureButton>(window, layout);
-    case ControlKind::kButton: return std::make_unique<SkinButton>(window, layout);
-    case ControlKind::kLabel: return std::make_unique<Label>(window, layout);
-    case ControlKind::kProgressBar: return std::make_unique<ProgressBar>(window, layout);
-    case ControlKind::kCheckBox: return std::make_unique<CheckBox>(window, layout);
-    case ControlKind::kEdit: return std::make_unique<EditBox>(window, layout);
-    case ControlKind::kSuperList: return std::make_unique<SuperListBox>(window, layout);
-    case ControlKind::kTimer: return std::make_unique<TimerControl>(window, layout);
-    case ControlKind::kBalloon: return std::make_unique<BalloonTip>(window, layout);
-    case ControlKind::kOpenDialog: return std::make_unique<OpenFileDialog>(window, layout);
+    case gui::ControlKind::kSkinFrame: return std::make_unique<SkinFrame>(window, layout);
+    case gui::ControlKind::kTab: return std::make_unique<TabControl>(window, layout);
+    case gui::ControlKind::kPictureBox: return std::make_unique<PictureBox>(window, layout);
+    case gui::ControlKind::kPictureButton: return std::make_unique<PictureButton>(window, layout);
+    case gui::ControlKind::kButton: return std::make_unique<SkinButton>(window, layout);
+    case gui::ControlKind::kLabel: return std::make_unique<Label>(window, layout);
+    case gui::ControlKind::kProgressBar: return std::make_unique<ProgressBar>(window, layout);
+    case gui::ControlKind::kCheckBox: return std::make_unique<CheckBox>(window, layout);
+    case gui::ControlKind::kEdit: return std::make_unique<EditBox>(window, layout);
+    case gui::ControlKind::kSuperList: return std::make_unique<SuperListBox>(window, layout);
+    case gui::ControlKind::kTimer: return std::make_unique<TimerControl>(window, layout);
+    case gui::ControlKind::kBalloon: return std::make_unique<BalloonTip>(window, layout);
+    case gui::ControlKind::kOpenDialog: return std::make_unique<OpenFileDialog>(window, layout);
   }
   return std::make_unique<Label>(window, layout);
 }

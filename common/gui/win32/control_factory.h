@@ -8,4 +8,4 @@
 class Control;
 class TopWindow;
 
-std::unique_ptr<Control> MakeControl(TopWindow& window, const ControlLayout& layout);
+std::unique_ptr<Control> MakeControl(TopWindow& window, const gui::ControlLayout& layout);

@@ -4,7 +4,7 @@
 #include "common/gui/win32/prop_values.h"
 #include "common/gui/win32/window_text.h"
 
-EditBox::EditBox(TopWindow& window, const ControlLayout& layout) : Control(window, layout) {}
+EditBox::EditBox(TopWindow& window, const gui::ControlLayout& layout) : Control(window, layout) {}
 
 void EditBox::Create(HWND parent) {
   const RECT bounds = Bounds();
@@ -17,13 +17,13 @@ void EditBox::Create(HWND parent) {
   SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
 }
 
-void EditBox::Write(Prop prop, const PropValue& value) {
+void EditBox::Write(gui::Prop prop, const gui::PropValue& value) {
   Control::Write(prop, value);
-  if (prop == Prop::kCaption) SetWindowTextA(Handle(), AsText(value).c_str());
-  if (prop == Prop::kFont) SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
+  if (prop == gui::Prop::kCaption) SetWindowTextA(Handle(), AsText(value).c_str());
+  if (prop == gui::Prop::kFont) SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
 }
 
-PropValue EditBox::Read(Prop prop) const {
-  if (prop != Prop::kCaption) return Control::Read(prop);
+gui::PropValue EditBox::Read(gui::Prop prop) const {
+  if (prop != gui::Prop::kCaption) return Control::Read(prop);
   return WindowText(Handle());
 }

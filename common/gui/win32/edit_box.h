@@ -6,8 +6,8 @@
 
 class EditBox : public Control {
  public:
-  EditBox(TopWindow& window, const ControlLayout& layout);
+  EditBox(TopWindow& window, const gui::ControlLayout& layout);
   void Create(HWND parent) override;
-  void Write(Prop prop, const PropValue& value) override;
-  PropValue Read(Prop prop) const override;
+  void Write(gui::Prop prop, const gui::PropValue& value) override;
+  gui::PropValue Read(gui::Prop prop) const override;
 };

@@ -10,10 +10,10 @@
 
 namespace {
 
-using EventKey = std::tuple<std::string, std::string, Event>;
+using EventKey = std::tuple<std::string, std::string, gui::Event>;
 
-std::map<EventKey, EventHandler, std::less<>>& Handlers() {
-  static auto& handlers = *new std::map<EventKey, EventHandler, std::less<>>;
+std::map<EventKey, gui::EventHandler, std::less<>>& Handlers() {
+  static auto& handlers = *new std::map<EventKey, gui::EventHandler, std::less<>>;
   return handlers;
 }
 
@@ -22,32 +22,35 @@ std::map<std::string, std::function<bool()>, std::less<>>& CloseRequests() {
   return requests;
 }
 
-EventHandler FindHandler(std::string_view window, std::string_view control, Event event) {
+gui::EventHandler FindHandler(std::string_view window, std::string_view control, gui::Event event) {
   auto found = Handlers().find(EventKey{window, control, event});
-  return found == Handlers().end() ? EventHandler{} : found->second;
+  return found == Handlers().end() ? gui::EventHandler{} : found->second;
 }
 
 // Input the user gives a window whose destroyed event runs goes nowhere, so its shutdown steps
 // run once whatever is clicked meanwhile.
-bool RefusedWhileClosing(std::string_view window, Event event) {
-  if (event == Event::kCreated || event == Event::kDestroyed || event == Event::kTimerTick) return false;
+bool RefusedWhileClosing(std::string_view window, gui::Event event) {
+  if (event == gui::Event::kCreated || event == gui::Event::kDestroyed || event == gui::Event::kTimerTick)
+    return false;
   const TopWindow* top = FindTopWindow(window);
   return top != nullptr && top->Closing();
 }
 
 }  // namespace
 
-void BindEvent(std::string_view window, std::string_view control, Event event, EventHandler handler) {
+void gui::BindEvent(std::string_view window, std::string_view control, gui::Event event,
+                    gui::EventHandler handler) {
   RunOnWindowThread([&] { Handlers()[EventKey{window, control, event}] = std::move(handler); });
 }
 
-void BindCloseRequest(std::string_view window, std::function<bool()> handler) {
+void gui::BindCloseRequest(std::string_view window, std::function<bool()> handler) {
   RunOnWindowThread([&] { CloseRequests()[std::string(window)] = std::move(handler); });
 }
 
-void FireEvent(std::string_view window, std::string_view control, Event event, const EventArgs& args) {
+void FireEvent(std::string_view window, std::string_view control, gui::Event event,
+               const gui::EventArgs& args) {
   if (RefusedWhileClosing(window, event)) return;
-  const EventHandler handler = FindHandler(window, control, event);
+  const gui::EventHandler handler = FindHandler(window, control, event);
   if (handler) handler(args);
 }
 

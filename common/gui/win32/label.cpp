@@ -10,7 +10,7 @@ namespace {
 // in points, rather than cut off at the label's edge.
 constexpr int kSmallestTextSize = 8;
 
-UINT Alignment(const ControlLayout& layout) {
+UINT Alignment(const gui::ControlLayout& layout) {
   const std::string align = ExtraText(layout, "align");
   if (align == "center") return DT_CENTER;
   if (align == "right") return DT_RIGHT;
@@ -28,7 +28,7 @@ int Label::TextHeight(HDC dc, HFONT font, const RECT& area) const {
   return measured.bottom - measured.top;
 }
 
-Label::Label(TopWindow& window, const ControlLayout& layout)
+Label::Label(TopWindow& window, const gui::ControlLayout& layout)
     : Control(window, layout), alignment_(Alignment(layout)) {}
 
 void Label::Draw(HDC dc, const RECT& area) const {
@@ -40,7 +40,7 @@ void Label::Draw(HDC dc, const RECT& area) const {
     choice.size = size;
     return FontFor(choice);
   };
-  HFONT font = font_at(FittingTextSize(
+  HFONT font = font_at(gui::FittingTextSize(
       own.size, kSmallestTextSize, [&](int size) { return TextHeight(dc, font_at(size), area) <= height; }));
   RECT text = area;
   const int spare = height - TextHeight(dc, font, area);

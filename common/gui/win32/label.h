@@ -8,7 +8,7 @@
 
 class Label : public Control {
  public:
-  Label(TopWindow& window, const ControlLayout& layout);
+  Label(TopWindow& window, const gui::ControlLayout& layout);
   void Draw(HDC dc, const RECT& area) const override;
 
  private:

@@ -17,48 +17,48 @@ void WithList(std::string_view window, std::string_view control, const Step& ste
 
 }  // namespace
 
-void ListInsertColumn(std::string_view window, std::string_view control, const ListColumn& column) {
+void gui::ListInsertColumn(std::string_view window, std::string_view control, const gui::ListColumn& column) {
   WithList(window, control, [&](SuperListBox& list) { list.InsertColumn(column); });
 }
 
-int ListAddRow(std::string_view window, std::string_view control) {
+int gui::ListAddRow(std::string_view window, std::string_view control) {
   int row = 0;
   WithList(window, control, [&](SuperListBox& list) { row = list.AddRow(); });
   return row;
 }
 
-void ListDeleteAllRows(std::string_view window, std::string_view control) {
+void gui::ListDeleteAllRows(std::string_view window, std::string_view control) {
   WithList(window, control, [](SuperListBox& list) { list.DeleteAllRows(); });
 }
 
-void ListSetCellTitle(std::string_view window, std::string_view control, int row, int column,
-                      const std::string& text) {
+void gui::ListSetCellTitle(std::string_view window, std::string_view control, int row, int column,
+                           const std::string& text) {
   WithList(window, control, [&](SuperListBox& list) { list.SetCellTitle(row, column, text); });
 }
 
-void ListSetCellExtra(std::string_view window, std::string_view control, int row, int column,
-                      const std::string& text) {
+void gui::ListSetCellExtra(std::string_view window, std::string_view control, int row, int column,
+                           const std::string& text) {
   WithList(window, control, [&](SuperListBox& list) { list.SetCellExtra(row, column, text); });
 }
 
-void ListSetCellPicture(std::string_view window, std::string_view control, int row, int column,
-                        const ImageGroup& group, int picture) {
+void gui::ListSetCellPicture(std::string_view window, std::string_view control, int row, int column,
+                             const gui::ImageGroup& group, int picture) {
   if (picture < 1 || picture > group.Count()) return;
   const std::string& bytes = group.Picture(picture);
   WithList(window, control, [&](SuperListBox& list) { list.SetCellPicture(row, column, bytes); });
 }
 
-void ListRefresh(std::string_view window, std::string_view control) {
+void gui::ListRefresh(std::string_view window, std::string_view control) {
   WithList(window, control, [](SuperListBox& list) { list.Refresh(); });
 }
 
-int ListColumnCount(std::string_view window, std::string_view control) {
+int gui::ListColumnCount(std::string_view window, std::string_view control) {
   int count = 0;
   WithList(window, control, [&](SuperListBox& list) { count = list.ColumnCount(); });
   return count;
 }
 
-int ListRowCount(std::string_view window, std::string_view control) {
+int gui::ListRowCount(std::string_view window, std::string_view control) {
   int count = 0;
   WithList(window, control, [&](SuperListBox& list) { count = list.RowCount(); });
   return count;

@@ -6,12 +6,12 @@
 #include "common/gui/win32/window_thread.h"
 #include "common/text/encoding.h"
 
-int ShowMessageBox(const std::string& text, int buttons, const std::string& caption) {
+int gui::ShowMessageBox(const std::string& text, int buttons, const std::string& caption) {
   return ResultOnWindowThread([&] {
     const std::string shown_caption = caption.empty() ? Gbk("信息：") : caption;
-    NestedLoop nested;
-    const UINT type = MB_TASKMODAL | (buttons == kButtonsOkCancel ? MB_OKCANCEL : MB_OK);
-    return MessageBoxA(nullptr, text.c_str(), shown_caption.c_str(), type) == IDOK ? kAnswerOk
-                                                                                   : kAnswerCancel;
+    gui::NestedLoop nested;
+    const UINT type = MB_TASKMODAL | (buttons == gui::kButtonsOkCancel ? MB_OKCANCEL : MB_OK);
+    return MessageBoxA(nullptr, text.c_str(), shown_caption.c_str(), type) == IDOK ? gui::kAnswerOk
+                                                                                   : gui::kAnswerCancel;
   });
 }

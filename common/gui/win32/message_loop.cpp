@@ -21,7 +21,7 @@ DWORD DueMilliseconds(std::int64_t due_100ns) {
 // tick count's wrap-around cancels out in the subtraction.
 void PumpOnTickClock(DWORD start, DWORD duration) {
   for (;;) {
-    ProcessPendingEvents();
+    gui::ProcessPendingEvents();
     const DWORD elapsed = GetTickCount() - start;
     if (elapsed >= duration) return;
     const DWORD left = duration - elapsed;
@@ -53,7 +53,7 @@ void RunLoopWhile(const std::function<bool()>& keep_going) {
   }
 }
 
-void RunMessageLoop() {
+void gui::RunMessageLoop() {
   RunLoopWhile([] {
     // No handler runs below this loop, so windows closed since can be freed here.
     FreeRetiredWindows();
@@ -61,8 +61,8 @@ void RunMessageLoop() {
   });
 }
 
-void ProcessPendingEvents() {
-  NestedLoop nested;
+void gui::ProcessPendingEvents() {
+  gui::NestedLoop nested;
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&message);
@@ -70,8 +70,8 @@ void ProcessPendingEvents() {
   }
 }
 
-void PumpMessagesFor(std::int64_t due_100ns) {
-  NestedLoop nested;
+void gui::PumpMessagesFor(std::int64_t due_100ns) {
+  gui::NestedLoop nested;
   const DWORD start = GetTickCount();
   const DWORD duration = DueMilliseconds(due_100ns);
   HANDLE timer = StartOneShotTimer(due_100ns);
@@ -87,7 +87,7 @@ void PumpMessagesFor(std::int64_t due_100ns) {
       PumpOnTickClock(start, duration);
       break;
     }
-    ProcessPendingEvents();
+    gui::ProcessPendingEvents();
   }
   CloseHandle(timer);
 }

@@ -27,25 +27,25 @@ std::string DialogFilter(const std::string& filter) {
 
 }  // namespace
 
-OpenFileDialog::OpenFileDialog(TopWindow& window, const ControlLayout& layout)
+OpenFileDialog::OpenFileDialog(TopWindow& window, const gui::ControlLayout& layout)
     : Control(window, layout), filter_(Gbk(ExtraText(layout, "filter"))) {}
 
 void OpenFileDialog::Create(HWND) {}
 
-void OpenFileDialog::Write(Prop prop, const PropValue& value) {
+void OpenFileDialog::Write(gui::Prop prop, const gui::PropValue& value) {
   switch (prop) {
-    case Prop::kFilter: filter_ = AsText(value); break;
-    case Prop::kInitialFolder: initial_folder_ = AsText(value); break;
-    case Prop::kFileName: file_name_ = AsText(value); break;
+    case gui::Prop::kFilter: filter_ = AsText(value); break;
+    case gui::Prop::kInitialFolder: initial_folder_ = AsText(value); break;
+    case gui::Prop::kFileName: file_name_ = AsText(value); break;
     default: Control::Write(prop, value); break;
   }
 }
 
-PropValue OpenFileDialog::Read(Prop prop) const {
+gui::PropValue OpenFileDialog::Read(gui::Prop prop) const {
   switch (prop) {
-    case Prop::kFilter: return filter_;
-    case Prop::kInitialFolder: return initial_folder_;
-    case Prop::kFileName: return file_name_;
+    case gui::Prop::kFilter: return filter_;
+    case gui::Prop::kInitialFolder: return initial_folder_;
+    case gui::Prop::kFileName: return file_name_;
     default: return Control::Read(prop);
   }
 }
@@ -64,11 +64,11 @@ void OpenFileDialog::Open() {
   dialog.lpstrInitialDir = initial_folder_.empty() ? nullptr : initial_folder_.c_str();
   // The current directory is the program's folder and must stay so.
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER;
-  NestedLoop nested;
+  gui::NestedLoop nested;
   if (GetOpenFileNameA(&dialog)) file_name_ = path.data();
 }
 
-void OpenCommonDialog(std::string_view window, std::string_view control) {
+void gui::OpenCommonDialog(std::string_view window, std::string_view control) {
   RunOnWindowThread([&] {
     if (auto* dialog = FindControlOf<OpenFileDialog>(window, control)) dialog->Open();
   });

@@ -9,10 +9,10 @@
 
 class OpenFileDialog : public Control {
  public:
-  OpenFileDialog(TopWindow& window, const ControlLayout& layout);
+  OpenFileDialog(TopWindow& window, const gui::ControlLayout& layout);
   void Create(HWND parent) override;
-  void Write(Prop prop, const PropValue& value) override;
-  PropValue Read(Prop prop) const override;
+  void Write(gui::Prop prop, const gui::PropValue& value) override;
+  gui::PropValue Read(gui::Prop prop) const override;
   void Open();
 
  private:

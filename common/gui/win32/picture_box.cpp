@@ -3,7 +3,7 @@
 #include "common/embedded.h"
 #include "common/gui/win32/prop_values.h"
 
-PictureBox::PictureBox(TopWindow& window, const ControlLayout& layout)
+PictureBox::PictureBox(TopWindow& window, const gui::ControlLayout& layout)
     : Control(window, layout), picture_(PictureAnimation::FromBytes(EmbeddedFile(layout.picture))) {}
 
 void PictureBox::Create(HWND parent) {
@@ -11,8 +11,8 @@ void PictureBox::Create(HWND parent) {
   if (picture_ != nullptr) picture_->Start(Handle());
 }
 
-void PictureBox::Write(Prop prop, const PropValue& value) {
-  if (prop != Prop::kPicture) {
+void PictureBox::Write(gui::Prop prop, const gui::PropValue& value) {
+  if (prop != gui::Prop::kPicture) {
     Control::Write(prop, value);
     return;
   }

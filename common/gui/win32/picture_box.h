@@ -11,9 +11,9 @@
 
 class PictureBox : public Control {
  public:
-  PictureBox(TopWindow& window, const ControlLayout& layout);
+  PictureBox(TopWindow& window, const gui::ControlLayout& layout);
   void Create(HWND parent) override;
-  void Write(Prop prop, const PropValue& value) override;
+  void Write(gui::Prop prop, const gui::PropValue& value) override;
   void Draw(HDC dc, const RECT& area) const override;
 
  protected:

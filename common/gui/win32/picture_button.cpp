@@ -3,14 +3,14 @@
 #include "common/embedded.h"
 #include "common/gui/win32/prop_values.h"
 
-PictureButton::PictureButton(TopWindow& window, const ControlLayout& layout)
+PictureButton::PictureButton(TopWindow& window, const gui::ControlLayout& layout)
     : PictureBox(window, layout),
       selected_picture_(PictureBitmap::FromBytes(EmbeddedFile(layout.picture_selected))),
       disabled_picture_(PictureBitmap::FromBytes(EmbeddedFile(layout.picture_disabled))),
       selected_(layout.checked) {}
 
-void PictureButton::Write(Prop prop, const PropValue& value) {
-  if (prop != Prop::kSelected) {
+void PictureButton::Write(gui::Prop prop, const gui::PropValue& value) {
+  if (prop != gui::Prop::kSelected) {
     PictureBox::Write(prop, value);
     return;
   }
@@ -18,8 +18,8 @@ void PictureButton::Write(Prop prop, const PropValue& value) {
   Repaint();
 }
 
-PropValue PictureButton::Read(Prop prop) const {
-  if (prop == Prop::kSelected) return std::int64_t{selected_ ? 1 : 0};
+gui::PropValue PictureButton::Read(gui::Prop prop) const {
+  if (prop == gui::Prop::kSelected) return std::int64_t{selected_ ? 1 : 0};
   return PictureBox::Read(prop);
 }
 

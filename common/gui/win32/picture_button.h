@@ -8,9 +8,9 @@
 
 class PictureButton : public PictureBox {
  public:
-  PictureButton(TopWindow& window, const ControlLayout& layout);
-  void Write(Prop prop, const PropValue& value) override;
-  PropValue Read(Prop prop) const override;
+  PictureButton(TopWindow& window, const gui::ControlLayout& layout);
+  void Write(gui::Prop prop, const gui::PropValue& value) override;
+  gui::PropValue Read(gui::Prop prop) const override;
   void Draw(HDC dc, const RECT& area) const override;
 
  protected:

@@ -12,7 +12,7 @@
 namespace {
 
 // The number of the chosen item from 1, or 0 when the menu was dismissed.
-int ChooseItem(HWND window, const MenuLayout& menu) {
+int ChooseItem(HWND window, const gui::MenuLayout& menu) {
   HMENU popup = CreatePopupMenu();
   UINT id = 1;
   for (const std::string& item : menu.items) AppendMenuA(popup, MF_STRING, id++, Gbk(item).c_str());
@@ -20,7 +20,7 @@ int ChooseItem(HWND window, const MenuLayout& menu) {
   GetCursorPos(&cursor);
   // A popup from the notification area only closes on a click elsewhere when its window is in front.
   SetForegroundWindow(window);
-  NestedLoop nested;
+  gui::NestedLoop nested;
   const int chosen = static_cast<int>(TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
                                                      cursor.x, cursor.y, 0, window, nullptr));
   PostMessageA(window, WM_NULL, 0, 0);
@@ -30,14 +30,14 @@ int ChooseItem(HWND window, const MenuLayout& menu) {
 
 }  // namespace
 
-void PopupMenu(std::string_view window, std::string_view menu) {
+void gui::PopupMenu(std::string_view window, std::string_view menu) {
   RunOnWindowThread([&] {
     const TopWindow* top = FindTopWindow(window);
-    const MenuLayout* layout = top == nullptr ? nullptr : top->Layout().FindMenu(menu);
+    const gui::MenuLayout* layout = top == nullptr ? nullptr : top->Layout().FindMenu(menu);
     if (layout == nullptr) return;
     const int chosen = ChooseItem(top->Handle(), *layout);
     if (chosen < 1) return;
     const std::string item = layout->items[static_cast<std::size_t>(chosen - 1)];
-    FireEvent(top->Name(), item, Event::kClicked, {});
+    FireEvent(top->Name(), item, gui::Event::kClicked, {});
   });
 }

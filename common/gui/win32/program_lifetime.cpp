@@ -30,8 +30,8 @@ ExitRoutines& TheExitRoutines() {
 // The program's folder as the platform finds it, so a GBK name whose second byte is "\\" is
 // not cut inside a character.
 void EnterProgramFolder() {
-  const std::string folder = ProgramDirectory();
-  if (!folder.empty()) SetCurrentFolder(folder);
+  const std::string folder = platform::ProgramDirectory();
+  if (!folder.empty()) platform::SetCurrentFolder(folder);
 }
 
 DWORD WINAPI RunThreadRoutine(LPVOID parameter) {
@@ -44,7 +44,7 @@ DWORD WINAPI RunThreadRoutine(LPVOID parameter) {
 
 }  // namespace
 
-void InitializeRuntime() {
+void gui::InitializeRuntime() {
   // The data-folder search asks every drive from D: to Z: for its free space; an empty card
   // reader or optical drive must answer "no disk" quietly instead of with a system error box.
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
@@ -54,12 +54,12 @@ void InitializeRuntime() {
   BecomeWindowThread();
 }
 
-void RegisterExitRoutine(void (*routine)()) {
+void gui::RegisterExitRoutine(void (*routine)()) {
   std::lock_guard<std::mutex> guard(TheExitRoutines().lock);
   TheExitRoutines().routines.push_back(routine);
 }
 
-void RunExitRoutines() {
+void gui::RunExitRoutines() {
   ExitRoutines& exit = TheExitRoutines();
   if (exit.ran.exchange(true)) return;
   std::vector<void (*)()> routines;
@@ -70,8 +70,8 @@ void RunExitRoutines() {
   for (auto* routine : routines) routine();
 }
 
-void EndProgram(int exit_code) {
-  RunExitRoutines();
+void gui::EndProgram(int exit_code) {
+  gui::RunExitRoutines();
   // Icons left in the notification area would stay there until the mouse passes over them.
   if (IsWindowThread()) {
     for (TopWindow* window : TopWindows()) window->Tray().Remove();
@@ -79,7 +79,7 @@ void EndProgram(int exit_code) {
   ExitProcess(static_cast<UINT>(exit_code));
 }
 
-void StartThread(void (*routine)()) {
+void gui::StartThread(void (*routine)()) {
   auto* parameter = new (void (*)())(routine);
   HANDLE thread = CreateThread(nullptr, 0, RunThreadRoutine, parameter, 0, nullptr);
   if (thread == nullptr) {

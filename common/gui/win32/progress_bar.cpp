@@ -13,10 +13,10 @@ constexpr COLORREF kBarColor = 0x00E4A43E;
 
 }  // namespace
 
-ProgressBar::ProgressBar(TopWindow& window, const ControlLayout& layout) : Control(window, layout) {}
+ProgressBar::ProgressBar(TopWindow& window, const gui::ControlLayout& layout) : Control(window, layout) {}
 
-void ProgressBar::Write(Prop prop, const PropValue& value) {
-  if (prop != Prop::kProgress) {
+void ProgressBar::Write(gui::Prop prop, const gui::PropValue& value) {
+  if (prop != gui::Prop::kProgress) {
     Control::Write(prop, value);
     return;
   }
@@ -24,8 +24,8 @@ void ProgressBar::Write(Prop prop, const PropValue& value) {
   Repaint();
 }
 
-PropValue ProgressBar::Read(Prop prop) const {
-  if (prop == Prop::kProgress) return std::int64_t{position_};
+gui::PropValue ProgressBar::Read(gui::Prop prop) const {
+  if (prop == gui::Prop::kProgress) return std::int64_t{position_};
   return Control::Read(prop);
 }
 

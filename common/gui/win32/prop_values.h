@@ -7,5 +7,5 @@
 
 #include "common/gui/runtime.h"
 
-std::int64_t AsInt(const PropValue& value);
-std::string AsText(const PropValue& value);
+std::int64_t AsInt(const gui::PropValue& value);
+std::string AsText(const gui::PropValue& value);

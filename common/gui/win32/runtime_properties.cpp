@@ -6,8 +6,8 @@
 #include "common/gui/win32/window_registry.h"
 #include "common/gui/win32/window_thread.h"
 
-void WriteControlProperty(std::string_view window, std::string_view control, Prop prop,
-                          const PropValue& value) {
+void gui::WriteControlProperty(std::string_view window, std::string_view control, gui::Prop prop,
+                               const gui::PropValue& value) {
   RunOnWindowThread([&] {
     TopWindow* top = FindTopWindow(window);
     if (top == nullptr) return;
@@ -19,24 +19,24 @@ void WriteControlProperty(std::string_view window, std::string_view control, Pro
   });
 }
 
-PropValue ReadControlProperty(std::string_view window, std::string_view control, Prop prop) {
-  return ResultOnWindowThread([&]() -> PropValue {
+gui::PropValue gui::ReadControlProperty(std::string_view window, std::string_view control, gui::Prop prop) {
+  return ResultOnWindowThread([&]() -> gui::PropValue {
     TopWindow* top = FindTopWindow(window);
     if (top == nullptr) return std::int64_t{0};
     if (control.empty()) return top->Read(prop);
     const Control* target = top->Find(control);
-    return target == nullptr ? PropValue{std::int64_t{0}} : target->Read(prop);
+    return target == nullptr ? gui::PropValue{std::int64_t{0}} : target->Read(prop);
   });
 }
 
-std::int64_t ReadIntProperty(std::string_view window, std::string_view control, Prop prop) {
-  const PropValue value = ReadControlProperty(window, control, prop);
+std::int64_t gui::ReadIntProperty(std::string_view window, std::string_view control, gui::Prop prop) {
+  const gui::PropValue value = gui::ReadControlProperty(window, control, prop);
   const auto* number = std::get_if<std::int64_t>(&value);
   return number == nullptr ? 0 : *number;
 }
 
-std::string ReadTextProperty(std::string_view window, std::string_view control, Prop prop) {
-  const PropValue value = ReadControlProperty(window, control, prop);
+std::string gui::ReadTextProperty(std::string_view window, std::string_view control, gui::Prop prop) {
+  const gui::PropValue value = gui::ReadControlProperty(window, control, prop);
   const auto* text = std::get_if<std::string>(&value);
   return text == nullptr ? std::string() : *text;
 }

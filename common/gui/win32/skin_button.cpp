@@ -12,13 +12,13 @@ void DrawButtonFace(HDC dc, const RECT& area, const PictureBitmap* skin, bool pr
   DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
 }
 
-SkinButton::SkinButton(TopWindow& window, const ControlLayout& layout)
+SkinButton::SkinButton(TopWindow& window, const gui::ControlLayout& layout)
     : Control(window, layout),
       skin_bytes_(EmbeddedFile(layout.picture)),
       skin_(PictureBitmap::FromBytes(skin_bytes_)) {}
 
-void SkinButton::Write(Prop prop, const PropValue& value) {
-  if (prop != Prop::kButtonSkin) {
+void SkinButton::Write(gui::Prop prop, const gui::PropValue& value) {
+  if (prop != gui::Prop::kButtonSkin) {
     Control::Write(prop, value);
     return;
   }
@@ -27,8 +27,8 @@ void SkinButton::Write(Prop prop, const PropValue& value) {
   Repaint();
 }
 
-PropValue SkinButton::Read(Prop prop) const {
-  if (prop == Prop::kButtonSkin) return skin_bytes_;
+gui::PropValue SkinButton::Read(gui::Prop prop) const {
+  if (prop == gui::Prop::kButtonSkin) return skin_bytes_;
   return Control::Read(prop);
 }
 

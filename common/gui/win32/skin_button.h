@@ -14,9 +14,9 @@ void DrawButtonFace(HDC dc, const RECT& area, const PictureBitmap* skin, bool pr
 
 class SkinButton : public Control {
  public:
-  SkinButton(TopWindow& window, const ControlLayout& layout);
-  void Write(Prop prop, const PropValue& value) override;
-  PropValue Read(Prop prop) const override;
+  SkinButton(TopWindow& window, const gui::ControlLayout& layout);
+  void Write(gui::Prop prop, const gui::PropValue& value) override;
+  gui::PropValue Read(gui::Prop prop) const override;
   void Draw(HDC dc, const RECT& area) const override;
 
  protected:

@@ -26,7 +26,7 @@ void DrawLine(HDC dc, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-SkinFrame::SkinFrame(TopWindow& window, const ControlLayout& layout)
+SkinFrame::SkinFrame(TopWindow& window, const gui::ControlLayout& layout)
     : PictureBox(window, layout),
       caption_height_(ExtraNumber(layout, "caption_height", kDefaultCaptionHeight)),
       has_minimise_(ExtraText(layout, "minimise") != "0"),
@@ -34,17 +34,17 @@ SkinFrame::SkinFrame(TopWindow& window, const ControlLayout& layout)
       close_picture_(PictureBitmap::FromBytes(EmbeddedFile(ExtraText(layout, "close_picture")))) {}
 
 bool SkinFrame::HasButton(int button) const {
-  return button == kCaptionClose || has_minimise_;
+  return button == gui::kCaptionClose || has_minimise_;
 }
 
 RECT SkinFrame::ButtonRect(int button) const {
   const RECT bounds = Bounds();
-  const int right = bounds.right - bounds.left - (button == kCaptionClose ? 0 : kButtonWidth);
+  const int right = bounds.right - bounds.left - (button == gui::kCaptionClose ? 0 : kButtonWidth);
   return RECT{right - kButtonWidth, 0, right, kButtonHeight};
 }
 
 int SkinFrame::ButtonAt(POINT point) const {
-  for (int button : {kCaptionMinimise, kCaptionClose}) {
+  for (int button : {gui::kCaptionMinimise, gui::kCaptionClose}) {
     const RECT rect = ButtonRect(button);
     if (HasButton(button) && PtInRect(&rect, point)) return button;
   }
@@ -55,13 +55,14 @@ void SkinFrame::DrawButton(HDC dc, int button) const {
   if (!HasButton(button)) return;
   const RECT rect = ButtonRect(button);
   if (hot_button_ == button) {
-    FillColor(dc, rect, button == kCaptionClose ? kHotCloseColor : kHotButtonColor);
+    FillColor(dc, rect, button == gui::kCaptionClose ? kHotCloseColor : kHotButtonColor);
   }
   DrawButtonMark(dc, button, rect);
 }
 
 void SkinFrame::DrawButtonMark(HDC dc, int button, const RECT& rect) const {
-  const PictureBitmap* picture = button == kCaptionClose ? close_picture_.get() : minimise_picture_.get();
+  const PictureBitmap* picture =
+      button == gui::kCaptionClose ? close_picture_.get() : minimise_picture_.get();
   if (picture != nullptr) {
     picture->Draw(dc, CentredIn(rect, picture->Width(), picture->Height()));
     return;
@@ -70,7 +71,7 @@ void SkinFrame::DrawButtonMark(HDC dc, int button, const RECT& rect) const {
   const int cy = (rect.top + rect.bottom) / 2;
   HPEN pen = CreatePen(PS_SOLID, 2, TextColor());
   HGDIOBJ old_pen = SelectObject(dc, pen);
-  if (button == kCaptionClose) {
+  if (button == gui::kCaptionClose) {
     DrawLine(dc, cx - 5, cy - 5, cx + 5, cy + 5);
     DrawLine(dc, cx + 5, cy - 5, cx - 5, cy + 5);
   } else {
@@ -93,8 +94,8 @@ void SkinFrame::Draw(HDC dc, const RECT& area) const {
   DrawTextA(dc, title.c_str(), static_cast<int>(title.size()), &band,
             DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   SelectObject(dc, old_font);
-  DrawButton(dc, kCaptionMinimise);
-  DrawButton(dc, kCaptionClose);
+  DrawButton(dc, gui::kCaptionMinimise);
+  DrawButton(dc, gui::kCaptionClose);
 }
 
 LRESULT SkinFrame::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -120,6 +121,6 @@ LRESULT SkinFrame::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
 void SkinFrame::OnClick(POINT point) {
   const int button = ButtonAt(point);
   if (button == 0) return;
-  if (button == kCaptionClose) PostMessageA(Window().Handle(), WM_CLOSE, 0, 0);
-  Raise(Event::kCaptionButton, EventArgs{button, 0, 0});
+  if (button == gui::kCaptionClose) PostMessageA(Window().Handle(), WM_CLOSE, 0, 0);
+  Raise(gui::Event::kCaptionButton, gui::EventArgs{button, 0, 0});
 }

@@ -12,7 +12,7 @@
 
 class SkinFrame : public PictureBox {
  public:
-  SkinFrame(TopWindow& window, const ControlLayout& layout);
+  SkinFrame(TopWindow& window, const gui::ControlLayout& layout);
   void Draw(HDC dc, const RECT& area) const override;
 
  protected:

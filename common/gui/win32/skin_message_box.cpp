@@ -29,8 +29,9 @@ constexpr int kButtonHeight = 30;
 constexpr std::uint32_t kBandColor = 0x00E4A43E;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 
-ControlLayout BoxControl(const char* name, ControlKind kind, RECT place, const std::string& caption) {
-  ControlLayout control;
+gui::ControlLayout BoxControl(const char* name, gui::ControlKind kind, RECT place,
+                              const std::string& caption) {
+  gui::ControlLayout control;
   control.name = name;
   control.kind = kind;
   control.x = place.left;
@@ -42,7 +43,7 @@ ControlLayout BoxControl(const char* name, ControlKind kind, RECT place, const s
 }
 
 // Centred over the start window while it is shown, else on the work area.
-void PlaceOverStartWindow(WindowLayout& layout) {
+void PlaceOverStartWindow(gui::WindowLayout& layout) {
   const TopWindow* start = FindTopWindow(StartWindow());
   RECT place;
   if (start == nullptr || !IsWindowVisible(start->Handle()) || !GetWindowRect(start->Handle(), &place)) {
@@ -53,30 +54,32 @@ void PlaceOverStartWindow(WindowLayout& layout) {
   layout.y = place.top + (place.bottom - place.top - layout.height) / 2;
 }
 
-WindowLayout BoxLayout(const std::string& name, const std::string& text, bool with_cancel,
-                       const std::string& title) {
-  WindowLayout layout;
+gui::WindowLayout BoxLayout(const std::string& name, const std::string& text, bool with_cancel,
+                            const std::string& title) {
+  gui::WindowLayout layout;
   layout.name = name;
   layout.title = title;
   layout.width = kBoxWidth;
   layout.height = kBoxHeight;
   PlaceOverStartWindow(layout);
-  ControlLayout frame = BoxControl("frame", ControlKind::kSkinFrame, RECT{0, 0, kBoxWidth, kBoxHeight}, "");
+  gui::ControlLayout frame =
+      BoxControl("frame", gui::ControlKind::kSkinFrame, RECT{0, 0, kBoxWidth, kBoxHeight}, "");
   frame.back_color = kBandColor;
   frame.text_color = kWhite;
   frame.extra.emplace("minimise", "0");
   layout.controls.push_back(frame);
-  ControlLayout label = BoxControl("text", ControlKind::kLabel, RECT{20, 44, kBoxWidth - 20, 124}, text);
+  gui::ControlLayout label =
+      BoxControl("text", gui::ControlKind::kLabel, RECT{20, 44, kBoxWidth - 20, 124}, text);
   label.extra.emplace("align", "center");
   layout.controls.push_back(label);
   const int top = kBoxHeight - kButtonHeight - 14;
   const int ok_left = with_cancel ? kBoxWidth / 2 - kButtonWidth - 10 : (kBoxWidth - kButtonWidth) / 2;
-  layout.controls.push_back(BoxControl("ok", ControlKind::kButton,
+  layout.controls.push_back(BoxControl("ok", gui::ControlKind::kButton,
                                        RECT{ok_left, top, ok_left + kButtonWidth, top + kButtonHeight},
                                        Gbk("确定")));
   if (with_cancel) {
     const int left = kBoxWidth / 2 + 10;
-    layout.controls.push_back(BoxControl("cancel", ControlKind::kButton,
+    layout.controls.push_back(BoxControl("cancel", gui::ControlKind::kButton,
                                          RECT{left, top, left + kButtonWidth, top + kButtonHeight},
                                          Gbk("取消")));
   }
@@ -85,18 +88,18 @@ WindowLayout BoxLayout(const std::string& name, const std::string& text, bool wi
 
 }  // namespace
 
-int ShowSkinMessageBox(const std::string& text, int flags, const std::string& title) {
+int gui::ShowSkinMessageBox(const std::string& text, int flags, const std::string& title) {
   return ResultOnWindowThread([&] {
-    const bool with_cancel = (flags & kButtonsOkCancel) != 0;
+    const bool with_cancel = (flags & gui::kButtonsOkCancel) != 0;
     const std::string name = BoxName(boxes_up);
-    auto answer = std::make_shared<int>(with_cancel ? kAnswerCancel : kAnswerOk);
-    BindEvent(name, "ok", Event::kClicked, [answer, name](const EventArgs&) {
-      *answer = kAnswerOk;
-      UnloadWindow(name);
+    auto answer = std::make_shared<int>(with_cancel ? gui::kAnswerCancel : gui::kAnswerOk);
+    gui::BindEvent(name, "ok", gui::Event::kClicked, [answer, name](const gui::EventArgs&) {
+      *answer = gui::kAnswerOk;
+      gui::UnloadWindow(name);
     });
-    BindEvent(name, "cancel", Event::kClicked, [answer, name](const EventArgs&) {
-      *answer = kAnswerCancel;
-      UnloadWindow(name);
+    gui::BindEvent(name, "cancel", gui::Event::kClicked, [answer, name](const gui::EventArgs&) {
+      *answer = gui::kAnswerCancel;
+      gui::UnloadWindow(name);
     });
     ++boxes_up;
     OpenWindow(BoxLayout(name, text, with_cancel, title));

@@ -40,11 +40,11 @@ int TextWidth(HDC dc, const std::string& text, const std::string& font) {
 
 }  // namespace
 
-SuperListBox::SuperListBox(TopWindow& window, const ControlLayout& layout)
+SuperListBox::SuperListBox(TopWindow& window, const gui::ControlLayout& layout)
     : Control(window, layout),
       row_height_(std::max(1, ExtraNumber(layout, "row_height", kDefaultRowHeight))) {}
 
-void SuperListBox::InsertColumn(const ListColumn& column) {
+void SuperListBox::InsertColumn(const gui::ListColumn& column) {
   columns_.push_back(column);
   button_skins_.push_back(PictureBitmap::FromBytes(column.button_skin));
   for (auto& row : rows_) row.resize(columns_.size());
@@ -115,16 +115,17 @@ void SuperListBox::DrawRow(HDC dc, int row, int top, int width) const {
 
 void SuperListBox::DrawCell(HDC dc, std::size_t column, const Cell& cell, const RECT& area) const {
   switch (columns_[column].kind) {
-    case CellKind::kPicture:
+    case gui::CellKind::kPicture:
       if (cell.picture != nullptr)
         cell.picture->Draw(dc, CentredIn(area, cell.picture->Width(), cell.picture->Height()));
       break;
-    case CellKind::kText: DrawTexts(dc, columns_[column], cell, area); break;
-    case CellKind::kButton: DrawButtonCell(dc, column, cell, area); break;
+    case gui::CellKind::kText: DrawTexts(dc, columns_[column], cell, area); break;
+    case gui::CellKind::kButton: DrawButtonCell(dc, column, cell, area); break;
   }
 }
 
-void SuperListBox::DrawTexts(HDC dc, const ListColumn& column, const Cell& cell, const RECT& area) const {
+void SuperListBox::DrawTexts(HDC dc, const gui::ListColumn& column, const Cell& cell,
+                             const RECT& area) const {
   RECT text = area;
   text.left += kTextIndent;
   if (cell.extra.empty()) {
@@ -139,7 +140,7 @@ void SuperListBox::DrawTexts(HDC dc, const ListColumn& column, const Cell& cell,
 }
 
 void SuperListBox::DrawButtonCell(HDC dc, std::size_t index, const Cell& cell, const RECT& area) const {
-  const ListColumn& column = columns_[index];
+  const gui::ListColumn& column = columns_[index];
   const PictureBitmap* skin = button_skins_[index].get();
   // The skin is stretched when the caption would not fit on it; CentredIn keeps it in the cell.
   const int fitting = TextWidth(dc, cell.title, column.title_font) + 2 * kButtonMargin;
@@ -224,7 +225,7 @@ void SuperListBox::OnClick(POINT point) {
   for (int column = 1; column <= ColumnCount(); ++column) {
     right += columns_[static_cast<std::size_t>(column - 1)].width;
     if (point.x < right) {
-      Raise(Event::kCellClicked, EventArgs{0, row, column});
+      Raise(gui::Event::kCellClicked, gui::EventArgs{0, row, column});
       return;
     }
   }

@@ -15,8 +15,8 @@
 
 class SuperListBox : public Control {
  public:
-  SuperListBox(TopWindow& window, const ControlLayout& layout);
-  void InsertColumn(const ListColumn& column);
+  SuperListBox(TopWindow& window, const gui::ControlLayout& layout);
+  void InsertColumn(const gui::ListColumn& column);
   int AddRow();
   void DeleteAllRows();
   // Rows and columns from 1; a cell outside the list is passed over.
@@ -42,7 +42,7 @@ class SuperListBox : public Control {
   Cell* CellAt(int row, int column);
   void DrawRow(HDC dc, int row, int top, int width) const;
   void DrawCell(HDC dc, std::size_t column, const Cell& cell, const RECT& area) const;
-  void DrawTexts(HDC dc, const ListColumn& column, const Cell& cell, const RECT& area) const;
+  void DrawTexts(HDC dc, const gui::ListColumn& column, const Cell& cell, const RECT& area) const;
   void DrawButtonCell(HDC dc, std::size_t column, const Cell& cell, const RECT& area) const;
   int ClientHeight() const;
   void UpdateScrollBar();
@@ -50,7 +50,7 @@ class SuperListBox : public Control {
   void Scroll(WPARAM request);
   void TrackHotRow(LPARAM lparam);
 
-  std::vector<ListColumn> columns_;
+  std::vector<gui::ListColumn> columns_;
   std::vector<std::unique_ptr<PictureBitmap>> button_skins_;  // by column
   std::vector<std::vector<Cell>> rows_;
   std::map<std::string, std::shared_ptr<const PictureBitmap>> pictures_;  // by picture bytes

@@ -4,11 +4,11 @@
 #include "common/gui/win32/prop_values.h"
 #include "common/gui/win32/top_window.h"
 
-TabControl::TabControl(TopWindow& window, const ControlLayout& layout)
+TabControl::TabControl(TopWindow& window, const gui::ControlLayout& layout)
     : Control(window, layout), page_(layout.start_page > 0 ? layout.start_page : 1) {}
 
-void TabControl::Write(Prop prop, const PropValue& value) {
-  if (prop != Prop::kPage) {
+void TabControl::Write(gui::Prop prop, const gui::PropValue& value) {
+  if (prop != gui::Prop::kPage) {
     Control::Write(prop, value);
     return;
   }
@@ -18,8 +18,8 @@ void TabControl::Write(Prop prop, const PropValue& value) {
   }
 }
 
-PropValue TabControl::Read(Prop prop) const {
-  if (prop == Prop::kPage) return std::int64_t{page_};
+gui::PropValue TabControl::Read(gui::Prop prop) const {
+  if (prop == gui::Prop::kPage) return std::int64_t{page_};
   return Control::Read(prop);
 }
 

@@ -6,9 +6,9 @@
 
 class TabControl : public Control {
  public:
-  TabControl(TopWindow& window, const ControlLayout& layout);
-  void Write(Prop prop, const PropValue& value) override;
-  PropValue Read(Prop prop) const override;
+  TabControl(TopWindow& window, const gui::ControlLayout& layout);
+  void Write(gui::Prop prop, const gui::PropValue& value) override;
+  gui::PropValue Read(gui::Prop prop) const override;
   void Draw(HDC dc, const RECT& area) const override;
   int CurrentPage() const override { return page_; }
 

@@ -8,7 +8,7 @@ constexpr UINT_PTR kTimerId = 1;
 
 }  // namespace
 
-TimerControl::TimerControl(TopWindow& window, const ControlLayout& layout)
+TimerControl::TimerControl(TopWindow& window, const gui::ControlLayout& layout)
     : Control(window, layout), period_(layout.timer_period) {}
 
 void TimerControl::Create(HWND parent) {
@@ -24,8 +24,8 @@ void TimerControl::Start() {
   }
 }
 
-void TimerControl::Write(Prop prop, const PropValue& value) {
-  if (prop != Prop::kTimerPeriod) {
+void TimerControl::Write(gui::Prop prop, const gui::PropValue& value) {
+  if (prop != gui::Prop::kTimerPeriod) {
     Control::Write(prop, value);
     return;
   }
@@ -33,13 +33,13 @@ void TimerControl::Write(Prop prop, const PropValue& value) {
   Start();
 }
 
-PropValue TimerControl::Read(Prop prop) const {
-  if (prop == Prop::kTimerPeriod) return std::int64_t{period_};
+gui::PropValue TimerControl::Read(gui::Prop prop) const {
+  if (prop == gui::Prop::kTimerPeriod) return std::int64_t{period_};
   return Control::Read(prop);
 }
 
 LRESULT TimerControl::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message != WM_TIMER || wparam != kTimerId) return Control::OnMessage(hwnd, message, wparam, lparam);
-  Raise(Event::kTimerTick);
+  Raise(gui::Event::kTimerTick);
   return 0;
 }

@@ -6,11 +6,11 @@
 
 class TimerControl : public Control {
  public:
-  TimerControl(TopWindow& window, const ControlLayout& layout);
+  TimerControl(TopWindow& window, const gui::ControlLayout& layout);
   void Create(HWND parent) override;
   bool HasFace() const override { return false; }
-  void Write(Prop prop, const PropValue& value) override;
-  PropValue Read(Prop prop) const override;
+  void Write(gui::Prop prop, const gui::PropValue& value) override;
+  gui::PropValue Read(gui::Prop prop) const override;
 
  protected:
   LRESULT OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) override;

@@ -19,9 +19,10 @@ constexpr UINT kSessionGoesOnMessage = WM_APP + 0x42;
 constexpr DWORD kSkinnedStyle = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
-bool IsSkinned(const WindowLayout& layout) {
-  return std::any_of(layout.controls.begin(), layout.controls.end(),
-                     [](const ControlLayout& control) { return control.kind == ControlKind::kSkinFrame; });
+bool IsSkinned(const gui::WindowLayout& layout) {
+  return std::any_of(layout.controls.begin(), layout.controls.end(), [](const gui::ControlLayout& control) {
+    return control.kind == gui::ControlKind::kSkinFrame;
+  });
 }
 
 RECT WorkArea() {
@@ -43,7 +44,7 @@ bool Overlap(const RECT& a, const RECT& b) {
 
 }  // namespace
 
-TopWindow::TopWindow(const WindowLayout& layout) : layout_(layout) {}
+TopWindow::TopWindow(const gui::WindowLayout& layout) : layout_(layout) {}
 
 TopWindow::~TopWindow() = default;
 
@@ -63,7 +64,7 @@ void TopWindow::Create(HWND owner) {
 }
 
 void TopWindow::CreateControls() {
-  for (const ControlLayout& layout : layout_.controls) {
+  for (const gui::ControlLayout& layout : layout_.controls) {
     const Control* tab = layout.parent.empty() ? nullptr : Find(layout.parent);
     controls_.push_back(MakeControl(*this, layout));
     controls_.back()->Create(tab != nullptr ? tab->Handle() : hwnd_);
@@ -109,49 +110,49 @@ void TopWindow::RepaintAbove(const Control& control) const {
   }
 }
 
-void TopWindow::Write(Prop prop, const PropValue& value) {
+void TopWindow::Write(gui::Prop prop, const gui::PropValue& value) {
   switch (prop) {
-    case Prop::kLeft:
-    case Prop::kTop:
-    case Prop::kWidth:
-    case Prop::kHeight: MoveTo(prop, static_cast<int>(AsInt(value))); break;
-    case Prop::kVisible: ShowWindow(hwnd_, AsInt(value) != 0 ? SW_SHOW : SW_HIDE); break;
-    case Prop::kDisabled: EnableWindow(hwnd_, AsInt(value) == 0); break;
-    case Prop::kCaption:
+    case gui::Prop::kLeft:
+    case gui::Prop::kTop:
+    case gui::Prop::kWidth:
+    case gui::Prop::kHeight: MoveTo(prop, static_cast<int>(AsInt(value))); break;
+    case gui::Prop::kVisible: ShowWindow(hwnd_, AsInt(value) != 0 ? SW_SHOW : SW_HIDE); break;
+    case gui::Prop::kDisabled: EnableWindow(hwnd_, AsInt(value) == 0); break;
+    case gui::Prop::kCaption:
       SetWindowTextA(hwnd_, AsText(value).c_str());
       RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
       break;
-    case Prop::kPositionState: SetPositionState(AsInt(value)); break;
-    case Prop::kTag: tag_ = value; break;
+    case gui::Prop::kPositionState: SetPositionState(AsInt(value)); break;
+    case gui::Prop::kTag: tag_ = value; break;
     default: break;
   }
 }
 
-PropValue TopWindow::Read(Prop prop) const {
+gui::PropValue TopWindow::Read(gui::Prop prop) const {
   RECT place;
   GetWindowRect(hwnd_, &place);
   switch (prop) {
-    case Prop::kLeft: return std::int64_t{place.left};
-    case Prop::kTop: return std::int64_t{place.top};
-    case Prop::kWidth: return std::int64_t{place.right - place.left};
-    case Prop::kHeight: return std::int64_t{place.bottom - place.top};
-    case Prop::kVisible: return std::int64_t{IsWindowVisible(hwnd_) ? 1 : 0};
-    case Prop::kDisabled: return std::int64_t{IsWindowEnabled(hwnd_) ? 0 : 1};
-    case Prop::kCaption: return WindowText(hwnd_);
-    case Prop::kPositionState: return std::int64_t{IsIconic(hwnd_) ? 2 : 1};
-    case Prop::kTag: return tag_;
+    case gui::Prop::kLeft: return std::int64_t{place.left};
+    case gui::Prop::kTop: return std::int64_t{place.top};
+    case gui::Prop::kWidth: return std::int64_t{place.right - place.left};
+    case gui::Prop::kHeight: return std::int64_t{place.bottom - place.top};
+    case gui::Prop::kVisible: return std::int64_t{IsWindowVisible(hwnd_) ? 1 : 0};
+    case gui::Prop::kDisabled: return std::int64_t{IsWindowEnabled(hwnd_) ? 0 : 1};
+    case gui::Prop::kCaption: return WindowText(hwnd_);
+    case gui::Prop::kPositionState: return std::int64_t{IsIconic(hwnd_) ? 2 : 1};
+    case gui::Prop::kTag: return tag_;
     default: return std::int64_t{0};
   }
 }
 
-void TopWindow::MoveTo(Prop prop, int value) {
+void TopWindow::MoveTo(gui::Prop prop, int value) {
   RECT place;
   GetWindowRect(hwnd_, &place);
   int x = place.left, y = place.top, width = place.right - place.left, height = place.bottom - place.top;
-  if (prop == Prop::kLeft) x = value;
-  if (prop == Prop::kTop) y = value;
-  if (prop == Prop::kWidth) width = value;
-  if (prop == Prop::kHeight) height = value;
+  if (prop == gui::Prop::kLeft) x = value;
+  if (prop == gui::Prop::kTop) y = value;
+  if (prop == gui::Prop::kWidth) width = value;
+  if (prop == gui::Prop::kHeight) height = value;
   SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -181,10 +182,10 @@ bool TopWindow::IsStartWindow() const {
 void TopWindow::Close() {
   if (closing_ || hwnd_ == nullptr) return;
   closing_ = true;
-  FireEvent(layout_.name, "", Event::kDestroyed, {});
+  FireEvent(layout_.name, "", gui::Event::kDestroyed, {});
   for (HWND owner : disabled_owners_) EnableWindow(owner, TRUE);
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
-  if (IsStartWindow() && InsideNestedLoop()) EndProgram(0);
+  if (IsStartWindow() && gui::InsideNestedLoop()) gui::EndProgram(0);
 }
 
 // The session ends: only the start window is asked; when it ends, its destroyed steps run once
@@ -198,7 +199,7 @@ LRESULT TopWindow::EndSession(UINT message, WPARAM wparam) {
     return 0;
   }
   Close();
-  EndProgram(0);
+  gui::EndProgram(0);
 }
 
 LRESULT TopWindow::Paint() {
@@ -212,7 +213,7 @@ LRESULT TopWindow::Paint() {
 LRESULT TopWindow::ColorChild(HDC dc, HWND child) {
   for (const std::unique_ptr<Control>& control : controls_) {
     if (control->Handle() != child) continue;
-    SetTextColor(dc, static_cast<COLORREF>(AsInt(control->Read(Prop::kTextColor))));
+    SetTextColor(dc, static_cast<COLORREF>(AsInt(control->Read(gui::Prop::kTextColor))));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
   }
@@ -229,10 +230,10 @@ LRESULT TopWindow::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
     case WM_CLOSE: RequestClose(); return 0;
     case WM_QUERYENDSESSION:
     case WM_ENDSESSION: return EndSession(message, wparam);
-    case kSessionGoesOnMessage: FireEvent(layout_.name, "", Event::kSessionEndRefused, {}); return 0;
+    case kSessionGoesOnMessage: FireEvent(layout_.name, "", gui::Event::kSessionEndRefused, {}); return 0;
     case kTrayCallbackMessage:
       if (const int code = TrayEventCode(lparam); code != 0)
-        FireEvent(layout_.name, "", Event::kTray, {code, 0, 0});
+        FireEvent(layout_.name, "", gui::Event::kTray, {code, 0, 0});
       return 0;
     case WM_NCDESTROY:
       hwnd_ = nullptr;

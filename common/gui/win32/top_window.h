@@ -20,7 +20,7 @@ class Control;
 
 class TopWindow : public MessageTarget {
  public:
-  explicit TopWindow(const WindowLayout& layout);
+  explicit TopWindow(const gui::WindowLayout& layout);
   ~TopWindow() override;
   TopWindow(const TopWindow&) = delete;
   TopWindow& operator=(const TopWindow&) = delete;
@@ -29,7 +29,7 @@ class TopWindow : public MessageTarget {
   void Create(HWND owner);
   const std::string& Name() const { return layout_.name; }
   HWND Handle() const { return hwnd_; }
-  const WindowLayout& Layout() const { return layout_; }
+  const gui::WindowLayout& Layout() const { return layout_; }
 
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
   Control* Find(std::string_view control) const;
@@ -39,8 +39,8 @@ class TopWindow : public MessageTarget {
   // Repaints the shown controls that lie over the control (they draw it as their backdrop).
   void RepaintAbove(const Control& control) const;
 
-  void Write(Prop prop, const PropValue& value);
-  PropValue Read(Prop prop) const;
+  void Write(gui::Prop prop, const gui::PropValue& value);
+  gui::PropValue Read(gui::Prop prop) const;
 
   // Asks the close request and closes when it allows; not while the window is closing.
   void RequestClose();
@@ -62,14 +62,14 @@ class TopWindow : public MessageTarget {
   void SetPositionState(std::int64_t state);
   bool IsStartWindow() const;
   LRESULT EndSession(UINT message, WPARAM wparam);
-  void MoveTo(Prop prop, int value);
+  void MoveTo(gui::Prop prop, int value);
 
-  WindowLayout layout_;
+  gui::WindowLayout layout_;
   HWND hwnd_ = nullptr;
   std::unique_ptr<PictureBitmap> background_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<HWND> disabled_owners_;
-  PropValue tag_ = std::int64_t{0};
+  gui::PropValue tag_ = std::int64_t{0};
   TrayIcon tray_;
   bool closing_ = false;
 };

@@ -58,7 +58,7 @@ void TrayIcon::Show(HWND window, std::string_view icon_bytes, const std::string&
   HICON old_icon = icon_;
   window_ = window;
   icon_ = IconFromFileBytes(icon_bytes, GetSystemMetrics(SM_CXSMICON));
-  tip_ = CutTrayTip(tip);
+  tip_ = gui::CutTrayTip(tip);
   wanted_ = true;
   shown_ = Notify(shown_ ? NIM_MODIFY : NIM_ADD) || shown_;
   if (old_icon != nullptr) DestroyIcon(old_icon);
@@ -92,19 +92,19 @@ void TrayIcon::Remove() {
   shown_ = false;
 }
 
-void SetTrayIcon(std::string_view window, std::string_view icon_bytes, const std::string& tip) {
+void gui::SetTrayIcon(std::string_view window, std::string_view icon_bytes, const std::string& tip) {
   RunOnWindowThread([&] {
     if (TopWindow* top = FindTopWindow(window)) top->Tray().Show(top->Handle(), icon_bytes, tip);
   });
 }
 
-void RemoveTrayIcon(std::string_view window) {
+void gui::RemoveTrayIcon(std::string_view window) {
   RunOnWindowThread([&] {
     if (TopWindow* top = FindTopWindow(window)) top->Tray().Remove();
   });
 }
 
-bool TrayIconPresent(std::string_view window) {
+bool gui::TrayIconPresent(std::string_view window) {
   bool present = false;
   RunOnWindowThread([&] {
     if (TopWindow* top = FindTopWindow(window)) present = top->Tray().Shown();

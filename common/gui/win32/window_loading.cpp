@@ -21,7 +21,7 @@ HWND OwnerFor(std::string_view window) {
 }
 
 void LoadByName(std::string_view window, bool modal) {
-  const WindowLayout* layout = FindWindowLayout(window);
+  const gui::WindowLayout* layout = gui::FindWindowLayout(window);
   if (layout == nullptr) return;
   const bool opened = OpenWindow(*layout);
   if (!modal) return;
@@ -35,7 +35,7 @@ void LoadByName(std::string_view window, bool modal) {
 
 }  // namespace
 
-bool OpenWindow(const WindowLayout& layout) {
+bool OpenWindow(const gui::WindowLayout& layout) {
   if (TopWindow* loaded = FindTopWindow(layout.name)) {
     SetForegroundWindow(loaded->Handle());
     return false;
@@ -43,7 +43,7 @@ bool OpenWindow(const WindowLayout& layout) {
   TopWindow& window = AddTopWindow(std::make_unique<TopWindow>(layout));
   window.Create(OwnerFor(layout.name));
   ShowWindow(window.Handle(), SW_SHOW);
-  FireEvent(layout.name, "", Event::kCreated, {});
+  FireEvent(layout.name, "", gui::Event::kCreated, {});
   return true;
 }
 
@@ -61,33 +61,33 @@ void RunModal(std::string_view window) {
 }
 
 void WaitUntilClosed(std::string_view window) {
-  NestedLoop nested;
+  gui::NestedLoop nested;
   const std::string name(window);
   RunLoopWhile([&] { return FindTopWindow(name) != nullptr; });
 }
 
-void LoadStartupWindow(std::string_view window) {
+void gui::LoadStartupWindow(std::string_view window) {
   RunOnWindowThread([&] {
     SetStartWindow(window);
-    LoadByName(window, kModeless);
+    LoadByName(window, gui::kModeless);
   });
 }
 
-void LoadWindow(std::string_view window, bool modal) {
+void gui::LoadWindow(std::string_view window, bool modal) {
   RunOnWindowThread([&] { LoadByName(window, modal); });
 }
 
-void UnloadWindow(std::string_view window) {
+void gui::UnloadWindow(std::string_view window) {
   RunOnWindowThread([&] {
     if (TopWindow* loaded = FindTopWindow(window)) loaded->Close();
   });
 }
 
-bool IsWindowLoaded(std::string_view window) {
+bool gui::IsWindowLoaded(std::string_view window) {
   return ResultOnWindowThread([&] { return FindTopWindow(window) != nullptr; });
 }
 
-void ActivateControl(std::string_view window, std::string_view control) {
+void gui::ActivateControl(std::string_view window, std::string_view control) {
   RunOnWindowThread([&] {
     TopWindow* top = FindTopWindow(window);
     if (top == nullptr) return;

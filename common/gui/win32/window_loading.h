@@ -8,7 +8,7 @@
 
 // Builds and shows the window and raises its created event. A window of that name already
 // loaded is brought to the front instead (false then).
-bool OpenWindow(const WindowLayout& layout);
+bool OpenWindow(const gui::WindowLayout& layout);
 // Disables the other loaded windows and dispatches messages until the window is gone; they get
 // their input back when it closes.
 void RunModal(std::string_view window);

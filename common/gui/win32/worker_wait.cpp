@@ -19,20 +19,20 @@ DWORD WINAPI RunWorker(LPVOID record_pointer) {
 
 }  // namespace
 
-WorkerThreadHandle CreateWorkerThread(void (*routine)(void*), void* parameter) {
+gui::WorkerThreadHandle gui::CreateWorkerThread(void (*routine)(void*), void* parameter) {
   auto record = std::make_unique<StartRecord>(StartRecord{routine, parameter});
   HANDLE thread = CreateThread(nullptr, 0, RunWorker, record.get(), 0, nullptr);
   if (thread == nullptr) return 0;
   record.release();
-  return reinterpret_cast<WorkerThreadHandle>(thread);
+  return reinterpret_cast<gui::WorkerThreadHandle>(thread);
 }
 
-int WaitForWorkerOrInput(WorkerThreadHandle thread, std::uint32_t timeout_ms) {
+int gui::WaitForWorkerOrInput(gui::WorkerThreadHandle thread, std::uint32_t timeout_ms) {
   HANDLE handle = reinterpret_cast<HANDLE>(thread);
   const DWORD result = MsgWaitForMultipleObjects(1, &handle, FALSE, timeout_ms, QS_ALLEVENTS);
-  return result == WAIT_FAILED ? kWorkerWaitFailed : static_cast<int>(result);
+  return result == WAIT_FAILED ? gui::kWorkerWaitFailed : static_cast<int>(result);
 }
 
-void CloseWorkerThreadHandle(WorkerThreadHandle thread) {
+void gui::CloseWorkerThreadHandle(gui::WorkerThreadHandle thread) {
   if (thread != 0) CloseHandle(reinterpret_cast<HANDLE>(thread));
 }

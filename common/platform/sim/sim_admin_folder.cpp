@@ -13,13 +13,14 @@ using sim::internal::LockedPc;
 namespace {
 
 bool IsPlainFolder(const sim::internal::PcState& pc, const sim::internal::HostEntry& entry) {
-  return (sim::internal::AttributesOf(pc, entry) & (kAttrDirectory | kAttrReparsePoint)) == kAttrDirectory;
+  return (sim::internal::AttributesOf(pc, entry) &
+          (platform::kAttrDirectory | platform::kAttrReparsePoint)) == platform::kAttrDirectory;
 }
 
 }  // namespace
 
-bool MakeAdminOnlyFolder(const std::string& path) {
-  CreateDirectoryLevel(path);
+bool platform::MakeAdminOnlyFolder(const std::string& path) {
+  platform::CreateDirectoryLevel(path);
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);
   if (!entry || !IsPlainFolder(*pc, *entry) || pc->unsettable_rules_folders.contains(entry->key)) {

@@ -4,7 +4,7 @@
 
 using sim::internal::LockedPc;
 
-std::uint64_t Uptime() {
+std::uint64_t platform::Uptime() {
   return static_cast<std::uint64_t>(LockedPc()->now_ms);
 }
 

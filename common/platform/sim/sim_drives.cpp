@@ -55,18 +55,18 @@ void AddDriveTo(PcState& pc, char letter, const DriveState& drive) {
   const std::filesystem::path folder = DriveFolder(pc, Letter(letter));
   StoreFolders(folder);
   // A volume's root folder is hidden and system, as Windows reports it.
-  pc.attributes[PathKey(folder)] = kAttrHidden | kAttrSystem;
+  pc.attributes[PathKey(folder)] = platform::kAttrHidden | platform::kAttrSystem;
 }
 
 }  // namespace sim::internal
 
-DriveType GetDriveTypeOf(const std::string& root) {
+platform::DriveType platform::GetDriveTypeOf(const std::string& root) {
   LockedPc pc;
   const DriveState* drive = DriveOfRoot(*pc, root);
-  return drive == nullptr ? DriveType::kNoRootDir : drive->type;
+  return drive == nullptr ? platform::DriveType::kNoRootDir : drive->type;
 }
 
-bool GetVolumeFileSystemName(const std::string& root, std::string& file_system) {
+bool platform::GetVolumeFileSystemName(const std::string& root, std::string& file_system) {
   LockedPc pc;
   const DriveState* drive = DriveOfRoot(*pc, root);
   if (!Queryable(drive)) return false;
@@ -74,15 +74,15 @@ bool GetVolumeFileSystemName(const std::string& root, std::string& file_system) 
   return true;
 }
 
-bool QueryStorageDeviceNumber(const std::string& device_path, StorageDeviceNumber& out) {
+bool platform::QueryStorageDeviceNumber(const std::string& device_path, platform::StorageDeviceNumber& out) {
   LockedPc pc;
   if (device_path.size() != 6 || !device_path.starts_with("\\\\.\\") || device_path[5] != ':') return false;
   const DriveState* drive = FindDrive(*pc, device_path[4]);
   if (drive == nullptr || drive->volume_unqueryable) return false;
   switch (drive->type) {
-    case DriveType::kFixed:
-    case DriveType::kRemovable: out.device_type = kFileDeviceDisk; break;
-    case DriveType::kCdRom: out.device_type = kFileDeviceCdRom; break;
+    case platform::DriveType::kFixed:
+    case platform::DriveType::kRemovable: out.device_type = kFileDeviceDisk; break;
+    case platform::DriveType::kCdRom: out.device_type = kFileDeviceCdRom; break;
     default: return false;
   }
   out.device_number = drive->device_number;
@@ -90,7 +90,7 @@ bool QueryStorageDeviceNumber(const std::string& device_path, StorageDeviceNumbe
   return true;
 }
 
-std::int64_t DiskFreeSpace(char drive_letter) {
+std::int64_t platform::DiskFreeSpace(char drive_letter) {
   LockedPc pc;
   const DriveState* drive = FindDrive(*pc, drive_letter);
   return Queryable(drive) ? drive->free_kb : -1;
@@ -98,7 +98,7 @@ std::int64_t DiskFreeSpace(char drive_letter) {
 
 namespace sim {
 
-void AddDrive(char letter, DriveType type, std::int64_t free_kb, const std::string& file_system,
+void AddDrive(char letter, platform::DriveType type, std::int64_t free_kb, const std::string& file_system,
               std::uint32_t device_number, std::uint32_t partition_number) {
   LockedPc pc;
   internal::AddDriveTo(*pc, letter, {type, free_kb, file_system, device_number, partition_number, false});

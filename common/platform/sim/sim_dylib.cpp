@@ -12,11 +12,11 @@ using sim::internal::PcState;
 namespace {
 
 // Handles are the library's place in the table plus one.
-LibraryHandle HandleOf(std::size_t index) {
-  return reinterpret_cast<LibraryHandle>(index + 1);
+platform::LibraryHandle HandleOf(std::size_t index) {
+  return reinterpret_cast<platform::LibraryHandle>(index + 1);
 }
 
-LibraryState* LibraryOf(PcState& pc, LibraryHandle handle) {
+LibraryState* LibraryOf(PcState& pc, platform::LibraryHandle handle) {
   const auto index = reinterpret_cast<std::uintptr_t>(handle);
   return index == 0 || index > pc.libraries.size() ? nullptr : &pc.libraries[index - 1];
 }
@@ -30,13 +30,13 @@ std::optional<std::size_t> RegisteredAt(const PcState& pc, const std::string& ke
 
 }  // namespace
 
-bool LoadLibrariesFromSystemFolderOnly() {
+bool platform::LoadLibrariesFromSystemFolderOnly() {
   LockedPc pc;
   pc->libraries_from_system_folder_only = true;
   return true;
 }
 
-LibraryHandle LoadLibraryAt(const std::string& absolute_path) {
+platform::LibraryHandle platform::LoadLibraryAt(const std::string& absolute_path) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, absolute_path);
   if (!entry || !sim::internal::IsFile(*pc, *entry)) return nullptr;
@@ -47,7 +47,7 @@ LibraryHandle LoadLibraryAt(const std::string& absolute_path) {
   return HandleOf(*index);
 }
 
-void* FindLibraryFunction(LibraryHandle library, const std::string& name) {
+void* platform::FindLibraryFunction(platform::LibraryHandle library, const std::string& name) {
   LockedPc pc;
   const LibraryState* state = LibraryOf(*pc, library);
   if (state == nullptr) return nullptr;

@@ -32,10 +32,10 @@ constexpr bool kNotThroughALink = false;
 std::uint32_t AttributesOfKind(const PcState& pc, const std::string& key, std::filesystem::file_type kind,
                                bool link) {
   if (kind == std::filesystem::file_type::directory) {
-    return kAttrDirectory | (link ? kAttrReparsePoint : 0) | StoredAttributes(pc, key, 0);
+    return platform::kAttrDirectory | (link ? platform::kAttrReparsePoint : 0) | StoredAttributes(pc, key, 0);
   }
-  if (kind != std::filesystem::file_type::regular) return kInvalidAttributes;
-  const std::uint32_t attributes = StoredAttributes(pc, key, kAttrArchive);
+  if (kind != std::filesystem::file_type::regular) return platform::kInvalidAttributes;
+  const std::uint32_t attributes = StoredAttributes(pc, key, platform::kAttrArchive);
   return attributes == 0 ? kAttrNormal : attributes;
 }
 
@@ -97,7 +97,8 @@ std::uint32_t AttributesOf(const PcState& pc, const HostEntry& entry) {
   const auto kind = std::filesystem::status(entry.host, error).type();
   const bool link =
       kind == std::filesystem::file_type::directory && std::filesystem::is_symlink(entry.host, error);
-  if (entry.trailing_separator && kind != std::filesystem::file_type::directory) return kInvalidAttributes;
+  if (entry.trailing_separator && kind != std::filesystem::file_type::directory)
+    return platform::kInvalidAttributes;
   return AttributesOfKind(pc, entry.key, kind, link);
 }
 
@@ -118,12 +119,12 @@ std::optional<std::vector<ListedEntry>> ListFolder(const PcState& pc, const std:
 
 bool IsFolder(const PcState& pc, const HostEntry& entry) {
   const std::uint32_t attributes = AttributesOf(pc, entry);
-  return attributes != kInvalidAttributes && (attributes & kAttrDirectory) != 0;
+  return attributes != platform::kInvalidAttributes && (attributes & platform::kAttrDirectory) != 0;
 }
 
 bool IsFile(const PcState& pc, const HostEntry& entry) {
   const std::uint32_t attributes = AttributesOf(pc, entry);
-  return attributes != kInvalidAttributes && (attributes & kAttrDirectory) == 0;
+  return attributes != platform::kInvalidAttributes && (attributes & platform::kAttrDirectory) == 0;
 }
 
 bool ParentIsFolder(const HostEntry& entry) {
@@ -145,7 +146,8 @@ bool IsInUse(const PcState& pc, const std::string& key) {
 }
 
 bool IsWritableFile(const PcState& pc, const HostEntry& entry) {
-  return IsFile(pc, entry) && !IsInUse(pc, entry.key) && (AttributesOf(pc, entry) & kAttrReadOnly) == 0;
+  return IsFile(pc, entry) && !IsInUse(pc, entry.key) &&
+         (AttributesOf(pc, entry) & platform::kAttrReadOnly) == 0;
 }
 
 bool StoreFile(PcState& pc, const HostEntry& entry, std::string_view bytes, std::uint32_t attributes,

@@ -11,9 +11,9 @@ using sim::internal::LockedPc;
 namespace {
 
 // Attributes that SetFileAttributesA can change.
-constexpr std::uint32_t kSettableAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive |
-                                              0x100 /* temporary */ | 0x1000 /* offline */ |
-                                              0x2000 /* not content indexed */;
+constexpr std::uint32_t kSettableAttributes =
+    platform::kAttrReadOnly | platform::kAttrHidden | platform::kAttrSystem | platform::kAttrArchive |
+    0x100 /* temporary */ | 0x1000 /* offline */ | 0x2000 /* not content indexed */;
 
 // The bits of a file's attributes that are stored with it.
 std::uint32_t StoredForm(std::uint32_t attributes) {
@@ -27,24 +27,25 @@ bool IsReadableFile(const sim::internal::PcState& pc, const sim::internal::HostE
 
 }  // namespace
 
-bool FileExists(const std::string& path) {
+bool platform::FileExists(const std::string& path) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);
-  return entry && sim::internal::AttributesOf(*pc, *entry) != kInvalidAttributes;
+  return entry && sim::internal::AttributesOf(*pc, *entry) != platform::kInvalidAttributes;
 }
 
-bool FileWriteBytes(const std::string& path, std::string_view bytes) {
+bool platform::FileWriteBytes(const std::string& path, std::string_view bytes) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);
-  if (!entry || !sim::internal::CanReplaceFile(*pc, *entry, kAttrReadOnly | kAttrHidden | kAttrSystem)) {
+  if (!entry || !sim::internal::CanReplaceFile(
+                    *pc, *entry, platform::kAttrReadOnly | platform::kAttrHidden | platform::kAttrSystem)) {
     return false;
   }
-  if (!sim::internal::StoreFile(*pc, *entry, bytes, kAttrArchive)) return false;
+  if (!sim::internal::StoreFile(*pc, *entry, bytes, platform::kAttrArchive)) return false;
   pc->file_writes.push_back(path);
   return true;
 }
 
-std::optional<std::string> FileReadBytes(const std::string& path) {
+std::optional<std::string> platform::FileReadBytes(const std::string& path) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);
   std::string bytes;
@@ -54,9 +55,9 @@ std::optional<std::string> FileReadBytes(const std::string& path) {
   return bytes;
 }
 
-bool FileReadChunks(const std::string& path, std::size_t chunk_size,
-                    const std::function<void(std::string_view)>& take_chunk) {
-  const std::optional<std::string> bytes = FileReadBytes(path);
+bool platform::FileReadChunks(const std::string& path, std::size_t chunk_size,
+                              const std::function<void(std::string_view)>& take_chunk) {
+  const std::optional<std::string> bytes = platform::FileReadBytes(path);
   if (!bytes || chunk_size == 0) return false;
   for (std::size_t offset = 0; offset < bytes->size(); offset += chunk_size) {
     take_chunk(std::string_view(*bytes).substr(offset, chunk_size));
@@ -64,13 +65,15 @@ bool FileReadChunks(const std::string& path, std::size_t chunk_size,
   return true;
 }
 
-bool FileCopy(const std::string& from, const std::string& to, bool fail_if_exists) {
+bool platform::FileCopy(const std::string& from, const std::string& to, bool fail_if_exists) {
   LockedPc pc;
   const auto source = sim::internal::Resolve(*pc, from);
   const auto target = sim::internal::Resolve(*pc, to);
   if (!source || !target || !IsReadableFile(*pc, *source) || source->key == target->key) return false;
-  if (fail_if_exists && sim::internal::AttributesOf(*pc, *target) != kInvalidAttributes) return false;
-  if (!sim::internal::CanReplaceFile(*pc, *target, kAttrReadOnly | kAttrHidden)) return false;
+  if (fail_if_exists && sim::internal::AttributesOf(*pc, *target) != platform::kInvalidAttributes)
+    return false;
+  if (!sim::internal::CanReplaceFile(*pc, *target, platform::kAttrReadOnly | platform::kAttrHidden))
+    return false;
   std::string bytes;
   if (!sim::internal::LoadFile(*source, bytes)) return false;
   const std::uint32_t attributes = StoredForm(sim::internal::AttributesOf(*pc, *source));
@@ -79,7 +82,7 @@ bool FileCopy(const std::string& from, const std::string& to, bool fail_if_exist
   return true;
 }
 
-bool FileDelete(const std::string& path) {
+bool platform::FileDelete(const std::string& path) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);
   if (!entry || !sim::internal::IsWritableFile(*pc, *entry)) return false;
@@ -90,13 +93,13 @@ bool FileDelete(const std::string& path) {
   return true;
 }
 
-bool FileReplace(const std::string& from, const std::string& to) {
+bool platform::FileReplace(const std::string& from, const std::string& to) {
   LockedPc pc;
   const auto source = sim::internal::Resolve(*pc, from);
   const auto target = sim::internal::Resolve(*pc, to);
   if (!source || !target || !sim::internal::IsFile(*pc, *source) ||
       sim::internal::IsInUse(*pc, source->key) || source->key == target->key ||
-      !sim::internal::CanReplaceFile(*pc, *target, kAttrReadOnly)) {
+      !sim::internal::CanReplaceFile(*pc, *target, platform::kAttrReadOnly)) {
     return false;
   }
   const std::uint32_t attributes = StoredForm(sim::internal::AttributesOf(*pc, *source));
@@ -110,7 +113,7 @@ bool FileReplace(const std::string& from, const std::string& to) {
   return true;
 }
 
-std::optional<std::uint64_t> FileSize(const std::string& path) {
+std::optional<std::uint64_t> platform::FileSize(const std::string& path) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);
   if (!entry || !sim::internal::IsFile(*pc, *entry)) return std::nullopt;
@@ -119,22 +122,22 @@ std::optional<std::uint64_t> FileSize(const std::string& path) {
   return error ? std::nullopt : std::optional<std::uint64_t>(size);
 }
 
-bool FileCanBeRead(const std::string& path) {
+bool platform::FileCanBeRead(const std::string& path) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);
   return entry && IsReadableFile(*pc, *entry);
 }
 
-bool FileSetAttributes(const std::string& path, std::uint32_t attributes) {
+bool platform::FileSetAttributes(const std::string& path, std::uint32_t attributes) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);
-  if (!entry || sim::internal::AttributesOf(*pc, *entry) == kInvalidAttributes) return false;
+  if (!entry || sim::internal::AttributesOf(*pc, *entry) == platform::kInvalidAttributes) return false;
   pc->attributes[entry->key] = StoredForm(attributes);
   return true;
 }
 
-std::uint32_t FileGetAttributes(const std::string& path) {
+std::uint32_t platform::FileGetAttributes(const std::string& path) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);
-  return entry ? sim::internal::AttributesOf(*pc, *entry) : kInvalidAttributes;
+  return entry ? sim::internal::AttributesOf(*pc, *entry) : platform::kInvalidAttributes;
 }

@@ -25,7 +25,7 @@ struct Found {
 // As the Windows layer filters: an entry passes when it has one of the mask's attributes, so
 // mask 0 passes nothing.
 bool PassesFilter(std::uint32_t attributes, std::uint32_t mask, bool files_only) {
-  if (files_only) return (attributes & kAttrDirectory) == 0;
+  if (files_only) return (attributes & platform::kAttrDirectory) == 0;
   return (attributes & mask) != 0;
 }
 
@@ -50,18 +50,18 @@ std::optional<std::vector<Found>> FolderEntries(const PcState& pc, const std::fi
   std::sort(children.begin(), children.end(),
             [](const Found& a, const Found& b) { return a.order < b.order; });
   if (is_root) return children;
-  std::vector<Found> entries = {{".", kAttrDirectory, "."}, {"..", kAttrDirectory, ".."}};
+  std::vector<Found> entries = {{".", platform::kAttrDirectory, "."}, {"..", platform::kAttrDirectory, ".."}};
   entries.insert(entries.end(), std::make_move_iterator(children.begin()),
                  std::make_move_iterator(children.end()));
   return entries;
 }
 
-void EndSearch(PcState& pc, FindSearch& search) {
+void EndSearch(PcState& pc, platform::FindSearch& search) {
   pc.searches.erase(reinterpret_cast<std::uintptr_t>(search.handle));
   search.handle = nullptr;
 }
 
-void StartSearch(PcState& pc, const std::string& pattern, FindSearch& search) {
+void StartSearch(PcState& pc, const std::string& pattern, platform::FindSearch& search) {
   const auto entry = sim::internal::Resolve(pc, pattern);
   if (!entry || entry->IsRoot() || entry->trailing_separator) return;
   const std::filesystem::path folder = entry->host.parent_path();
@@ -80,7 +80,7 @@ void StartSearch(PcState& pc, const std::string& pattern, FindSearch& search) {
   search.handle = reinterpret_cast<void*>(id);
 }
 
-std::string NextName(PcState& pc, FindSearch& search) {
+std::string NextName(PcState& pc, platform::FindSearch& search) {
   const auto found = pc.searches.find(reinterpret_cast<std::uintptr_t>(search.handle));
   if (found == pc.searches.end() || found->second.next == found->second.names.size()) {
     EndSearch(pc, search);
@@ -91,7 +91,8 @@ std::string NextName(PcState& pc, FindSearch& search) {
 
 }  // namespace
 
-std::string FindFiles(const std::string& pattern, std::uint32_t mask, bool files_only, FindSearch& search) {
+std::string platform::FindFiles(const std::string& pattern, std::uint32_t mask, bool files_only,
+                                platform::FindSearch& search) {
   LockedPc pc;
   if (!pattern.empty()) {
     EndSearch(*pc, search);
@@ -102,7 +103,7 @@ std::string FindFiles(const std::string& pattern, std::uint32_t mask, bool files
   return NextName(*pc, search);
 }
 
-void CloseFind(FindSearch& search) {
+void platform::CloseFind(platform::FindSearch& search) {
   LockedPc pc;
   EndSearch(*pc, search);
 }

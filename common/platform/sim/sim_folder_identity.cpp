@@ -9,10 +9,11 @@
 
 using sim::internal::LockedPc;
 
-std::optional<FolderIdentity> FolderIdentityOf(const std::string& path) {
+std::optional<platform::FolderIdentity> platform::FolderIdentityOf(const std::string& path) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);
   struct stat host {};
   if (!entry || stat(entry->host.c_str(), &host) != 0 || !S_ISDIR(host.st_mode)) return std::nullopt;
-  return FolderIdentity{static_cast<std::uint64_t>(host.st_dev), static_cast<std::uint64_t>(host.st_ino)};
+  return platform::FolderIdentity{static_cast<std::uint64_t>(host.st_dev),
+                                  static_cast<std::uint64_t>(host.st_ino)};
 }

@@ -39,7 +39,7 @@ bool NamesADrive(const std::string& path) {
 
 }  // namespace
 
-bool CreateDirectoryLevel(const std::string& path) {
+bool platform::CreateDirectoryLevel(const std::string& path) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);
   if (!entry || !sim::internal::IsValidName(entry->name) || !sim::internal::ParentIsFolder(*entry)) {
@@ -53,7 +53,7 @@ bool CreateDirectoryLevel(const std::string& path) {
   return true;
 }
 
-bool DeleteDirectoryTree(const std::string& path) {
+bool platform::DeleteDirectoryTree(const std::string& path) {
   if (path.empty() || NamesADrive(path)) return false;
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);

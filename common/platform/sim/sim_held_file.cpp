@@ -8,14 +8,14 @@
 
 using sim::internal::LockedPc;
 
-std::optional<HeldFile> HoldFile(const std::string& path) {
+std::optional<platform::HeldFile> platform::HoldFile(const std::string& path) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, path);
   if (!entry || !sim::internal::IsFile(*pc, *entry) || pc->locked.contains(entry->key) ||
       sim::internal::IsUnshared(*pc, entry->key)) {
     return std::nullopt;
   }
-  HeldFile held{new std::string(entry->key), {}};
+  platform::HeldFile held{new std::string(entry->key), {}};
   if (!sim::internal::LoadFile(*entry, held.bytes)) {
     delete static_cast<std::string*>(held.handle);
     return std::nullopt;
@@ -24,7 +24,7 @@ std::optional<HeldFile> HoldFile(const std::string& path) {
   return held;
 }
 
-void ReleaseHeldFile(const HeldFile& file) {
+void platform::ReleaseHeldFile(const platform::HeldFile& file) {
   const auto* key = static_cast<std::string*>(file.handle);
   {
     LockedPc pc;

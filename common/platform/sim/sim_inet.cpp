@@ -19,13 +19,13 @@ using sim::internal::PcState;
 
 namespace {
 
-InetObject* FindObject(PcState& pc, InetHandle handle, InetKind kind) {
+InetObject* FindObject(PcState& pc, platform::InetHandle handle, InetKind kind) {
   const auto found = pc.inet_objects.find(handle);
   return found == pc.inet_objects.end() || found->second.kind != kind ? nullptr : &found->second;
 }
 
-InetHandle AddObject(PcState& pc, InetObject object) {
-  const InetHandle handle = pc.next_inet_handle;
+platform::InetHandle AddObject(PcState& pc, InetObject object) {
+  const platform::InetHandle handle = pc.next_inet_handle;
   pc.next_inet_handle += 4;
   pc.inet_objects[handle] = std::move(object);
   return handle;
@@ -57,7 +57,8 @@ void TellClockWait(std::int64_t due_ms) {
 
 // Waits until the virtual clock reaches due_ms. False when the request handle was closed or
 // the PC reset meanwhile.
-bool WaitForExchange(LockedPc& pc, InetHandle request, std::uint64_t generation, std::int64_t due_ms) {
+bool WaitForExchange(LockedPc& pc, platform::InetHandle request, std::uint64_t generation,
+                     std::int64_t due_ms) {
   while (true) {
     if (pc->generation != generation || FindObject(*pc, request, InetKind::kRequest) == nullptr) break;
     if (pc->now_ms >= due_ms) {
@@ -86,29 +87,31 @@ std::optional<std::string> HeaderValue(std::string_view raw_headers, std::string
 }
 
 // Closing a handle closes the handles opened under it.
-void CloseWithChildren(PcState& pc, InetHandle handle) {
+void CloseWithChildren(PcState& pc, platform::InetHandle handle) {
   if (pc.inet_objects.erase(handle) == 0) return;
-  std::vector<InetHandle> children;
+  std::vector<platform::InetHandle> children;
   for (const auto& [child, object] : pc.inet_objects) {
     if (object.parent == handle) children.push_back(child);
   }
-  for (InetHandle child : children) CloseWithChildren(pc, child);
+  for (platform::InetHandle child : children) CloseWithChildren(pc, child);
 }
 
 }  // namespace
 
-InetHandle InetOpen(const std::string& agent, std::uint32_t access_type, const std::string& proxy,
-                    const std::string& /*bypass*/, std::uint32_t /*flags*/) {
+platform::InetHandle platform::InetOpen(const std::string& agent, std::uint32_t access_type,
+                                        const std::string& proxy, const std::string& /*bypass*/,
+                                        std::uint32_t /*flags*/) {
   LockedPc pc;
   if (pc->failing_inet_call == sim::InetCall::kOpen) return 0;
   InetObject session;
   session.seen.agent = agent;
   session.seen.access_type = access_type;
-  session.seen.access_type_proxy = access_type == kInetOpenTypeProxy ? proxy : "";
+  session.seen.access_type_proxy = access_type == platform::kInetOpenTypeProxy ? proxy : "";
   return AddObject(*pc, std::move(session));
 }
 
-InetHandle InetConnect(InetHandle session, const std::string& host, int port, std::uint32_t service) {
+platform::InetHandle platform::InetConnect(platform::InetHandle session, const std::string& host, int port,
+                                           std::uint32_t service) {
   LockedPc pc;
   const InetObject* parent = FindObject(*pc, session, InetKind::kSession);
   if (parent == nullptr || pc->failing_inet_call == sim::InetCall::kConnect) return 0;
@@ -122,8 +125,9 @@ InetHandle InetConnect(InetHandle session, const std::string& host, int port, st
   return AddObject(*pc, std::move(connection));
 }
 
-InetHandle InetOpenRequest(InetHandle connection, const std::string& verb, const std::string& object,
-                           const std::string& version, const std::string& referrer, std::uint32_t flags) {
+platform::InetHandle platform::InetOpenRequest(platform::InetHandle connection, const std::string& verb,
+                                               const std::string& object, const std::string& version,
+                                               const std::string& referrer, std::uint32_t flags) {
   LockedPc pc;
   const InetObject* parent = FindObject(*pc, connection, InetKind::kConnection);
   if (parent == nullptr || pc->failing_inet_call == sim::InetCall::kOpenRequest) return 0;
@@ -141,7 +145,8 @@ InetHandle InetOpenRequest(InetHandle connection, const std::string& verb, const
   return AddObject(*pc, std::move(request));
 }
 
-bool InetSendRequest(InetHandle request, const std::string& headers, const std::string& body) {
+bool platform::InetSendRequest(platform::InetHandle request, const std::string& headers,
+                               const std::string& body) {
   HttpRequestSeen seen;
   std::function<HttpResponse(const HttpRequestSeen&)> handler;
   std::uint64_t generation = 0;
@@ -169,7 +174,8 @@ bool InetSendRequest(InetHandle request, const std::string& headers, const std::
   return true;
 }
 
-bool InetReadFile(InetHandle request, char* buffer, std::uint32_t buffer_size, std::uint32_t& bytes_read) {
+bool platform::InetReadFile(platform::InetHandle request, char* buffer, std::uint32_t buffer_size,
+                            std::uint32_t& bytes_read) {
   LockedPc pc;
   bytes_read = 0;
   InetObject* object = FindObject(*pc, request, InetKind::kRequest);
@@ -182,26 +188,28 @@ bool InetReadFile(InetHandle request, char* buffer, std::uint32_t buffer_size, s
   return true;
 }
 
-bool InetQueryInfo(InetHandle request, std::uint32_t level, std::uint32_t buffer_size, std::string& text) {
+bool platform::InetQueryInfo(platform::InetHandle request, std::uint32_t level, std::uint32_t buffer_size,
+                             std::string& text) {
   LockedPc pc;
   const InetObject* object = FindObject(*pc, request, InetKind::kRequest);
   if (object == nullptr || !object->response) return false;
   std::optional<std::string> answer;
-  if (level == kHttpQueryRawHeadersCrlf) answer = object->response->raw_headers;
-  if (level == kHttpQueryContentLength) answer = HeaderValue(object->response->raw_headers, "content-length");
+  if (level == platform::kHttpQueryRawHeadersCrlf) answer = object->response->raw_headers;
+  if (level == platform::kHttpQueryContentLength)
+    answer = HeaderValue(object->response->raw_headers, "content-length");
   // The text and its terminating NUL must fit.
   if (!answer || answer->size() >= buffer_size) return false;
   text = *answer;
   return true;
 }
 
-bool InetSetCookie(const std::string& url, const std::string& name, const std::string& data) {
+bool platform::InetSetCookie(const std::string& url, const std::string& name, const std::string& data) {
   if (!IsWebAddress(url)) return false;
   LockedPc()->cookies[url + "|" + name] = data;
   return true;
 }
 
-void InetCloseHandle(InetHandle handle) {
+void platform::InetCloseHandle(platform::InetHandle handle) {
   LockedPc pc;
   CloseWithChildren(*pc, handle);
   sim::internal::NotifyPcChanged();

@@ -1,12 +1,12 @@
 // GetPrivateProfileStringA and WritePrivateProfileStringA on the simulated PC.
 #include "common/platform/files.h"
 #include "common/platform/ini.h"
-#include "common/platform/system.h"
 #include "common/platform/sim/sim_entries.h"
 #include "common/platform/sim/sim_paths.h"
 #include "common/platform/sim/sim_profile_cache.h"
 #include "common/platform/sim/sim_profile_text.h"
 #include "common/platform/sim/sim_state.h"
+#include "common/platform/system.h"
 
 using sim::internal::LockedPc;
 using sim::internal::PcState;
@@ -17,7 +17,7 @@ namespace {
 std::string ProfilePath(const PcState& pc, const std::string& file) {
   const bool full = (file.size() >= 2 && file[1] == ':') || file.starts_with("\\") || file.starts_with(".");
   if (full) return file;
-  const auto windows = pc.system.special_folders.find(kFolderWindows);
+  const auto windows = pc.system.special_folders.find(platform::kFolderWindows);
   const std::string folder = windows == pc.system.special_folders.end() ? "" : windows->second;
   return folder + (folder.ends_with("\\") ? "" : "\\") + file;
 }
@@ -29,8 +29,8 @@ std::string WithoutTrailingBlanks(std::string text) {
 
 }  // namespace
 
-std::string ReadIniValue(const std::string& file, const std::string& section, const std::string& key,
-                         const std::string& fallback) {
+std::string platform::ReadIniValue(const std::string& file, const std::string& section,
+                                   const std::string& key, const std::string& fallback) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, ProfilePath(*pc, file));
   std::optional<std::string> value;
@@ -40,18 +40,18 @@ std::string ReadIniValue(const std::string& file, const std::string& section, co
     }
   }
   std::string result = value ? *value : WithoutTrailingBlanks(std::string(sim::internal::AsCText(fallback)));
-  if (result.size() >= kIniValueBuffer) result.resize(kIniValueBuffer - 1);
+  if (result.size() >= platform::kIniValueBuffer) result.resize(platform::kIniValueBuffer - 1);
   return result;
 }
 
-bool WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
-                   const std::string& value) {
+bool platform::WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
+                             const std::string& value) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, ProfilePath(*pc, file));
   if (!entry) return false;
   std::string text;
   // Writing a file marks it for archiving.
-  std::uint32_t attributes = kAttrArchive;
+  std::uint32_t attributes = platform::kAttrArchive;
   if (sim::internal::IsFile(*pc, *entry)) {
     if (!sim::internal::IsWritableFile(*pc, *entry) || !sim::internal::LoadFile(*entry, text)) return false;
     attributes |= sim::internal::AttributesOf(*pc, *entry) & ~sim::internal::kAttrNormal;

@@ -1,11 +1,11 @@
 // The fresh simulated PC and ResetPc.
 #include "common/platform/files.h"
-#include "common/platform/system.h"
 #include "common/platform/sim/sim_drives.h"
 #include "common/platform/sim/sim_entries.h"
 #include "common/platform/sim/sim_paths.h"
 #include "common/platform/sim/sim_processes.h"
 #include "common/platform/sim/sim_state.h"
+#include "common/platform/system.h"
 
 namespace sim::internal {
 namespace {
@@ -18,7 +18,7 @@ void PutFolderIn(PcState& pc, const std::string& windows_path) {
 }
 
 void PutEmptyFileIn(PcState& pc, const std::string& windows_path) {
-  if (const auto entry = Resolve(pc, windows_path)) StoreFile(pc, *entry, "", kAttrArchive);
+  if (const auto entry = Resolve(pc, windows_path)) StoreFile(pc, *entry, "", platform::kAttrArchive);
 }
 
 }  // namespace
@@ -30,17 +30,17 @@ void BuildFreshPc(PcState& pc) {
   system.wow64 = false;
   system.admin = true;
   system.special_folders = {
-      {kFolderMyDocuments, std::string(kUserFolder) + "My Documents\\"},
-      {kFolderFavorites, std::string(kUserFolder) + "Favorites\\"},
-      {kFolderDesktop, std::string(kUserFolder) + "Desktop\\"},
-      {kFolderWindows, "C:\\Windows\\"},
-      {kFolderSystem, "C:\\Windows\\system32\\"},
+      {platform::kFolderMyDocuments, std::string(kUserFolder) + "My Documents\\"},
+      {platform::kFolderFavorites, std::string(kUserFolder) + "Favorites\\"},
+      {platform::kFolderDesktop, std::string(kUserFolder) + "Desktop\\"},
+      {platform::kFolderWindows, "C:\\Windows\\"},
+      {platform::kFolderSystem, "C:\\Windows\\system32\\"},
   };
   system.program_directory = "C:\\Program Files\\lanshi";
   system.program_file_name = "LanshiReinstall.exe";
   system.current_folder = "C:\\";
   system.product_name = "Windows 7 Ultimate";
-  AddDriveTo(pc, 'C', {DriveType::kFixed, kFreshFreeKb, "NTFS", 0, 1, false});
+  AddDriveTo(pc, 'C', {platform::DriveType::kFixed, kFreshFreeKb, "NTFS", 0, 1, false});
   for (const auto& [number, folder] : system.special_folders) PutFolderIn(pc, folder);
   PutFolderIn(pc, system.program_directory);
   PutEmptyFileIn(pc, system.program_directory + "\\" + system.program_file_name);

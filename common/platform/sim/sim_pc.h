@@ -43,8 +43,9 @@ void ResetPc();
 // (each file takes its size in whole KB) and are cut short when it runs out, as on a full disk;
 // deleting or replacing a file gives its room back. The test shortcuts (PutFile) never run out
 // of room.
-void AddDrive(char letter, DriveType type, std::int64_t free_kb, const std::string& file_system = "NTFS",
-              std::uint32_t device_number = 0, std::uint32_t partition_number = 1);
+void AddDrive(char letter, platform::DriveType type, std::int64_t free_kb,
+              const std::string& file_system = "NTFS", std::uint32_t device_number = 0,
+              std::uint32_t partition_number = 1);
 void RemoveDrive(char letter);
 void SetFreeSpace(char letter, std::int64_t free_kb);
 // A volume whose device path cannot be opened or queried.

@@ -5,7 +5,7 @@
 
 using sim::internal::LockedPc;
 
-int PingHost(const std::string& host, int timeout_ms) {
+int platform::PingHost(const std::string& host, int timeout_ms) {
   LockedPc pc;
   const auto reply = pc->ping_replies.find(ToLowerCase(host));
   if (reply == pc->ping_replies.end() || reply->second < 0 || reply->second > timeout_ms) return -1;

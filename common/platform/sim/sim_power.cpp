@@ -6,12 +6,12 @@
 
 using sim::internal::LockedPc;
 
-bool EnableShutdownPrivilege() {
+bool platform::EnableShutdownPrivilege() {
   LockedPc()->shutdown_privilege = true;
   return true;
 }
 
-bool RequestRestart() {
+bool platform::RequestRestart() {
   LockedPc pc;
   if (!pc->shutdown_privilege || pc->restarts_refused) return false;
   ++pc->restart_requests;
@@ -19,11 +19,11 @@ bool RequestRestart() {
   return true;
 }
 
-bool RestartUnderWay() {
+bool platform::RestartUnderWay() {
   return LockedPc()->restart_under_way;
 }
 
-void RestartRefused() {
+void platform::RestartRefused() {
   LockedPc()->restart_under_way = false;
 }
 

@@ -29,7 +29,7 @@ std::uint32_t AddProcessTo(PcState& pc, const std::string& exe_file) {
 
 }  // namespace sim::internal
 
-bool SnapshotProcesses(std::vector<ProcessEntry>& out) {
+bool platform::SnapshotProcesses(std::vector<platform::ProcessEntry>& out) {
   LockedPc pc;
   if (pc->snapshot_fails) return false;
   out.clear();
@@ -39,7 +39,7 @@ bool SnapshotProcesses(std::vector<ProcessEntry>& out) {
   return true;
 }
 
-bool OpenAndTerminateProcess(std::uint32_t process_id, std::uint32_t exit_code) {
+bool platform::OpenAndTerminateProcess(std::uint32_t process_id, std::uint32_t exit_code) {
   LockedPc pc;
   ProcessState* process = FindProcess(*pc, process_id);
   if (process == nullptr || process->exit_code) return false;
@@ -47,7 +47,7 @@ bool OpenAndTerminateProcess(std::uint32_t process_id, std::uint32_t exit_code) 
   return true;
 }
 
-std::uint32_t CurrentProcessId() {
+std::uint32_t platform::CurrentProcessId() {
   return LockedPc()->program_process_id;
 }
 

@@ -28,8 +28,9 @@ bool CanStart(const PcState& pc, const sim::ProgramRun& run) {
 
 }  // namespace
 
-std::optional<std::uint32_t> RunProgramHidden(const std::string& application, const std::string& command_line,
-                                              const std::string& current_folder) {
+std::optional<std::uint32_t> platform::RunProgramHidden(const std::string& application,
+                                                        const std::string& command_line,
+                                                        const std::string& current_folder) {
   sim::ProgramRun run{application, command_line, current_folder, 0, 0};
   std::function<bool(const sim::ProgramRun&)> start_check;
   {

@@ -16,21 +16,21 @@ constexpr char kLinkSection[] = "shortcut";
 
 }  // namespace
 
-void OpenUrl(const std::string& url) {
+void platform::OpenUrl(const std::string& url) {
   LockedPc()->opened_urls.push_back(url);
 }
 
-void OpenFolder(const std::string& path) {
+void platform::OpenFolder(const std::string& path) {
   LockedPc()->opened_folders.push_back(path);
 }
 
-bool CreateShortcut(const std::string& link_name, const std::string& target) {
+bool platform::CreateShortcut(const std::string& link_name, const std::string& target) {
   LockedPc pc;
   const auto entry = sim::internal::Resolve(*pc, link_name + ".lnk");
-  if (!entry || !sim::internal::CanReplaceFile(*pc, *entry, kAttrReadOnly)) return false;
+  if (!entry || !sim::internal::CanReplaceFile(*pc, *entry, platform::kAttrReadOnly)) return false;
   std::string text = sim::internal::WithProfileValue("", kLinkSection, "target", target);
   text = sim::internal::WithProfileValue(text, kLinkSection, "show", std::to_string(kShowCommand));
-  return sim::internal::StoreFile(*pc, *entry, text, kAttrArchive);
+  return sim::internal::StoreFile(*pc, *entry, text, platform::kAttrArchive);
 }
 
 namespace sim {

@@ -20,7 +20,7 @@
 namespace sim::internal {
 
 struct DriveState {
-  DriveType type = DriveType::kFixed;
+  platform::DriveType type = platform::DriveType::kFixed;
   std::int64_t free_kb = 0;
   std::string file_system;
   std::uint32_t device_number = 0;
@@ -55,7 +55,7 @@ enum class InetKind { kSession, kConnection, kRequest };
 
 struct InetObject {
   InetKind kind = InetKind::kSession;
-  InetHandle parent = 0;                 // the session of a connection, the connection of a request
+  platform::InetHandle parent = 0;       // the session of a connection, the connection of a request
   HttpRequestSeen seen;                  // what is known of the request so far
   std::size_t request_index = 0;         // requests: their record in http_requests
   std::optional<HttpResponse> response;  // requests, once the send succeeded
@@ -108,8 +108,8 @@ struct PcState {
   std::function<HttpResponse(const HttpRequestSeen&)> http_handler;
   std::vector<HttpRequestSeen> http_requests;
   std::map<std::string, std::string> cookies;
-  std::map<InetHandle, InetObject> inet_objects;
-  InetHandle next_inet_handle = 0xCC0004;
+  std::map<platform::InetHandle, InetObject> inet_objects;
+  platform::InetHandle next_inet_handle = 0xCC0004;
   InetCall failing_inet_call = InetCall::kNone;
 
   std::vector<LibraryState> libraries;

@@ -1,9 +1,9 @@
 // Queries about the running Windows and the program, and their test settings.
 #include <filesystem>
 
-#include "common/platform/system.h"
 #include "common/platform/sim/sim_paths.h"
 #include "common/platform/sim/sim_state.h"
+#include "common/platform/system.h"
 
 using sim::internal::HostEntry;
 using sim::internal::LockedPc;
@@ -35,23 +35,23 @@ std::string WithoutTrailingSeparator(std::string path) {
 
 }  // namespace
 
-std::uint32_t GetWindowsVersion() {
+std::uint32_t platform::GetWindowsVersion() {
   return LockedPc()->system.version;
 }
 
-bool IsWow64() {
+bool platform::IsWow64() {
   return LockedPc()->system.wow64;
 }
 
-bool IsUserAdmin() {
+bool platform::IsUserAdmin() {
   return LockedPc()->system.admin;
 }
 
-std::string GetSpecialFolder(int folder) {
+std::string platform::GetSpecialFolder(int folder) {
   return FolderText(LockedPc()->system, folder);
 }
 
-bool SetCurrentFolder(const std::string& path) {
+bool platform::SetCurrentFolder(const std::string& path) {
   LockedPc pc;
   std::optional<HostEntry> entry = Resolve(*pc, path);
   if (!entry || !std::filesystem::is_directory(entry->host)) return false;
@@ -60,19 +60,19 @@ bool SetCurrentFolder(const std::string& path) {
   return true;
 }
 
-std::string CurrentFolder() {
+std::string platform::CurrentFolder() {
   return LockedPc()->system.current_folder;
 }
 
-std::string ProgramDirectory() {
+std::string platform::ProgramDirectory() {
   return LockedPc()->system.program_directory;
 }
 
-std::string ProgramFileName() {
+std::string platform::ProgramFileName() {
   return LockedPc()->system.program_file_name;
 }
 
-void ReadSystemInfo(SystemInfo& info) {
+void platform::ReadSystemInfo(platform::SystemInfo& info) {
   LockedPc pc;
   const SystemState& system = pc->system;
   const std::uint32_t version = system.version;
@@ -86,8 +86,8 @@ void ReadSystemInfo(SystemInfo& info) {
   info.cpu_count = 2;
   info.cpu_vendor = "GenuineIntel";
   info.memory_mb = 4096;
-  info.windows_folder = WithoutTrailingSeparator(FolderText(system, kFolderWindows));
-  info.system_folder = WithoutTrailingSeparator(FolderText(system, kFolderSystem));
+  info.windows_folder = WithoutTrailingSeparator(FolderText(system, platform::kFolderWindows));
+  info.system_folder = WithoutTrailingSeparator(FolderText(system, platform::kFolderSystem));
   info.temp_folder = info.windows_folder + "\\Temp";
   info.organisation = "";
   info.product_id = "";

@@ -58,7 +58,7 @@ void PutFile(const std::string& windows_path, const std::string& bytes) {
   LockedPc pc;
   const HostEntry entry = ResolveForTest(*pc, windows_path);
   internal::StoreFolders(entry.host.parent_path());
-  if (!internal::StoreFile(*pc, entry, bytes, kAttrArchive, internal::Room::kUnlimited)) {
+  if (!internal::StoreFile(*pc, entry, bytes, platform::kAttrArchive, internal::Room::kUnlimited)) {
     throw std::runtime_error("cannot write " + entry.host.string());
   }
 }

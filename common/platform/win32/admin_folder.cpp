@@ -117,7 +117,7 @@ bool AccessRulesAreKept() {
 
 }  // namespace
 
-bool MakeAdminOnlyFolder(const std::string& path) {
+bool platform::MakeAdminOnlyFolder(const std::string& path) {
   LocalMemory descriptor;
   if (!ConvertStringSecurityDescriptorToSecurityDescriptorA(kRules, SDDL_REVISION_1, descriptor.Out(),
                                                             nullptr)) {

@@ -17,7 +17,7 @@ TickCount64Function FindTickCount64() {
 
 }  // namespace
 
-std::uint64_t Uptime() {
+std::uint64_t platform::Uptime() {
   static const TickCount64Function tick_count_64 = FindTickCount64();
   return tick_count_64 != nullptr ? tick_count_64() : GetTickCount();
 }

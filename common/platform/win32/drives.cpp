@@ -7,11 +7,11 @@
 
 #include "common/platform/win32/scoped_handle.h"
 
-DriveType GetDriveTypeOf(const std::string& root) {
-  return static_cast<DriveType>(GetDriveTypeA(root.c_str()));
+platform::DriveType platform::GetDriveTypeOf(const std::string& root) {
+  return static_cast<platform::DriveType>(GetDriveTypeA(root.c_str()));
 }
 
-bool GetVolumeFileSystemName(const std::string& root, std::string& file_system) {
+bool platform::GetVolumeFileSystemName(const std::string& root, std::string& file_system) {
   char name[MAX_PATH + 1] = {};
   if (!GetVolumeInformationA(root.c_str(), nullptr, 0, nullptr, nullptr, nullptr, name, sizeof(name))) {
     return false;
@@ -20,7 +20,7 @@ bool GetVolumeFileSystemName(const std::string& root, std::string& file_system) 
   return true;
 }
 
-bool QueryStorageDeviceNumber(const std::string& device_path, StorageDeviceNumber& out) {
+bool platform::QueryStorageDeviceNumber(const std::string& device_path, platform::StorageDeviceNumber& out) {
   ScopedHandle volume(CreateFileA(device_path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!volume) return false;

@@ -15,7 +15,7 @@ SetDefaultDllDirectoriesFunction SetDefaultDllDirectoriesOrNull() {
 
 }  // namespace
 
-bool LoadLibrariesFromSystemFolderOnly() {
+bool platform::LoadLibrariesFromSystemFolderOnly() {
   SetDllDirectoryW(L"");  // the current folder leaves the search order too
   const SetDefaultDllDirectoriesFunction set_default = SetDefaultDllDirectoriesOrNull();
   return set_default != nullptr && set_default(LOAD_LIBRARY_SEARCH_SYSTEM32);
@@ -23,10 +23,10 @@ bool LoadLibrariesFromSystemFolderOnly() {
 
 // A Windows 7 without its loader update refuses the flag, and the library is then not loaded:
 // its own folder (C:\8888 for the engine) must never be searched.
-LibraryHandle LoadLibraryAt(const std::string& absolute_path) {
+platform::LibraryHandle platform::LoadLibraryAt(const std::string& absolute_path) {
   return LoadLibraryExA(absolute_path.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 
-void* FindLibraryFunction(LibraryHandle library, const std::string& name) {
+void* platform::FindLibraryFunction(platform::LibraryHandle library, const std::string& name) {
   return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name.c_str()));
 }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "common/text/backslash.h"
 #include "common/platform/win32/scoped_handle.h"
+#include "common/text/backslash.h"
 
 namespace {
 
@@ -65,24 +65,24 @@ bool RemoveTree(const std::string& folder, DWORD attributes) {
   return RemoveDirectoryA(folder.c_str()) != 0;
 }
 
-bool Matches(const WIN32_FIND_DATAA& entry, const FindSearch& search) {
+bool Matches(const WIN32_FIND_DATAA& entry, const platform::FindSearch& search) {
   if (search.files_only) return !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
   return (entry.dwFileAttributes & search.mask) != 0;
 }
 
 }  // namespace
 
-bool FileExists(const std::string& path) {
+bool platform::FileExists(const std::string& path) {
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool FileWriteBytes(const std::string& path, std::string_view bytes) {
+bool platform::FileWriteBytes(const std::string& path, std::string_view bytes) {
   ScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
   return file && WriteAll(file.get(), bytes);
 }
 
-std::optional<std::string> FileReadBytes(const std::string& path) {
+std::optional<std::string> platform::FileReadBytes(const std::string& path) {
   ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   LARGE_INTEGER size;
@@ -93,8 +93,8 @@ std::optional<std::string> FileReadBytes(const std::string& path) {
   return bytes;
 }
 
-bool FileReadChunks(const std::string& path, std::size_t chunk_size,
-                    const std::function<void(std::string_view)>& take_chunk) {
+bool platform::FileReadChunks(const std::string& path, std::size_t chunk_size,
+                              const std::function<void(std::string_view)>& take_chunk) {
   ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!file || chunk_size == 0) return false;
@@ -107,45 +107,45 @@ bool FileReadChunks(const std::string& path, std::size_t chunk_size,
   }
 }
 
-bool FileCopy(const std::string& from, const std::string& to, bool fail_if_exists) {
+bool platform::FileCopy(const std::string& from, const std::string& to, bool fail_if_exists) {
   return CopyFileA(from.c_str(), to.c_str(), fail_if_exists) != 0;
 }
 
-bool FileDelete(const std::string& path) {
+bool platform::FileDelete(const std::string& path) {
   return DeleteFileA(path.c_str()) != 0;
 }
 
-bool FileReplace(const std::string& from, const std::string& to) {
+bool platform::FileReplace(const std::string& from, const std::string& to) {
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
-std::optional<std::uint64_t> FileSize(const std::string& path) {
+std::optional<std::uint64_t> platform::FileSize(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
   if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
   return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-bool FileCanBeRead(const std::string& path) {
+bool platform::FileCanBeRead(const std::string& path) {
   ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   return static_cast<bool>(file) && !(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool FileSetAttributes(const std::string& path, std::uint32_t attributes) {
+bool platform::FileSetAttributes(const std::string& path, std::uint32_t attributes) {
   return SetFileAttributesA(path.c_str(), attributes) != 0;
 }
 
-std::uint32_t FileGetAttributes(const std::string& path) {
+std::uint32_t platform::FileGetAttributes(const std::string& path) {
   return GetFileAttributesA(path.c_str());
 }
 
-bool CreateDirectoryLevel(const std::string& path) {
+bool platform::CreateDirectoryLevel(const std::string& path) {
   return CreateDirectoryA(path.c_str(), nullptr) != 0;
 }
 
-bool DeleteDirectoryTree(const std::string& path) {
+bool platform::DeleteDirectoryTree(const std::string& path) {
   std::string folder = path;
   while (EndsWithBackslash(folder)) folder.pop_back();
   if (IsDriveRootOrEmpty(folder)) return false;
@@ -154,32 +154,33 @@ bool DeleteDirectoryTree(const std::string& path) {
   return RemoveTree(folder, attributes);
 }
 
-std::string FindFiles(const std::string& pattern, std::uint32_t mask, bool files_only, FindSearch& search) {
+std::string platform::FindFiles(const std::string& pattern, std::uint32_t mask, bool files_only,
+                                platform::FindSearch& search) {
   WIN32_FIND_DATAA entry;
   bool found = false;
   if (!pattern.empty()) {
-    CloseFind(search);
+    platform::CloseFind(search);
     HANDLE handle = FindFirstFileA(pattern.c_str(), &entry);
     if (handle == INVALID_HANDLE_VALUE) return "";
-    search = FindSearch{handle, mask, files_only};
+    search = platform::FindSearch{handle, mask, files_only};
     found = true;
   } else if (search.handle != nullptr) {
     found = FindNextFileA(search.handle, &entry);
   }
   while (found && !Matches(entry, search)) found = FindNextFileA(search.handle, &entry);
   if (!found) {
-    CloseFind(search);
+    platform::CloseFind(search);
     return "";
   }
   return entry.cFileName;
 }
 
-void CloseFind(FindSearch& search) {
+void platform::CloseFind(platform::FindSearch& search) {
   if (search.handle != nullptr) FindClose(search.handle);
   search.handle = nullptr;
 }
 
-std::int64_t DiskFreeSpace(char drive_letter) {
+std::int64_t platform::DiskFreeSpace(char drive_letter) {
   const std::string root = std::string(1, drive_letter) + ":\\";
   ULARGE_INTEGER free_to_caller;
   if (!GetDiskFreeSpaceExA(root.c_str(), &free_to_caller, nullptr, nullptr)) return -1;

@@ -4,7 +4,7 @@
 
 #include "common/platform/win32/scoped_handle.h"
 
-std::optional<FolderIdentity> FolderIdentityOf(const std::string& path) {
+std::optional<platform::FolderIdentity> platform::FolderIdentityOf(const std::string& path) {
   // Opening for no access at all is enough to read the identity; backup semantics lets
   // CreateFileA open a folder, and without FILE_FLAG_OPEN_REPARSE_POINT a junction or link
   // opens the folder it leads to.
@@ -15,7 +15,7 @@ std::optional<FolderIdentity> FolderIdentityOf(const std::string& path) {
       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
     return std::nullopt;
   }
-  return FolderIdentity{
+  return platform::FolderIdentity{
       information.dwVolumeSerialNumber,
       (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
 }

@@ -2,11 +2,11 @@
 
 #include <windows.h>
 
-std::optional<HeldFile> HoldFile(const std::string& path) {
+std::optional<platform::HeldFile> platform::HoldFile(const std::string& path) {
   const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-  HeldFile held{file, {}};
+  platform::HeldFile held{file, {}};
   LARGE_INTEGER size{};
   DWORD got = 0;
   if (GetFileSizeEx(file, &size) && size.QuadPart < (256 << 20)) {
@@ -20,6 +20,6 @@ std::optional<HeldFile> HoldFile(const std::string& path) {
   return std::nullopt;
 }
 
-void ReleaseHeldFile(const HeldFile& file) {
+void platform::ReleaseHeldFile(const platform::HeldFile& file) {
   CloseHandle(file.handle);
 }

@@ -50,51 +50,57 @@ int EchoRoundTrip(IPAddr address, int timeout_ms) {
   return replies > 0 && echo->Status == IP_SUCCESS ? static_cast<int>(echo->RoundTripTime) : -1;
 }
 
-HINTERNET ToHandle(InetHandle handle) {
+HINTERNET ToHandle(platform::InetHandle handle) {
   return reinterpret_cast<HINTERNET>(handle);
 }
-InetHandle FromHandle(HINTERNET handle) {
-  return reinterpret_cast<InetHandle>(handle);
+platform::InetHandle FromHandle(HINTERNET handle) {
+  return reinterpret_cast<platform::InetHandle>(handle);
 }
 
 }  // namespace
 
-int PingHost(const std::string& host, int timeout_ms) {
+int platform::PingHost(const std::string& host, int timeout_ms) {
   IPAddr address = 0;
   if (!ResolveIpv4(host, address)) return -1;
   return EchoRoundTrip(address, timeout_ms);
 }
 
-InetHandle InetOpen(const std::string& agent, std::uint32_t access_type, const std::string& proxy,
-                    const std::string& bypass, std::uint32_t flags) {
+platform::InetHandle platform::InetOpen(const std::string& agent, std::uint32_t access_type,
+                                        const std::string& proxy, const std::string& bypass,
+                                        std::uint32_t flags) {
   return FromHandle(InternetOpenA(agent.c_str(), access_type, proxy.c_str(), bypass.c_str(), flags));
 }
 
-InetHandle InetConnect(InetHandle session, const std::string& host, int port, std::uint32_t service) {
+platform::InetHandle platform::InetConnect(platform::InetHandle session, const std::string& host, int port,
+                                           std::uint32_t service) {
   return FromHandle(InternetConnectA(ToHandle(session), host.c_str(), static_cast<INTERNET_PORT>(port), "",
                                      "", service, 0, 0));
 }
 
-InetHandle InetOpenRequest(InetHandle connection, const std::string& verb, const std::string& object,
-                           const std::string& version, const std::string& referrer, std::uint32_t flags) {
+platform::InetHandle platform::InetOpenRequest(platform::InetHandle connection, const std::string& verb,
+                                               const std::string& object, const std::string& version,
+                                               const std::string& referrer, std::uint32_t flags) {
   return FromHandle(HttpOpenRequestA(ToHandle(connection), verb.c_str(), object.c_str(), version.c_str(),
                                      referrer.c_str(), nullptr, flags, 0));
 }
 
-bool InetSendRequest(InetHandle request, const std::string& headers, const std::string& body) {
+bool platform::InetSendRequest(platform::InetHandle request, const std::string& headers,
+                               const std::string& body) {
   void* optional = body.empty() ? nullptr : const_cast<char*>(body.data());
   return HttpSendRequestA(ToHandle(request), headers.c_str(), static_cast<DWORD>(headers.size()), optional,
                           static_cast<DWORD>(body.size())) != 0;
 }
 
-bool InetReadFile(InetHandle request, char* buffer, std::uint32_t buffer_size, std::uint32_t& bytes_read) {
+bool platform::InetReadFile(platform::InetHandle request, char* buffer, std::uint32_t buffer_size,
+                            std::uint32_t& bytes_read) {
   DWORD read = 0;
   const bool ok = InternetReadFile(ToHandle(request), buffer, buffer_size, &read) != 0;
   bytes_read = read;
   return ok;
 }
 
-bool InetQueryInfo(InetHandle request, std::uint32_t level, std::uint32_t buffer_size, std::string& text) {
+bool platform::InetQueryInfo(platform::InetHandle request, std::uint32_t level, std::uint32_t buffer_size,
+                             std::string& text) {
   std::vector<char> buffer(buffer_size + 1, '\0');
   DWORD size = buffer_size;
   if (!HttpQueryInfoA(ToHandle(request), level, buffer.data(), &size, nullptr)) return false;
@@ -102,10 +108,10 @@ bool InetQueryInfo(InetHandle request, std::uint32_t level, std::uint32_t buffer
   return true;
 }
 
-bool InetSetCookie(const std::string& url, const std::string& name, const std::string& data) {
+bool platform::InetSetCookie(const std::string& url, const std::string& name, const std::string& data) {
   return InternetSetCookieA(url.c_str(), name.c_str(), data.c_str()) != 0;
 }
 
-void InetCloseHandle(InetHandle handle) {
+void platform::InetCloseHandle(platform::InetHandle handle) {
   InternetCloseHandle(ToHandle(handle));
 }

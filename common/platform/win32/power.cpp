@@ -11,7 +11,7 @@ bool restart_under_way = false;
 
 }  // namespace
 
-bool EnableShutdownPrivilege() {
+bool platform::EnableShutdownPrivilege() {
   HANDLE token = nullptr;
   if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return false;
   ScopedHandle owned_token(token);
@@ -26,7 +26,7 @@ bool EnableShutdownPrivilege() {
          GetLastError() == ERROR_SUCCESS;
 }
 
-bool RequestRestart() {
+bool platform::RequestRestart() {
   // Set before the request: Windows may ask whether the session may end before ExitWindowsEx
   // returns.
   restart_under_way = true;
@@ -34,10 +34,10 @@ bool RequestRestart() {
   return restart_under_way;
 }
 
-bool RestartUnderWay() {
+bool platform::RestartUnderWay() {
   return restart_under_way;
 }
 
-void RestartRefused() {
+void platform::RestartRefused() {
   restart_under_way = false;
 }

@@ -9,7 +9,7 @@
 
 #include "common/platform/win32/scoped_handle.h"
 
-bool SnapshotProcesses(std::vector<ProcessEntry>& out) {
+bool platform::SnapshotProcesses(std::vector<platform::ProcessEntry>& out) {
   ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
   if (!snapshot) return false;
   PROCESSENTRY32 entry = {};
@@ -21,17 +21,18 @@ bool SnapshotProcesses(std::vector<ProcessEntry>& out) {
   return true;
 }
 
-bool OpenAndTerminateProcess(std::uint32_t process_id, std::uint32_t exit_code) {
+bool platform::OpenAndTerminateProcess(std::uint32_t process_id, std::uint32_t exit_code) {
   ScopedHandle process(OpenProcess(PROCESS_TERMINATE, FALSE, process_id));
   return process && TerminateProcess(process.get(), exit_code);
 }
 
-std::uint32_t CurrentProcessId() {
+std::uint32_t platform::CurrentProcessId() {
   return GetCurrentProcessId();
 }
 
-std::optional<std::uint32_t> RunProgramHidden(const std::string& application, const std::string& command_line,
-                                              const std::string& current_folder) {
+std::optional<std::uint32_t> platform::RunProgramHidden(const std::string& application,
+                                                        const std::string& command_line,
+                                                        const std::string& current_folder) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESHOWWINDOW;
@@ -44,10 +45,10 @@ std::optional<std::uint32_t> RunProgramHidden(const std::string& application, co
   }
   ScopedHandle process(started.hProcess);
   ScopedHandle thread(started.hThread);
-  DWORD exit_code = kExitCodeUnknown;
+  DWORD exit_code = platform::kExitCodeUnknown;
   if (WaitForSingleObject(process.get(), INFINITE) != WAIT_OBJECT_0 ||
       !GetExitCodeProcess(process.get(), &exit_code)) {
-    return kExitCodeUnknown;
+    return platform::kExitCodeUnknown;
   }
   return exit_code;
 }

@@ -39,15 +39,15 @@ void ShellOpen(const std::string& what) {
 
 }  // namespace
 
-void OpenUrl(const std::string& url) {
+void platform::OpenUrl(const std::string& url) {
   ShellOpen(url);
 }
 
-void OpenFolder(const std::string& path) {
+void platform::OpenFolder(const std::string& path) {
   ShellOpen(path);
 }
 
-bool CreateShortcut(const std::string& link_name, const std::string& target) {
+bool platform::CreateShortcut(const std::string& link_name, const std::string& target) {
   ComApartment apartment;
   IShellLinkA* link = nullptr;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,

@@ -70,7 +70,7 @@ std::string ProductName(const OSVERSIONINFOEXA& version) {
   }
 }
 
-void FillVersion(SystemInfo& info) {
+void FillVersion(platform::SystemInfo& info) {
   OSVERSIONINFOEXA version = {};
   version.dwOSVersionInfoSize = sizeof(version);
   if (!GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&version))) return;
@@ -80,7 +80,7 @@ void FillVersion(SystemInfo& info) {
   info.service_pack = version.szCSDVersion;
 }
 
-void FillMachine(SystemInfo& info) {
+void FillMachine(platform::SystemInfo& info) {
   char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
   DWORD size = sizeof(name);
   if (GetComputerNameA(name, &size)) info.computer_name = name;
@@ -99,13 +99,13 @@ void FillMachine(SystemInfo& info) {
     info.memory_mb = static_cast<std::int64_t>(memory.ullTotalPhys / 1048576);
 }
 
-void FillFolders(SystemInfo& info) {
+void FillFolders(platform::SystemInfo& info) {
   info.windows_folder = QueryFolder(GetSystemWindowsDirectoryA);
   info.system_folder = QueryFolder(GetSystemDirectoryA);
   info.temp_folder = QueryFolder(TempFolder);
 }
 
-void FillRegistration(SystemInfo& info) {
+void FillRegistration(platform::SystemInfo& info) {
   const char* key = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
   info.organisation = RegistryText(HKEY_LOCAL_MACHINE, key, "RegisteredOrganization");
   info.product_id = RegistryText(HKEY_LOCAL_MACHINE, key, "ProductId");
@@ -113,53 +113,53 @@ void FillRegistration(SystemInfo& info) {
 
 }  // namespace
 
-std::uint32_t GetWindowsVersion() {
+std::uint32_t platform::GetWindowsVersion() {
   return GetVersion();
 }
 
-bool IsWow64() {
+bool platform::IsWow64() {
   BOOL wow64 = FALSE;
   return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
 }
 
-bool IsUserAdmin() {
+bool platform::IsUserAdmin() {
   return IsUserAnAdmin();
 }
 
-std::string GetSpecialFolder(int folder) {
+std::string platform::GetSpecialFolder(int folder) {
   switch (folder) {
-    case kFolderMyDocuments: return WithBackslash(ShellFolder(CSIDL_PERSONAL));
-    case kFolderFavorites: return WithBackslash(ShellFolder(CSIDL_FAVORITES));
-    case kFolderDesktop: return WithBackslash(ShellFolder(CSIDL_DESKTOPDIRECTORY));
-    case kFolderWindows: return WithBackslash(QueryFolder(GetSystemWindowsDirectoryA));
-    case kFolderSystem: return WithBackslash(QueryFolder(GetSystemDirectoryA));
+    case platform::kFolderMyDocuments: return WithBackslash(ShellFolder(CSIDL_PERSONAL));
+    case platform::kFolderFavorites: return WithBackslash(ShellFolder(CSIDL_FAVORITES));
+    case platform::kFolderDesktop: return WithBackslash(ShellFolder(CSIDL_DESKTOPDIRECTORY));
+    case platform::kFolderWindows: return WithBackslash(QueryFolder(GetSystemWindowsDirectoryA));
+    case platform::kFolderSystem: return WithBackslash(QueryFolder(GetSystemDirectoryA));
     default: return "";
   }
 }
 
-bool SetCurrentFolder(const std::string& path) {
+bool platform::SetCurrentFolder(const std::string& path) {
   return SetCurrentDirectoryA(path.c_str()) != FALSE;
 }
 
-std::string CurrentFolder() {
+std::string platform::CurrentFolder() {
   char buffer[MAX_PATH];
   DWORD length = GetCurrentDirectoryA(MAX_PATH, buffer);
   return length == 0 || length >= MAX_PATH ? std::string() : std::string(buffer, length);
 }
 
-std::string ProgramDirectory() {
+std::string platform::ProgramDirectory() {
   std::string path = ModulePath();
   std::size_t separator = LastBackslash(path);
   return separator == std::string::npos ? "" : path.substr(0, separator);
 }
 
-std::string ProgramFileName() {
+std::string platform::ProgramFileName() {
   std::string path = ModulePath();
   std::size_t separator = LastBackslash(path);
   return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-void ReadSystemInfo(SystemInfo& info) {
+void platform::ReadSystemInfo(platform::SystemInfo& info) {
   FillVersion(info);
   FillMachine(info);
   FillFolders(info);

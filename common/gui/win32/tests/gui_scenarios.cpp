@@ -46,11 +46,11 @@ int RunOne(const Scenario& scenario) {
       std::fclose(file);
     }
   });
-  InitializeRuntime();
-  RegisterExitRoutine(LogExitRoutines);
+  gui::InitializeRuntime();
+  gui::RegisterExitRoutine(LogExitRoutines);
   Win32UserScript script(WorkPath(scenario.name, ".marker"));
   scenario.run(script);
-  EndProgram(0);
+  gui::EndProgram(0);
 }
 
 // Runs the scenario in a process of its own; its exit code, or -1 when it could not run or did

@@ -109,7 +109,7 @@ void Win32UserScript::PressCloseButton(std::string_view window) {
   const TopWindow* top = FindTopWindow(window);
   if (top == nullptr || InputWindow(window) == nullptr) return;
   for (const auto& control : top->Controls()) {
-    if (control->Layout().kind != ControlKind::kSkinFrame) continue;
+    if (control->Layout().kind != gui::ControlKind::kSkinFrame) continue;
     RECT area;
     GetClientRect(control->Handle(), &area);
     ClickAt(control->Handle(), area.right - 16, 15);  // the close button, right in the caption band
@@ -188,7 +188,7 @@ void Win32UserScript::AnswerDueBoxes() {
 }
 
 void Win32UserScript::Answer(const OpenBox& box) {
-  const bool ok = box.answer == kAnswerOk;
+  const bool ok = box.answer == gui::kAnswerOk;
   if (!box.skinned_name.empty()) {
     Click(box.skinned_name, ok ? "ok" : "cancel");
     return;

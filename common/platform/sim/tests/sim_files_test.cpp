@@ -31,15 +31,15 @@ TEST_F(SimFiles, CreateDirectoryLevelCreatesOneLevelOnly) {
       {"C:\\bad?name", false},
       {"C:\\bad|name", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(CreateDirectoryLevel(c.path), c.created) << c.path;
-  EXPECT_EQ(FileGetAttributes("C:\\8888\\download"), kAttrDirectory);
+  for (const auto& c : cases) EXPECT_EQ(platform::CreateDirectoryLevel(c.path), c.created) << c.path;
+  EXPECT_EQ(platform::FileGetAttributes("C:\\8888\\download"), platform::kAttrDirectory);
 }
 
 // The pieces FileReadChunks hands over; nothing when it fails.
 std::optional<std::vector<std::string>> Chunks(const std::string& path, std::size_t chunk_size) {
   std::vector<std::string> chunks;
-  const bool read =
-      FileReadChunks(path, chunk_size, [&chunks](std::string_view chunk) { chunks.emplace_back(chunk); });
+  const bool read = platform::FileReadChunks(
+      path, chunk_size, [&chunks](std::string_view chunk) { chunks.emplace_back(chunk); });
   return read ? std::optional(chunks) : std::nullopt;
 }
 
@@ -57,12 +57,12 @@ TEST_F(SimFiles, FileReadChunksHandsOverTheFileInPieces) {
 }
 
 TEST_F(SimFiles, FileWriteBytesCreatesOrTruncates) {
-  ASSERT_TRUE(FileWriteBytes("C:\\a.bin", std::string("long content\0x", 14)));
-  ASSERT_TRUE(FileWriteBytes("C:\\a.bin", "ab"));
-  EXPECT_EQ(FileReadBytes("C:\\a.bin"), "ab");
-  EXPECT_EQ(FileGetAttributes("C:\\a.bin"), kAttrArchive);
-  EXPECT_FALSE(FileWriteBytes("C:\\missing\\a.bin", "x"));
-  EXPECT_FALSE(FileWriteBytes("C:\\Windows", "x"));
+  ASSERT_TRUE(platform::FileWriteBytes("C:\\a.bin", std::string("long content\0x", 14)));
+  ASSERT_TRUE(platform::FileWriteBytes("C:\\a.bin", "ab"));
+  EXPECT_EQ(platform::FileReadBytes("C:\\a.bin"), "ab");
+  EXPECT_EQ(platform::FileGetAttributes("C:\\a.bin"), platform::kAttrArchive);
+  EXPECT_FALSE(platform::FileWriteBytes("C:\\missing\\a.bin", "x"));
+  EXPECT_FALSE(platform::FileWriteBytes("C:\\Windows", "x"));
   EXPECT_EQ(sim::FileWrites(), (std::vector<std::string>{"C:\\a.bin", "C:\\a.bin"}));
 }
 
@@ -80,57 +80,60 @@ TEST_P(SimFileReplace, IsRefusedByTheFilesAttributesAndLock) {
   sim::PutFile("C:\\src.txt", "new");
   for (const char* target : {"C:\\w.txt", "C:\\c.txt", "C:\\d.txt"}) {
     sim::PutFile(target, "old");
-    ASSERT_TRUE(FileSetAttributes(target, c.attributes));
+    ASSERT_TRUE(platform::FileSetAttributes(target, c.attributes));
     sim::SetFileLocked(target, c.locked);
   }
-  EXPECT_EQ(FileWriteBytes("C:\\w.txt", "new"), c.write);
+  EXPECT_EQ(platform::FileWriteBytes("C:\\w.txt", "new"), c.write);
   EXPECT_EQ(sim::GetFile("C:\\w.txt"), c.write ? "new" : "old");
-  EXPECT_EQ(FileCopy("C:\\src.txt", "C:\\c.txt"), c.copy_onto);
+  EXPECT_EQ(platform::FileCopy("C:\\src.txt", "C:\\c.txt"), c.copy_onto);
   EXPECT_EQ(sim::GetFile("C:\\c.txt"), c.copy_onto ? "new" : "old");
-  EXPECT_EQ(FileDelete("C:\\d.txt"), c.remove);
-  EXPECT_EQ(FileExists("C:\\d.txt"), !c.remove);
+  EXPECT_EQ(platform::FileDelete("C:\\d.txt"), c.remove);
+  EXPECT_EQ(platform::FileExists("C:\\d.txt"), !c.remove);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SimFileReplace,
-                         ::testing::Values(ReplaceCase{"Archive", kAttrArchive, false, true, true, true},
-                                           ReplaceCase{"ReadOnly", kAttrReadOnly, false, false, false, false},
-                                           ReplaceCase{"Hidden", kAttrHidden, false, false, false, true},
-                                           ReplaceCase{"System", kAttrSystem, false, false, true, true},
-                                           ReplaceCase{"Locked", kAttrArchive, true, false, false, false}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Files, SimFileReplace,
+    ::testing::Values(ReplaceCase{"Archive", platform::kAttrArchive, false, true, true, true},
+                      ReplaceCase{"ReadOnly", platform::kAttrReadOnly, false, false, false, false},
+                      ReplaceCase{"Hidden", platform::kAttrHidden, false, false, false, true},
+                      ReplaceCase{"System", platform::kAttrSystem, false, false, true, true},
+                      ReplaceCase{"Locked", platform::kAttrArchive, true, false, false, false}),
+    RowName());
 
 TEST_F(SimFiles, LockedFilesCanStillBeRead) {
   sim::PutFile("C:\\8888\\download\\Host.exe", "exe");
   sim::SetFileLocked("C:\\8888\\download\\host.EXE", true);
-  EXPECT_EQ(FileReadBytes("C:\\8888\\download\\Host.exe"), "exe");
-  EXPECT_TRUE(FileCopy("C:\\8888\\download\\Host.exe", "C:\\copy.exe"));
-  EXPECT_FALSE(FileWriteBytes("C:\\8888\\download\\Host.exe", "new"));
+  EXPECT_EQ(platform::FileReadBytes("C:\\8888\\download\\Host.exe"), "exe");
+  EXPECT_TRUE(platform::FileCopy("C:\\8888\\download\\Host.exe", "C:\\copy.exe"));
+  EXPECT_FALSE(platform::FileWriteBytes("C:\\8888\\download\\Host.exe", "new"));
   sim::SetFileLocked("C:\\8888\\download\\Host.exe", false);
-  EXPECT_TRUE(FileWriteBytes("C:\\8888\\download\\Host.exe", "new"));
+  EXPECT_TRUE(platform::FileWriteBytes("C:\\8888\\download\\Host.exe", "new"));
 }
 
 TEST_F(SimFiles, FileCopyOverwritesUnlessFailIfExists) {
   sim::PutFile("C:\\boot.ini", "[boot loader]\r\n");
   sim::PutFile("C:\\boot.bak", "older");
-  EXPECT_FALSE(FileCopy("C:\\boot.ini", "C:\\boot.bak", kFailIfExists));
+  EXPECT_FALSE(platform::FileCopy("C:\\boot.ini", "C:\\boot.bak", platform::kFailIfExists));
   EXPECT_EQ(sim::GetFile("C:\\boot.bak"), "older");
-  EXPECT_TRUE(FileCopy("C:\\boot.ini", "C:\\boot.bak"));
+  EXPECT_TRUE(platform::FileCopy("C:\\boot.ini", "C:\\boot.bak"));
   EXPECT_EQ(sim::GetFile("C:\\boot.bak"), "[boot loader]\r\n");
-  EXPECT_TRUE(FileCopy("C:\\boot.ini", "C:\\new.bak", kFailIfExists));
+  EXPECT_TRUE(platform::FileCopy("C:\\boot.ini", "C:\\new.bak", platform::kFailIfExists));
 
-  EXPECT_FALSE(FileCopy("C:\\none.ini", "C:\\x.bak"));      // no source
-  EXPECT_FALSE(FileCopy("C:\\Windows", "C:\\x.bak"));       // a folder is not copied
-  EXPECT_FALSE(FileCopy("C:\\boot.ini", "C:\\Windows"));    // onto a folder
-  EXPECT_FALSE(FileCopy("C:\\boot.ini", "C:\\no\\x.bak"));  // missing folder
-  EXPECT_FALSE(FileCopy("C:\\boot.ini", "c:\\BOOT.INI"));   // onto itself
+  EXPECT_FALSE(platform::FileCopy("C:\\none.ini", "C:\\x.bak"));      // no source
+  EXPECT_FALSE(platform::FileCopy("C:\\Windows", "C:\\x.bak"));       // a folder is not copied
+  EXPECT_FALSE(platform::FileCopy("C:\\boot.ini", "C:\\Windows"));    // onto a folder
+  EXPECT_FALSE(platform::FileCopy("C:\\boot.ini", "C:\\no\\x.bak"));  // missing folder
+  EXPECT_FALSE(platform::FileCopy("C:\\boot.ini", "c:\\BOOT.INI"));   // onto itself
   EXPECT_EQ(sim::FileWrites(), (std::vector<std::string>{"C:\\boot.bak", "C:\\new.bak"}));
 }
 
 TEST_F(SimFiles, FileCopyCarriesTheSourceAttributes) {
   sim::PutFile("C:\\boot.ini", "x");
-  ASSERT_TRUE(FileSetAttributes("C:\\boot.ini", kAttrHidden | kAttrSystem | kAttrReadOnly));
-  ASSERT_TRUE(FileCopy("C:\\boot.ini", "C:\\boot.bak"));
-  EXPECT_EQ(FileGetAttributes("C:\\boot.bak"), kAttrHidden | kAttrSystem | kAttrReadOnly);
+  ASSERT_TRUE(platform::FileSetAttributes(
+      "C:\\boot.ini", platform::kAttrHidden | platform::kAttrSystem | platform::kAttrReadOnly));
+  ASSERT_TRUE(platform::FileCopy("C:\\boot.ini", "C:\\boot.bak"));
+  EXPECT_EQ(platform::FileGetAttributes("C:\\boot.bak"),
+            platform::kAttrHidden | platform::kAttrSystem | platform::kAttrReadOnly);
 }
 
 TEST_F(SimFiles, AttributesRoundTrip) {
@@ -138,70 +141,72 @@ TEST_F(SimFiles, AttributesRoundTrip) {
   const struct {
     std::uint32_t set, got;
   } cases[] = {
-      {kAttrHidden | kAttrSystem | kAttrReadOnly, kAttrHidden | kAttrSystem | kAttrReadOnly},
-      {kAttrArchive, kAttrArchive},
-      {0, 0x80},                                      // no attribute reads as normal
-      {0x80, 0x80},                                   // normal
-      {kAttrDirectory | kAttrArchive, kAttrArchive},  // the directory bit is not set
+      {platform::kAttrHidden | platform::kAttrSystem | platform::kAttrReadOnly,
+       platform::kAttrHidden | platform::kAttrSystem | platform::kAttrReadOnly},
+      {platform::kAttrArchive, platform::kAttrArchive},
+      {0, 0x80},     // no attribute reads as normal
+      {0x80, 0x80},  // normal
+      {platform::kAttrDirectory | platform::kAttrArchive,
+       platform::kAttrArchive},  // the directory bit is not set
   };
   for (const auto& c : cases) {
-    EXPECT_TRUE(FileSetAttributes("C:\\boot.ini", c.set));
-    EXPECT_EQ(FileGetAttributes("C:\\boot.ini"), c.got) << c.set;
+    EXPECT_TRUE(platform::FileSetAttributes("C:\\boot.ini", c.set));
+    EXPECT_EQ(platform::FileGetAttributes("C:\\boot.ini"), c.got) << c.set;
   }
-  EXPECT_TRUE(FileSetAttributes("C:\\Windows", kAttrHidden));
-  EXPECT_EQ(FileGetAttributes("C:\\Windows"), kAttrDirectory | kAttrHidden);
-  EXPECT_FALSE(FileSetAttributes("C:\\none", kAttrHidden));
-  EXPECT_EQ(FileGetAttributes("C:\\none"), kInvalidAttributes);
-  EXPECT_EQ(FileGetAttributes("C:\\boot.ini\\"), kInvalidAttributes);
+  EXPECT_TRUE(platform::FileSetAttributes("C:\\Windows", platform::kAttrHidden));
+  EXPECT_EQ(platform::FileGetAttributes("C:\\Windows"), platform::kAttrDirectory | platform::kAttrHidden);
+  EXPECT_FALSE(platform::FileSetAttributes("C:\\none", platform::kAttrHidden));
+  EXPECT_EQ(platform::FileGetAttributes("C:\\none"), platform::kInvalidAttributes);
+  EXPECT_EQ(platform::FileGetAttributes("C:\\boot.ini\\"), platform::kInvalidAttributes);
 }
 
 TEST_F(SimFiles, FileExistsFindsFilesAndFolders) {
-  sim::AddDrive('E', DriveType::kFixed, 1000);
+  sim::AddDrive('E', platform::DriveType::kFixed, 1000);
   sim::PutFile("E:\\dmrv", "a file named like the folder");
-  EXPECT_TRUE(FileExists("E:\\dmrv"));
-  EXPECT_TRUE(FileExists("C:\\Windows"));
-  EXPECT_TRUE(FileExists("C:\\Windows\\"));
-  EXPECT_TRUE(FileExists("E:\\"));
-  EXPECT_FALSE(FileExists("E:\\dmrv\\"));
-  EXPECT_FALSE(FileExists("D:\\dmrv"));
+  EXPECT_TRUE(platform::FileExists("E:\\dmrv"));
+  EXPECT_TRUE(platform::FileExists("C:\\Windows"));
+  EXPECT_TRUE(platform::FileExists("C:\\Windows\\"));
+  EXPECT_TRUE(platform::FileExists("E:\\"));
+  EXPECT_FALSE(platform::FileExists("E:\\dmrv\\"));
+  EXPECT_FALSE(platform::FileExists("D:\\dmrv"));
 }
 
 TEST_F(SimFiles, DeleteDirectoryTreeRefusesRootsFilesAndEmptyPaths) {
   sim::PutFile("C:\\file.txt", "x");
   for (const char* path : {"", "C:\\", "C:", "C:\\file.txt", "C:\\none", "Q:\\x"}) {
-    EXPECT_FALSE(DeleteDirectoryTree(path)) << path;
+    EXPECT_FALSE(platform::DeleteDirectoryTree(path)) << path;
   }
-  EXPECT_TRUE(FileExists("C:\\file.txt"));
-  EXPECT_TRUE(FileExists("C:\\Windows\\system32"));
+  EXPECT_TRUE(platform::FileExists("C:\\file.txt"));
+  EXPECT_TRUE(platform::FileExists("C:\\Windows\\system32"));
 }
 
 TEST_F(SimFiles, DeleteDirectoryTreeDeletesEverythingDeletable) {
   sim::PutFile("C:\\A\\B\\c.txt", "x");
   sim::PutFile("C:\\A\\d.txt", "x");
-  ASSERT_TRUE(FileSetAttributes("C:\\A\\d.txt", kAttrHidden | kAttrSystem));
-  EXPECT_TRUE(DeleteDirectoryTree("c:\\a\\"));
-  EXPECT_FALSE(FileExists("C:\\A"));
+  ASSERT_TRUE(platform::FileSetAttributes("C:\\A\\d.txt", platform::kAttrHidden | platform::kAttrSystem));
+  EXPECT_TRUE(platform::DeleteDirectoryTree("c:\\a\\"));
+  EXPECT_FALSE(platform::FileExists("C:\\A"));
 
   sim::PutFile("C:\\A\\B\\c.txt", "x");
   sim::PutFile("C:\\A\\e.txt", "x");
   sim::SetFileLocked("C:\\A\\B\\c.txt", true);
-  EXPECT_FALSE(DeleteDirectoryTree("C:\\A"));
-  EXPECT_TRUE(FileExists("C:\\A\\B\\c.txt"));
-  EXPECT_FALSE(FileExists("C:\\A\\e.txt"));
+  EXPECT_FALSE(platform::DeleteDirectoryTree("C:\\A"));
+  EXPECT_TRUE(platform::FileExists("C:\\A\\B\\c.txt"));
+  EXPECT_FALSE(platform::FileExists("C:\\A\\e.txt"));
 }
 
 TEST_F(SimFiles, DiskFreeSpaceOfDrives) {
-  sim::AddDrive('D', DriveType::kFixed, 5 * 1048576);
-  sim::AddDrive('E', DriveType::kCdRom, -1);
-  EXPECT_EQ(DiskFreeSpace('C'), 50LL * 1048576);
-  EXPECT_EQ(DiskFreeSpace('d'), 5 * 1048576);
-  EXPECT_EQ(DiskFreeSpace('E'), -1);
-  EXPECT_EQ(DiskFreeSpace('F'), -1);
+  sim::AddDrive('D', platform::DriveType::kFixed, 5 * 1048576);
+  sim::AddDrive('E', platform::DriveType::kCdRom, -1);
+  EXPECT_EQ(platform::DiskFreeSpace('C'), 50LL * 1048576);
+  EXPECT_EQ(platform::DiskFreeSpace('d'), 5 * 1048576);
+  EXPECT_EQ(platform::DiskFreeSpace('E'), -1);
+  EXPECT_EQ(platform::DiskFreeSpace('F'), -1);
   sim::SetFreeSpace('D', 12);
-  EXPECT_EQ(DiskFreeSpace('D'), 12);
+  EXPECT_EQ(platform::DiskFreeSpace('D'), 12);
   sim::RemoveDrive('D');
-  EXPECT_EQ(DiskFreeSpace('D'), -1);
-  EXPECT_FALSE(FileExists("D:\\"));
+  EXPECT_EQ(platform::DiskFreeSpace('D'), -1);
+  EXPECT_FALSE(platform::FileExists("D:\\"));
 }
 
 }  // namespace

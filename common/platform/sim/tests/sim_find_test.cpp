@@ -18,16 +18,16 @@ class SimFind : public testing::Test {
     sim::PutFile("C:\\Docs\\hidden.sys", "h");
     sim::PutFolder("C:\\Docs\\Sub");
     sim::PutFolder("C:\\Docs\\Secret");
-    FileSetAttributes("C:\\Docs\\hidden.sys", kAttrHidden | kAttrSystem);
-    FileSetAttributes("C:\\Docs\\Secret", kAttrHidden);
+    platform::FileSetAttributes("C:\\Docs\\hidden.sys", platform::kAttrHidden | platform::kAttrSystem);
+    platform::FileSetAttributes("C:\\Docs\\Secret", platform::kAttrHidden);
   }
 
   // Every name of one search.
   static std::vector<std::string> All(const std::string& pattern, std::uint32_t mask, bool files_only) {
-    FindSearch search;
+    platform::FindSearch search;
     std::vector<std::string> names;
-    for (std::string name = FindFiles(pattern, mask, files_only, search); !name.empty();
-         name = FindFiles("", mask, files_only, search)) {
+    for (std::string name = platform::FindFiles(pattern, mask, files_only, search); !name.empty();
+         name = platform::FindFiles("", mask, files_only, search)) {
       names.push_back(name);
     }
     EXPECT_EQ(search.handle, nullptr);
@@ -37,50 +37,51 @@ class SimFind : public testing::Test {
 
 TEST_F(SimFind, MasksAndFilesOnlyMode) {
   using Names = std::vector<std::string>;
-  EXPECT_EQ(All("C:\\Docs\\*.*", kAttrDirectory, false), (Names{".", "..", "Secret", "Sub"}));
+  EXPECT_EQ(All("C:\\Docs\\*.*", platform::kAttrDirectory, false), (Names{".", "..", "Secret", "Sub"}));
   EXPECT_EQ(All("C:\\Docs\\*.*", 0, true), (Names{"A.doc", "b.txt", "hidden.sys"}));
   // As on Windows: without files-only mode, an entry must have one of the mask's attributes.
   EXPECT_EQ(All("C:\\Docs\\*.*", 0, false), Names{});
-  EXPECT_EQ(All("C:\\Docs\\*.*", kAttrHidden, false), (Names{"hidden.sys", "Secret"}));
+  EXPECT_EQ(All("C:\\Docs\\*.*", platform::kAttrHidden, false), (Names{"hidden.sys", "Secret"}));
   EXPECT_EQ(All("c:\\docs\\*.TXT", 0, true), (Names{"b.txt"}));
   // A drive root has no "." and "..".
-  EXPECT_EQ(All("C:\\*.*", kAttrDirectory, false),
+  EXPECT_EQ(All("C:\\*.*", platform::kAttrDirectory, false),
             (Names{"Docs", "Documents and Settings", "Program Files", "Windows"}));
 }
 
 TEST_F(SimFind, ExactNamesAndFailures) {
   using Names = std::vector<std::string>;
-  EXPECT_EQ(All("C:\\docs\\sub", kAttrDirectory, false), (Names{"Sub"}));
-  EXPECT_EQ(All("C:\\Docs\\b.txt", kAttrDirectory, false), Names{});
-  EXPECT_EQ(All("C:\\Docs\\Sub\\", kAttrDirectory, false), Names{});
+  EXPECT_EQ(All("C:\\docs\\sub", platform::kAttrDirectory, false), (Names{"Sub"}));
+  EXPECT_EQ(All("C:\\Docs\\b.txt", platform::kAttrDirectory, false), Names{});
+  EXPECT_EQ(All("C:\\Docs\\Sub\\", platform::kAttrDirectory, false), Names{});
   EXPECT_EQ(All("C:\\None\\*.*", 0, false), Names{});
-  EXPECT_EQ(All("C:\\Docs\\b.txt\\*.*", kAttrDirectory, false), Names{});
+  EXPECT_EQ(All("C:\\Docs\\b.txt\\*.*", platform::kAttrDirectory, false), Names{});
   EXPECT_EQ(All("Q:\\*.*", 0, false), Names{});
   EXPECT_EQ(All("C:\\Docs\\Sub\\*.*", 0, true), Names{});
 }
 
 TEST_F(SimFind, ANewPatternRestartsAndAnEmptyOneWithoutSearchGivesNothing) {
-  FindSearch search;
-  EXPECT_EQ(FindFiles("", kNoMask, kFilesOnly, search), "");
-  EXPECT_EQ(FindFiles("C:\\Docs\\*.*", kNoMask, kFilesOnly, search), "A.doc");
-  EXPECT_EQ(FindFiles("C:\\Docs\\*.*", kNoMask, kFilesOnly, search), "A.doc");
-  EXPECT_EQ(FindFiles("", kNoMask, kFilesOnly, search), "b.txt");
-  CloseFind(search);
+  platform::FindSearch search;
+  EXPECT_EQ(platform::FindFiles("", platform::kNoMask, platform::kFilesOnly, search), "");
+  EXPECT_EQ(platform::FindFiles("C:\\Docs\\*.*", platform::kNoMask, platform::kFilesOnly, search), "A.doc");
+  EXPECT_EQ(platform::FindFiles("C:\\Docs\\*.*", platform::kNoMask, platform::kFilesOnly, search), "A.doc");
+  EXPECT_EQ(platform::FindFiles("", platform::kNoMask, platform::kFilesOnly, search), "b.txt");
+  platform::CloseFind(search);
   EXPECT_EQ(search.handle, nullptr);
-  EXPECT_EQ(FindFiles("", kNoMask, kFilesOnly, search), "");
+  EXPECT_EQ(platform::FindFiles("", platform::kNoMask, platform::kFilesOnly, search), "");
 }
 
 TEST_F(SimFind, GbkNamesComeBackAsGbk) {
   sim::PutFile(Gbk("C:\\Docs\\Sub\\我的文档.txt"), "x");
-  FindSearch search;
-  EXPECT_EQ(FindFiles("C:\\Docs\\Sub\\*.*", kNoMask, kFilesOnly, search), Gbk("我的文档.txt"));
-  CloseFind(search);
+  platform::FindSearch search;
+  EXPECT_EQ(platform::FindFiles("C:\\Docs\\Sub\\*.*", platform::kNoMask, platform::kFilesOnly, search),
+            Gbk("我的文档.txt"));
+  platform::CloseFind(search);
 }
 
 TEST_F(SimFind, ANameWithACharacterOutsideGb2312IsListedAsWindowsListsIt) {
   const std::string name = Gbk("資料.txt");  // 資 is in GBK only
   sim::PutFile(Gbk("C:\\Docs\\Sub\\") + name, "x");
-  ASSERT_TRUE(FileExists(Gbk("C:\\Docs\\Sub\\") + name));
+  ASSERT_TRUE(platform::FileExists(Gbk("C:\\Docs\\Sub\\") + name));
   EXPECT_EQ(All("C:\\Docs\\Sub\\*.*", 0, true), std::vector<std::string>{name});
 }
 
@@ -96,25 +97,27 @@ TEST_F(SimFind, EveryMaskFindsTheEntriesWhoseAttributesHaveIt) {
   const std::filesystem::path host = sim::HostPath("C:\\Docs\\Kinds");
   std::filesystem::create_symlink(sim::HostPath("C:\\Docs\\b.txt"), host / "file link");
   std::filesystem::create_symlink(host / "nothing", host / "dangling link");
-  FileSetAttributes("C:\\Docs\\Kinds\\Locked.txt", kAttrReadOnly | kAttrHidden);
-  FileSetAttributes("C:\\Docs\\Kinds\\Hidden Folder", kAttrHidden | kAttrSystem);
-  const std::vector<std::string> every = All("C:\\Docs\\Kinds\\*.*", kInvalidAttributes, false);
+  platform::FileSetAttributes("C:\\Docs\\Kinds\\Locked.txt", platform::kAttrReadOnly | platform::kAttrHidden);
+  platform::FileSetAttributes("C:\\Docs\\Kinds\\Hidden Folder",
+                              platform::kAttrHidden | platform::kAttrSystem);
+  const std::vector<std::string> every = All("C:\\Docs\\Kinds\\*.*", platform::kInvalidAttributes, false);
   ASSERT_EQ(every.size(), 10u);
   const auto having = [&](auto passes) {
     std::vector<std::string> names;
     for (const std::string& name : every) {
-      if (passes(FileGetAttributes("C:\\Docs\\Kinds\\" + name))) names.push_back(name);
+      if (passes(platform::FileGetAttributes("C:\\Docs\\Kinds\\" + name))) names.push_back(name);
     }
     return names;
   };
-  for (const std::uint32_t mask : {kAttrDirectory, kAttrReparsePoint, kAttrHidden, kAttrSystem, kAttrReadOnly,
-                                   kAttrArchive, sim::internal::kAttrNormal}) {
+  for (const std::uint32_t mask :
+       {platform::kAttrDirectory, platform::kAttrReparsePoint, platform::kAttrHidden, platform::kAttrSystem,
+        platform::kAttrReadOnly, platform::kAttrArchive, sim::internal::kAttrNormal}) {
     SCOPED_TRACE(mask);
     EXPECT_EQ(All("C:\\Docs\\Kinds\\*.*", mask, false),
               having([mask](std::uint32_t attributes) { return (attributes & mask) != 0; }));
   }
   EXPECT_EQ(All("C:\\Docs\\Kinds\\*.*", 0, true),
-            having([](std::uint32_t attributes) { return (attributes & kAttrDirectory) == 0; }));
+            having([](std::uint32_t attributes) { return (attributes & platform::kAttrDirectory) == 0; }));
 }
 
 }  // namespace

@@ -9,15 +9,15 @@ namespace {
 TEST(SimHeldFile, HeldFileCannotChangeUntilReleased) {
   sim::ResetPc();
   sim::PutFile("C:\\8888\\checked.dll", "checked");
-  const auto held = HoldFile("C:\\8888\\checked.dll");
+  const auto held = platform::HoldFile("C:\\8888\\checked.dll");
   ASSERT_TRUE(held.has_value());
   EXPECT_EQ(held->bytes, "checked");
-  EXPECT_FALSE(FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
-  EXPECT_FALSE(FileDelete("C:\\8888\\checked.dll"));
-  EXPECT_EQ(FileReadBytes("C:\\8888\\checked.dll"), "checked");  // reading is shared
-  ReleaseHeldFile(*held);
-  EXPECT_TRUE(FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
-  EXPECT_FALSE(HoldFile("C:\\8888\\absent.dll").has_value());
+  EXPECT_FALSE(platform::FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
+  EXPECT_FALSE(platform::FileDelete("C:\\8888\\checked.dll"));
+  EXPECT_EQ(platform::FileReadBytes("C:\\8888\\checked.dll"), "checked");  // reading is shared
+  platform::ReleaseHeldFile(*held);
+  EXPECT_TRUE(platform::FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
+  EXPECT_FALSE(platform::HoldFile("C:\\8888\\absent.dll").has_value());
 }
 
 // Holds share reading, as CreateFileA with FILE_SHARE_READ does: a second hold succeeds, and the
@@ -25,21 +25,21 @@ TEST(SimHeldFile, HeldFileCannotChangeUntilReleased) {
 TEST(SimHeldFile, HoldsShareReadingAndTheLastReleaseFreesTheFile) {
   sim::ResetPc();
   sim::PutFile("C:\\8888\\checked.dll", "checked");
-  const auto first = HoldFile("C:\\8888\\checked.dll");
-  const auto second = HoldFile("C:\\8888\\checked.dll");
+  const auto first = platform::HoldFile("C:\\8888\\checked.dll");
+  const auto second = platform::HoldFile("C:\\8888\\checked.dll");
   ASSERT_TRUE(first.has_value());
   ASSERT_TRUE(second.has_value());
-  ReleaseHeldFile(*first);
-  EXPECT_FALSE(FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
-  ReleaseHeldFile(*second);
-  EXPECT_TRUE(FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
+  platform::ReleaseHeldFile(*first);
+  EXPECT_FALSE(platform::FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
+  platform::ReleaseHeldFile(*second);
+  EXPECT_TRUE(platform::FileWriteBytes("C:\\8888\\checked.dll", "swapped"));
 }
 
 TEST(SimHeldFile, AFileOpenElsewhereForWritingCannotBeHeld) {
   sim::ResetPc();
   sim::PutFile("C:\\8888\\checked.dll", "checked");
   sim::SetFileLocked("C:\\8888\\checked.dll", true);
-  EXPECT_FALSE(HoldFile("C:\\8888\\checked.dll").has_value());
+  EXPECT_FALSE(platform::HoldFile("C:\\8888\\checked.dll").has_value());
 }
 
 }  // namespace

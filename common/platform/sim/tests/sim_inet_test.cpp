@@ -14,22 +14,24 @@ class SimInet : public testing::Test {
   void SetUp() override { sim::ResetPc(); }
 
   // Opens a session, a connection and a GET request of /config.txt on host:80.
-  InetHandle OpenRequest(const std::string& host = "example.test") {
-    session_ = InetOpen("agent", kInetOpenTypeDirect, kNoProxy, kNoProxyBypass, kNoInetFlags);
-    connection_ = InetConnect(session_, host, 80, kInetServiceHttp);
-    return InetOpenRequest(connection_, "GET", "/config.txt", "HTTP/1.1", kNoReferrer, 0x80004010);
+  platform::InetHandle OpenRequest(const std::string& host = "example.test") {
+    session_ = platform::InetOpen("agent", platform::kInetOpenTypeDirect, platform::kNoProxy,
+                                  platform::kNoProxyBypass, platform::kNoInetFlags);
+    connection_ = platform::InetConnect(session_, host, 80, platform::kInetServiceHttp);
+    return platform::InetOpenRequest(connection_, "GET", "/config.txt", "HTTP/1.1", platform::kNoReferrer,
+                                     0x80004010);
   }
 
-  InetHandle session_ = 0;
-  InetHandle connection_ = 0;
+  platform::InetHandle session_ = 0;
+  platform::InetHandle connection_ = 0;
 };
 
-std::string ReadBody(InetHandle request, std::uint32_t chunk, int& reads) {
+std::string ReadBody(platform::InetHandle request, std::uint32_t chunk, int& reads) {
   std::string body;
   std::vector<char> buffer(chunk);
   std::uint32_t n = 0;
   reads = 0;
-  while (InetReadFile(request, buffer.data(), chunk, n) && n > 0) {
+  while (platform::InetReadFile(request, buffer.data(), chunk, n) && n > 0) {
     body.append(buffer.data(), n);
     ++reads;
   }
@@ -43,22 +45,22 @@ TEST_F(SimInet, AnExchangeIsRecordedAndAnswered) {
     response.body = request.object == "/config.txt" ? std::string(5000, 'b') : "";
     return response;
   });
-  const InetHandle request = OpenRequest();
+  const platform::InetHandle request = OpenRequest();
   ASSERT_NE(request, 0u);
-  ASSERT_TRUE(InetSendRequest(request, "Accept: */*\r\n", kNoBody));
+  ASSERT_TRUE(platform::InetSendRequest(request, "Accept: */*\r\n", platform::kNoBody));
   int reads = 0;
   EXPECT_EQ(ReadBody(request, 2048, reads), std::string(5000, 'b'));
   EXPECT_EQ(reads, 3);
   std::string headers;
-  EXPECT_TRUE(InetQueryInfo(request, kHttpQueryRawHeadersCrlf, 2048, headers));
+  EXPECT_TRUE(platform::InetQueryInfo(request, platform::kHttpQueryRawHeadersCrlf, 2048, headers));
   EXPECT_EQ(headers, "HTTP/1.1 200 OK\r\nSet-Cookie: a=1\r\n\r\n");
-  EXPECT_FALSE(
-      InetQueryInfo(request, kHttpQueryRawHeadersCrlf, static_cast<std::uint32_t>(headers.size()), headers));
+  EXPECT_FALSE(platform::InetQueryInfo(request, platform::kHttpQueryRawHeadersCrlf,
+                                       static_cast<std::uint32_t>(headers.size()), headers));
 
   ASSERT_EQ(sim::HttpRequests().size(), 1u);
   const sim::HttpRequestSeen seen = sim::HttpRequests()[0];
   EXPECT_EQ(seen.agent, "agent");
-  EXPECT_EQ(seen.access_type, kInetOpenTypeDirect);
+  EXPECT_EQ(seen.access_type, platform::kInetOpenTypeDirect);
   EXPECT_EQ(seen.host, "example.test");
   EXPECT_EQ(seen.port, 80);
   EXPECT_EQ(seen.verb, "GET");
@@ -67,30 +69,30 @@ TEST_F(SimInet, AnExchangeIsRecordedAndAnswered) {
   EXPECT_TRUE(seen.sent);
 
   EXPECT_EQ(sim::OpenInetHandles(), 3);
-  InetCloseHandle(request);
-  InetCloseHandle(connection_);
-  InetCloseHandle(session_);
+  platform::InetCloseHandle(request);
+  platform::InetCloseHandle(connection_);
+  platform::InetCloseHandle(session_);
   EXPECT_EQ(sim::OpenInetHandles(), 0);
 }
 
 TEST_F(SimInet, ClosingASessionClosesWhatWasOpenedUnderIt) {
-  const InetHandle first = OpenRequest();
-  const InetHandle first_session = session_;
+  const platform::InetHandle first = OpenRequest();
+  const platform::InetHandle first_session = session_;
   OpenRequest();
-  InetCloseHandle(first_session);
+  platform::InetCloseHandle(first_session);
   EXPECT_EQ(sim::OpenInetHandles(), 3);
-  EXPECT_FALSE(InetSendRequest(first, kNoHeaders, kNoBody));
+  EXPECT_FALSE(platform::InetSendRequest(first, platform::kNoHeaders, platform::kNoBody));
 }
 
 TEST_F(SimInet, WithoutAServerTheSendFails) {
-  const InetHandle request = OpenRequest();
-  EXPECT_FALSE(InetSendRequest(request, kNoHeaders, kNoBody));
+  const platform::InetHandle request = OpenRequest();
+  EXPECT_FALSE(platform::InetSendRequest(request, platform::kNoHeaders, platform::kNoBody));
   char buffer[16];
   std::uint32_t n = 99;
-  EXPECT_FALSE(InetReadFile(request, buffer, sizeof buffer, n));
+  EXPECT_FALSE(platform::InetReadFile(request, buffer, sizeof buffer, n));
   EXPECT_EQ(n, 0u);
   std::string headers;
-  EXPECT_FALSE(InetQueryInfo(request, kHttpQueryRawHeadersCrlf, 2048, headers));
+  EXPECT_FALSE(platform::InetQueryInfo(request, platform::kHttpQueryRawHeadersCrlf, 2048, headers));
 }
 
 class SimInetCallFailure : public SimInet, public ::testing::WithParamInterface<FailingCall> {};
@@ -112,27 +114,29 @@ TEST_F(SimInet, AnExchangeTakesItsVirtualTimeAndEndsWhenItsHandleCloses) {
     response.delay_ms = 300;
     return response;
   });
-  const InetHandle request = OpenRequest();
+  const platform::InetHandle request = OpenRequest();
   bool sent = false;
-  std::thread worker([&] { sent = InetSendRequest(request, kNoHeaders, kNoBody); });
+  std::thread worker(
+      [&] { sent = platform::InetSendRequest(request, platform::kNoHeaders, platform::kNoBody); });
   while (sim::HttpRequests().empty() || !sim::HttpRequests()[0].sent) std::this_thread::yield();
   sim::AdvanceClock(299);
   sim::AdvanceClock(1);
   worker.join();
   EXPECT_TRUE(sent);
 
-  const InetHandle second = OpenRequest();
-  std::thread waiting([&] { sent = InetSendRequest(second, kNoHeaders, kNoBody); });
+  const platform::InetHandle second = OpenRequest();
+  std::thread waiting(
+      [&] { sent = platform::InetSendRequest(second, platform::kNoHeaders, platform::kNoBody); });
   while (sim::HttpRequests().size() < 2 || !sim::HttpRequests()[1].sent) std::this_thread::yield();
-  InetCloseHandle(second);
+  platform::InetCloseHandle(second);
   waiting.join();
   EXPECT_FALSE(sent);
 }
 
 TEST_F(SimInet, CookiesAreStoredByAddressAndName) {
-  EXPECT_TRUE(InetSetCookie("http://example.test", "a", "1; path=/"));
-  EXPECT_TRUE(InetSetCookie("http://example.test", "", "c"));
-  EXPECT_FALSE(InetSetCookie("example.test", "b", "2"));
+  EXPECT_TRUE(platform::InetSetCookie("http://example.test", "a", "1; path=/"));
+  EXPECT_TRUE(platform::InetSetCookie("http://example.test", "", "c"));
+  EXPECT_FALSE(platform::InetSetCookie("example.test", "b", "2"));
   EXPECT_EQ(sim::CookiesSet(), (std::map<std::string, std::string>{{"http://example.test|a", "1; path=/"},
                                                                    {"http://example.test|", "c"}}));
 }
@@ -142,10 +146,10 @@ TEST(SimPing, RepliesComeFromTheTable) {
   sim::SetPingReply("www.Example.test", 35);
   sim::SetPingReply("slow.test", 2500);
   sim::SetPingReply("silent.test", -1);
-  EXPECT_EQ(PingHost("WWW.example.test", 2000), 35);
-  EXPECT_EQ(PingHost("slow.test", 2000), -1);
-  EXPECT_EQ(PingHost("silent.test", 2000), -1);
-  EXPECT_EQ(PingHost("unknown.test", 2000), -1);
+  EXPECT_EQ(platform::PingHost("WWW.example.test", 2000), 35);
+  EXPECT_EQ(platform::PingHost("slow.test", 2000), -1);
+  EXPECT_EQ(platform::PingHost("silent.test", 2000), -1);
+  EXPECT_EQ(platform::PingHost("unknown.test", 2000), -1);
 }
 
 }  // namespace

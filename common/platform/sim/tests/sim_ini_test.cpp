@@ -41,7 +41,7 @@ TEST_P(SimIniRead, IsAsGetPrivateProfileStringDoes) {
                "[other]\r"
                "name=other\r");
   const ReadCase& c = GetParam();
-  EXPECT_EQ(ReadIniValue("C:\\c.ini", c.section, c.key, c.fallback), c.value);
+  EXPECT_EQ(platform::ReadIniValue("C:\\c.ini", c.section, c.key, c.fallback), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,12 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 TEST_F(SimIni, MissingFileGivesTheFallback) {
-  EXPECT_EQ(ReadIniValue("C:\\none.ini", "list", "list", "dflt"), "dflt");
+  EXPECT_EQ(platform::ReadIniValue("C:\\none.ini", "list", "list", "dflt"), "dflt");
 }
 
 TEST_F(SimIni, LongValuesAreCutToTheBuffer) {
   sim::PutFile("C:\\c.ini", "[s]\r\nk=" + std::string(20000, 'v') + "\r\n");
-  EXPECT_EQ(ReadIniValue("C:\\c.ini", "s", "k"), std::string(kIniValueBuffer - 1, 'v'));
+  EXPECT_EQ(platform::ReadIniValue("C:\\c.ini", "s", "k"), std::string(platform::kIniValueBuffer - 1, 'v'));
 }
 
 TEST_F(SimIni, WritesReplaceOrAddKeysAndKeepOtherLines) {
@@ -76,10 +76,10 @@ TEST_F(SimIni, WritesReplaceOrAddKeysAndKeepOtherLines) {
                "\r\n"
                "[operating systems]\r\n"
                "multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Microsoft Windows XP\" /fastdetect\r\n");
-  ASSERT_TRUE(WriteIniValue("C:\\boot.ini", "Boot Loader", "TIMEOUT", "5"));
-  ASSERT_TRUE(WriteIniValue("C:\\boot.ini", "operating systems", "C:\\grldr", Gbk("\"澜石\"")));
-  ASSERT_TRUE(WriteIniValue("C:\\boot.ini", "boot loader", "default", "C:\\grldr"));
-  ASSERT_TRUE(WriteIniValue("C:\\boot.ini", "new", "k", "v"));
+  ASSERT_TRUE(platform::WriteIniValue("C:\\boot.ini", "Boot Loader", "TIMEOUT", "5"));
+  ASSERT_TRUE(platform::WriteIniValue("C:\\boot.ini", "operating systems", "C:\\grldr", Gbk("\"澜石\"")));
+  ASSERT_TRUE(platform::WriteIniValue("C:\\boot.ini", "boot loader", "default", "C:\\grldr"));
+  ASSERT_TRUE(platform::WriteIniValue("C:\\boot.ini", "new", "k", "v"));
   EXPECT_EQ(sim::GetFile("C:\\boot.ini"),
             "[boot loader]\r\n"
             "TIMEOUT=5\r\n"
@@ -90,48 +90,49 @@ TEST_F(SimIni, WritesReplaceOrAddKeysAndKeepOtherLines) {
                 Gbk("C:\\grldr=\"澜石\"\r\n") +
                 "[new]\r\n"
                 "k=v\r\n");
-  EXPECT_EQ(ReadIniValue("C:\\boot.ini", "operating systems", "c:\\GRLDR"), Gbk("澜石"));
+  EXPECT_EQ(platform::ReadIniValue("C:\\boot.ini", "operating systems", "c:\\GRLDR"), Gbk("澜石"));
 }
 
 TEST_F(SimIni, AKeyGoesAfterTheSectionsLastLine) {
   sim::PutFile("C:\\a.ini", "[a]\r\nx=1\r\n\r\n[b]\r\ny=2");
-  ASSERT_TRUE(WriteIniValue("C:\\a.ini", "a", "z", "3"));
+  ASSERT_TRUE(platform::WriteIniValue("C:\\a.ini", "a", "z", "3"));
   EXPECT_EQ(sim::GetFile("C:\\a.ini"), "[a]\r\nx=1\r\nz=3\r\n\r\n[b]\r\ny=2\r\n");
 }
 
 TEST_F(SimIni, WritesCreateTheFileAndRespectRefusals) {
-  ASSERT_TRUE(WriteIniValue("C:\\new.ini", "s", "k", "v"));
+  ASSERT_TRUE(platform::WriteIniValue("C:\\new.ini", "s", "k", "v"));
   EXPECT_EQ(sim::GetFile("C:\\new.ini"), "[s]\r\nk=v\r\n");
-  EXPECT_FALSE(WriteIniValue("C:\\missing\\new.ini", "s", "k", "v"));
-  EXPECT_FALSE(WriteIniValue("Q:\\new.ini", "s", "k", "v"));
+  EXPECT_FALSE(platform::WriteIniValue("C:\\missing\\new.ini", "s", "k", "v"));
+  EXPECT_FALSE(platform::WriteIniValue("Q:\\new.ini", "s", "k", "v"));
 
   sim::PutFile("C:\\ro.ini", "[s]\r\nk=old\r\n");
-  FileSetAttributes("C:\\ro.ini", kAttrReadOnly);
-  EXPECT_FALSE(WriteIniValue("C:\\ro.ini", "s", "k", "v"));
+  platform::FileSetAttributes("C:\\ro.ini", platform::kAttrReadOnly);
+  EXPECT_FALSE(platform::WriteIniValue("C:\\ro.ini", "s", "k", "v"));
   sim::PutFile("C:\\locked.ini", "[s]\r\nk=old\r\n");
   sim::SetFileLocked("C:\\locked.ini", true);
-  EXPECT_FALSE(WriteIniValue("C:\\locked.ini", "s", "k", "v"));
-  EXPECT_EQ(ReadIniValue("C:\\locked.ini", "s", "k"), "old");
+  EXPECT_FALSE(platform::WriteIniValue("C:\\locked.ini", "s", "k", "v"));
+  EXPECT_EQ(platform::ReadIniValue("C:\\locked.ini", "s", "k"), "old");
 
   // A hidden system file is written in place and keeps its attributes.
   sim::PutFile("C:\\hs.ini", "[s]\r\n");
-  FileSetAttributes("C:\\hs.ini", kAttrHidden | kAttrSystem);
-  EXPECT_TRUE(WriteIniValue("C:\\hs.ini", "s", "k", "v"));
-  EXPECT_EQ(FileGetAttributes("C:\\hs.ini"), kAttrHidden | kAttrSystem | kAttrArchive);
+  platform::FileSetAttributes("C:\\hs.ini", platform::kAttrHidden | platform::kAttrSystem);
+  EXPECT_TRUE(platform::WriteIniValue("C:\\hs.ini", "s", "k", "v"));
+  EXPECT_EQ(platform::FileGetAttributes("C:\\hs.ini"),
+            platform::kAttrHidden | platform::kAttrSystem | platform::kAttrArchive);
   EXPECT_EQ(sim::FileWrites(), (std::vector<std::string>{"C:\\new.ini", "C:\\hs.ini"}));
 }
 
 TEST_F(SimIni, TextsEndAtTheirFirstNul) {
-  ASSERT_TRUE(
-      WriteIniValue(std::string("C:\\n.ini\0junk", 13), "s", std::string("k\0x", 3), std::string("v\0w", 3)));
+  ASSERT_TRUE(platform::WriteIniValue(std::string("C:\\n.ini\0junk", 13), "s", std::string("k\0x", 3),
+                                      std::string("v\0w", 3)));
   EXPECT_EQ(sim::GetFile("C:\\n.ini"), "[s]\r\nk=v\r\n");
-  EXPECT_EQ(ReadIniValue("C:\\n.ini", "s", "none", std::string("d\0e", 3)), "d");
+  EXPECT_EQ(platform::ReadIniValue("C:\\n.ini", "s", "none", std::string("d\0e", 3)), "d");
 }
 
 TEST_F(SimIni, AFileNameWithoutFolderIsInTheWindowsFolder) {
-  ASSERT_TRUE(WriteIniValue("win.ini", "s", "k", "v"));
+  ASSERT_TRUE(platform::WriteIniValue("win.ini", "s", "k", "v"));
   EXPECT_EQ(sim::GetFile("C:\\Windows\\win.ini"), "[s]\r\nk=v\r\n");
-  EXPECT_EQ(ReadIniValue("win.ini", "s", "k"), "v");
+  EXPECT_EQ(platform::ReadIniValue("win.ini", "s", "k"), "v");
 }
 
 // A file is kept parsed once its last change lies two seconds back; a change after that, even
@@ -140,14 +141,14 @@ TEST_F(SimIni, AFileNameWithoutFolderIsInTheWindowsFolder) {
 TEST_F(SimIni, AKeptFileIsReadAgainOnceItChanges) {
   sim::PutFile("C:\\kept.ini", "[a]\r\nv=1\r\n[A]\r\nv=9\r\n");
   std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-  EXPECT_EQ(ReadIniValue("C:\\kept.ini", "a", "v"), "1");
-  EXPECT_EQ(ReadIniValue("C:\\kept.ini", "a", "v"), "1");
+  EXPECT_EQ(platform::ReadIniValue("C:\\kept.ini", "a", "v"), "1");
+  EXPECT_EQ(platform::ReadIniValue("C:\\kept.ini", "a", "v"), "1");
   sim::PutFile("C:\\kept.ini", "[a]\r\nv=2\r\n[A]\r\nv=9\r\n");
-  EXPECT_EQ(ReadIniValue("C:\\kept.ini", "a", "v"), "2");
-  ASSERT_TRUE(WriteIniValue("C:\\kept.ini", "a", "v", "3"));
-  EXPECT_EQ(ReadIniValue("C:\\kept.ini", "a", "v"), "3");
-  ASSERT_TRUE(FileDelete("C:\\kept.ini"));
-  EXPECT_EQ(ReadIniValue("C:\\kept.ini", "a", "v", "gone"), "gone");
+  EXPECT_EQ(platform::ReadIniValue("C:\\kept.ini", "a", "v"), "2");
+  ASSERT_TRUE(platform::WriteIniValue("C:\\kept.ini", "a", "v", "3"));
+  EXPECT_EQ(platform::ReadIniValue("C:\\kept.ini", "a", "v"), "3");
+  ASSERT_TRUE(platform::FileDelete("C:\\kept.ini"));
+  EXPECT_EQ(platform::ReadIniValue("C:\\kept.ini", "a", "v", "gone"), "gone");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "common/platform/drives.h"
 #include "common/platform/files.h"
 #include "common/platform/sim/sim_pc.h"
-#include "common/tests/test_rows.h"
 #include "common/platform/win32/tests/limit_checks.h"
+#include "common/tests/test_rows.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ class SimLimitChecks : public ::testing::TestWithParam<LimitCheck> {
  protected:
   void SetUp() override {
     sim::ResetPc();
-    sim::AddDrive('E', DriveType::kFixed, 1024);
-    CreateDirectoryLevel("C:\\lanshi-work");
+    sim::AddDrive('E', platform::DriveType::kFixed, 1024);
+    platform::CreateDirectoryLevel("C:\\lanshi-work");
   }
 };
 

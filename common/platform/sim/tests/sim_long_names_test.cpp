@@ -22,10 +22,12 @@ std::string Repeated(const std::string& utf8, std::size_t count) {
 
 // Every name that FindFiles gives for the pattern.
 Names Listed(const std::string& pattern) {
-  FindSearch search;
+  platform::FindSearch search;
   Names names;
-  for (std::string name = FindFiles(pattern, kAttrDirectory | kAttrArchive, kMatchByMask, search);
-       !name.empty(); name = FindFiles("", kAttrDirectory | kAttrArchive, kMatchByMask, search)) {
+  for (std::string name = platform::FindFiles(pattern, platform::kAttrDirectory | platform::kAttrArchive,
+                                              platform::kMatchByMask, search);
+       !name.empty(); name = platform::FindFiles("", platform::kAttrDirectory | platform::kAttrArchive,
+                                                 platform::kMatchByMask, search)) {
     names.push_back(name);
   }
   return names;
@@ -56,14 +58,14 @@ std::vector<LongName> FullLengthNames() {
 
 // Creates a file of that name at the root of W:, lists, reads, rewrites and deletes it.
 void CreateListReadAndDelete(const LongName& row) {
-  ASSERT_TRUE(FileWriteBytes("W:\\" + row.name, "long"));
+  ASSERT_TRUE(platform::FileWriteBytes("W:\\" + row.name, "long"));
   EXPECT_EQ(Listed("W:\\*"), Names{row.name});
-  EXPECT_EQ(FileReadBytes("W:\\" + row.other_case), "long");
-  EXPECT_EQ(FileGetAttributes("W:\\" + row.name), kAttrArchive);
-  EXPECT_TRUE(FileWriteBytes("W:\\" + row.other_case, "again"));
+  EXPECT_EQ(platform::FileReadBytes("W:\\" + row.other_case), "long");
+  EXPECT_EQ(platform::FileGetAttributes("W:\\" + row.name), platform::kAttrArchive);
+  EXPECT_TRUE(platform::FileWriteBytes("W:\\" + row.other_case, "again"));
   EXPECT_EQ(Listed("W:\\" + row.other_case), Names{row.name});
-  EXPECT_TRUE(FileDelete("W:\\" + row.other_case));
-  EXPECT_FALSE(FileExists("W:\\" + row.name));
+  EXPECT_TRUE(platform::FileDelete("W:\\" + row.other_case));
+  EXPECT_FALSE(platform::FileExists("W:\\" + row.name));
   EXPECT_EQ(Listed("W:\\*"), Names{});
 }
 
@@ -71,7 +73,7 @@ class SimLongNames : public testing::TestWithParam<LongName> {
  protected:
   void SetUp() override {
     sim::ResetPc();
-    sim::AddDrive('W', DriveType::kFixed, 1 << 20);
+    sim::AddDrive('W', platform::DriveType::kFixed, 1 << 20);
   }
 };
 
@@ -88,12 +90,12 @@ TEST_P(SimFullLengthNames, FileIsCreatedListedReadAndDeleted) {
 TEST_P(SimLongNames, FolderHoldsFilesAndIsDeletedWithThem) {
   const LongName& row = GetParam();
   const std::string folder = "W:\\" + row.name;
-  ASSERT_TRUE(CreateDirectoryLevel(folder));
-  EXPECT_FALSE(CreateDirectoryLevel("W:\\" + row.other_case));
-  ASSERT_TRUE(FileWriteBytes("W:\\" + row.other_case + "\\a.txt", "a"));
+  ASSERT_TRUE(platform::CreateDirectoryLevel(folder));
+  EXPECT_FALSE(platform::CreateDirectoryLevel("W:\\" + row.other_case));
+  ASSERT_TRUE(platform::FileWriteBytes("W:\\" + row.other_case + "\\a.txt", "a"));
   EXPECT_EQ(Listed(folder + "\\*"), (Names{".", "..", "a.txt"}));
   EXPECT_EQ(Listed("W:\\*"), Names{row.name});
-  EXPECT_TRUE(DeleteDirectoryTree(folder));
+  EXPECT_TRUE(platform::DeleteDirectoryTree(folder));
   EXPECT_EQ(Listed("W:\\*"), Names{});
 }
 
@@ -102,27 +104,27 @@ TEST_P(SimLongNames, NamesInOneFolderStayApart) {
   const std::string first = "W:\\" + row.name;
   const std::string second = "W:\\" + row.name + "2";
   const std::string third = "W:\\" + row.name + "3";
-  ASSERT_TRUE(FileWriteBytes(first, "1"));
-  ASSERT_TRUE(FileWriteBytes(second, "2"));
-  ASSERT_TRUE(FileDelete(first));
-  ASSERT_TRUE(FileWriteBytes(third, "3"));
-  EXPECT_EQ(FileReadBytes(second), "2");
-  EXPECT_EQ(FileReadBytes(third), "3");
-  EXPECT_FALSE(FileExists(first));
+  ASSERT_TRUE(platform::FileWriteBytes(first, "1"));
+  ASSERT_TRUE(platform::FileWriteBytes(second, "2"));
+  ASSERT_TRUE(platform::FileDelete(first));
+  ASSERT_TRUE(platform::FileWriteBytes(third, "3"));
+  EXPECT_EQ(platform::FileReadBytes(second), "2");
+  EXPECT_EQ(platform::FileReadBytes(third), "3");
+  EXPECT_FALSE(platform::FileExists(first));
   EXPECT_EQ(Listed("W:\\*"), (Names{row.name + "2", row.name + "3"}));
 }
 
 TEST_P(SimLongNames, RenamesAndCopiesGiveAndTakeTheName) {
   const LongName& row = GetParam();
   sim::PutFile("W:\\Docs\\short.txt", "s");
-  ASSERT_TRUE(FileReplace("W:\\Docs\\short.txt", "W:\\Docs\\" + row.name));
+  ASSERT_TRUE(platform::FileReplace("W:\\Docs\\short.txt", "W:\\Docs\\" + row.name));
   EXPECT_EQ(Listed("W:\\Docs\\*"), (Names{".", "..", row.name}));
-  ASSERT_TRUE(FileCopy("W:\\Docs\\" + row.other_case, "W:\\" + row.name, kFailIfExists));
+  ASSERT_TRUE(platform::FileCopy("W:\\Docs\\" + row.other_case, "W:\\" + row.name, platform::kFailIfExists));
   EXPECT_EQ(Listed("W:\\" + row.other_case), Names{row.name});
-  ASSERT_TRUE(FileReplace("W:\\Docs\\" + row.other_case, "W:\\Docs\\back.txt"));
+  ASSERT_TRUE(platform::FileReplace("W:\\Docs\\" + row.other_case, "W:\\Docs\\back.txt"));
   EXPECT_EQ(Listed("W:\\Docs\\*"), (Names{".", "..", "back.txt"}));
-  EXPECT_EQ(FileReadBytes("W:\\Docs\\back.txt"), "s");
-  EXPECT_EQ(FileReadBytes("W:\\" + row.name), "s");
+  EXPECT_EQ(platform::FileReadBytes("W:\\Docs\\back.txt"), "s");
+  EXPECT_EQ(platform::FileReadBytes("W:\\" + row.name), "s");
 }
 
 TEST_P(SimLongNames, TestShortcutsSeeTheRealName) {
@@ -147,18 +149,18 @@ class SimTooLongNames : public testing::TestWithParam<TooLongName> {
  protected:
   void SetUp() override {
     sim::ResetPc();
-    sim::AddDrive('W', DriveType::kFixed, 1 << 20);
+    sim::AddDrive('W', platform::DriveType::kFixed, 1 << 20);
   }
 };
 
 TEST_P(SimTooLongNames, AreRefused) {
   const std::string path = "W:\\" + GetParam().name;
   sim::PutFile("W:\\a.txt", "a");
-  EXPECT_FALSE(FileWriteBytes(path, "x"));
-  EXPECT_FALSE(CreateDirectoryLevel(path));
-  EXPECT_FALSE(FileCopy("W:\\a.txt", path, kReplaceExisting));
-  EXPECT_FALSE(FileReplace("W:\\a.txt", path));
-  EXPECT_FALSE(FileExists(path));
+  EXPECT_FALSE(platform::FileWriteBytes(path, "x"));
+  EXPECT_FALSE(platform::CreateDirectoryLevel(path));
+  EXPECT_FALSE(platform::FileCopy("W:\\a.txt", path, platform::kReplaceExisting));
+  EXPECT_FALSE(platform::FileReplace("W:\\a.txt", path));
+  EXPECT_FALSE(platform::FileExists(path));
   EXPECT_EQ(Listed("W:\\*"), Names{"a.txt"});
 }
 

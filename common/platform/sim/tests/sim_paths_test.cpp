@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "common/platform/files.h"
-#include "common/platform/system.h"
 #include "common/platform/sim/sim_pc.h"
+#include "common/platform/system.h"
 #include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 
@@ -71,10 +71,10 @@ class SimPathsOnPc : public testing::Test {
 
 TEST_F(SimPathsOnPc, NamesMatchWithoutRegardToAsciiCase) {
   sim::PutFile("C:\\Docs\\Report.TXT", "x");
-  EXPECT_TRUE(FileExists("c:\\DOCS\\report.txt"));
-  EXPECT_EQ(FileReadBytes("C:\\docs\\REPORT.txt"), "x");
+  EXPECT_TRUE(platform::FileExists("c:\\DOCS\\report.txt"));
+  EXPECT_EQ(platform::FileReadBytes("C:\\docs\\REPORT.txt"), "x");
   // Writing through another spelling replaces the same file instead of adding one.
-  EXPECT_TRUE(FileWriteBytes("C:\\DOCS\\REPORT.TXT", "y"));
+  EXPECT_TRUE(platform::FileWriteBytes("C:\\DOCS\\REPORT.TXT", "y"));
   EXPECT_EQ(sim::GetFile("C:\\Docs\\Report.TXT"), "y");
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(sim::HostPath("C:\\Docs"))) {
@@ -85,9 +85,9 @@ TEST_F(SimPathsOnPc, NamesMatchWithoutRegardToAsciiCase) {
 
 TEST_F(SimPathsOnPc, GbkNamesAreStoredAsUtf8OnTheHost) {
   const std::string folder = Gbk("D:\\dmrv\\备份资料");
-  sim::AddDrive('D', DriveType::kFixed, 1000);
-  ASSERT_TRUE(CreateDirectoryLevel(Gbk("D:\\dmrv")));
-  ASSERT_TRUE(CreateDirectoryLevel(folder));
+  sim::AddDrive('D', platform::DriveType::kFixed, 1000);
+  ASSERT_TRUE(platform::CreateDirectoryLevel(Gbk("D:\\dmrv")));
+  ASSERT_TRUE(platform::CreateDirectoryLevel(folder));
   const std::filesystem::path host = sim::HostPath(folder);
   EXPECT_EQ(host.filename().string(), "备份资料");
   EXPECT_TRUE(std::filesystem::is_directory(host));
@@ -95,27 +95,27 @@ TEST_F(SimPathsOnPc, GbkNamesAreStoredAsUtf8OnTheHost) {
 }
 
 TEST_F(SimPathsOnPc, APathOnAMissingDriveFails) {
-  EXPECT_FALSE(FileWriteBytes("Q:\\a.txt", "x"));
-  EXPECT_FALSE(CreateDirectoryLevel("Q:\\a"));
-  EXPECT_FALSE(FileExists("Q:\\"));
-  EXPECT_EQ(FileGetAttributes("Q:\\a.txt"), kInvalidAttributes);
+  EXPECT_FALSE(platform::FileWriteBytes("Q:\\a.txt", "x"));
+  EXPECT_FALSE(platform::CreateDirectoryLevel("Q:\\a"));
+  EXPECT_FALSE(platform::FileExists("Q:\\"));
+  EXPECT_EQ(platform::FileGetAttributes("Q:\\a.txt"), platform::kInvalidAttributes);
 }
 
 TEST_F(SimPathsOnPc, RelativePathsStartAtTheCurrentFolder) {
-  EXPECT_EQ(CurrentFolder(), "C:\\");
-  ASSERT_TRUE(SetCurrentFolder("C:\\Program Files\\lanshi\\"));
-  EXPECT_EQ(CurrentFolder(), "C:\\Program Files\\lanshi");
-  ASSERT_TRUE(FileWriteBytes("note.txt", "n"));
+  EXPECT_EQ(platform::CurrentFolder(), "C:\\");
+  ASSERT_TRUE(platform::SetCurrentFolder("C:\\Program Files\\lanshi\\"));
+  EXPECT_EQ(platform::CurrentFolder(), "C:\\Program Files\\lanshi");
+  ASSERT_TRUE(platform::FileWriteBytes("note.txt", "n"));
   EXPECT_EQ(sim::GetFile("C:\\Program Files\\lanshi\\note.txt"), "n");
-  ASSERT_TRUE(FileWriteBytes("\\root.txt", "r"));
+  ASSERT_TRUE(platform::FileWriteBytes("\\root.txt", "r"));
   EXPECT_EQ(sim::GetFile("C:\\root.txt"), "r");
 }
 
 TEST_F(SimPathsOnPc, TheCurrentFolderMustBeAnExistingFolder) {
-  EXPECT_FALSE(SetCurrentFolder("C:\\absent"));
-  ASSERT_TRUE(FileWriteBytes("C:\\file.txt", "f"));
-  EXPECT_FALSE(SetCurrentFolder("C:\\file.txt"));
-  EXPECT_EQ(CurrentFolder(), "C:\\");
+  EXPECT_FALSE(platform::SetCurrentFolder("C:\\absent"));
+  ASSERT_TRUE(platform::FileWriteBytes("C:\\file.txt", "f"));
+  EXPECT_FALSE(platform::SetCurrentFolder("C:\\file.txt"));
+  EXPECT_EQ(platform::CurrentFolder(), "C:\\");
 }
 
 // GBK and UTF-8 spell ASCII alike; other texts go through the conversions.

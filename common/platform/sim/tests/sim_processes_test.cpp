@@ -14,38 +14,38 @@ class SimProcesses : public testing::Test {
 };
 
 std::vector<std::string> SnapshotNames() {
-  std::vector<ProcessEntry> entries;
-  EXPECT_TRUE(SnapshotProcesses(entries));
+  std::vector<platform::ProcessEntry> entries;
+  EXPECT_TRUE(platform::SnapshotProcesses(entries));
   std::vector<std::string> names;
-  for (const ProcessEntry& entry : entries) names.push_back(entry.exe_file);
+  for (const platform::ProcessEntry& entry : entries) names.push_back(entry.exe_file);
   return names;
 }
 
 TEST_F(SimProcesses, TheProgramRunsAloneOnAFreshPc) {
-  std::vector<ProcessEntry> entries;
-  ASSERT_TRUE(SnapshotProcesses(entries));
+  std::vector<platform::ProcessEntry> entries;
+  ASSERT_TRUE(platform::SnapshotProcesses(entries));
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].exe_file, "LanshiReinstall.exe");
-  EXPECT_EQ(entries[0].process_id, CurrentProcessId());
-  EXPECT_EQ(sim::ProgramProcessId(), CurrentProcessId());
+  EXPECT_EQ(entries[0].process_id, platform::CurrentProcessId());
+  EXPECT_EQ(sim::ProgramProcessId(), platform::CurrentProcessId());
 }
 
 TEST_F(SimProcesses, TerminatingEndsAProcessOnce) {
   const std::uint32_t host = sim::AddProcess("EngineHost.exe");
   EXPECT_EQ(SnapshotNames(), (std::vector<std::string>{"LanshiReinstall.exe", "EngineHost.exe"}));
-  EXPECT_FALSE(OpenAndTerminateProcess(0, 0));
-  EXPECT_FALSE(OpenAndTerminateProcess(host + 1, 0));
-  EXPECT_TRUE(OpenAndTerminateProcess(host, 7));
+  EXPECT_FALSE(platform::OpenAndTerminateProcess(0, 0));
+  EXPECT_FALSE(platform::OpenAndTerminateProcess(host + 1, 0));
+  EXPECT_TRUE(platform::OpenAndTerminateProcess(host, 7));
   EXPECT_FALSE(sim::ProcessRunning(host));
   EXPECT_EQ(sim::ProcessExitCode(host), 7u);
-  EXPECT_FALSE(OpenAndTerminateProcess(host, 0));
+  EXPECT_FALSE(platform::OpenAndTerminateProcess(host, 0));
   EXPECT_EQ(SnapshotNames(), (std::vector<std::string>{"LanshiReinstall.exe"}));
 }
 
 TEST_F(SimProcesses, SnapshotCanFail) {
   sim::SetSnapshotFails(true);
-  std::vector<ProcessEntry> entries;
-  EXPECT_FALSE(SnapshotProcesses(entries));
+  std::vector<platform::ProcessEntry> entries;
+  EXPECT_FALSE(platform::SnapshotProcesses(entries));
 }
 
 TEST_F(SimProcesses, RunProgramHiddenRecordsAndPlaysTheProgram) {
@@ -53,10 +53,10 @@ TEST_F(SimProcesses, RunProgramHiddenRecordsAndPlaysTheProgram) {
   std::vector<std::string> running_meanwhile;
   sim::OnProgramRun([&](const sim::ProgramRun& run) {
     running_meanwhile = SnapshotNames();
-    FileWriteBytes("C:\\ran.txt", run.command_line);
+    platform::FileWriteBytes("C:\\ran.txt", run.command_line);
   });
-  ASSERT_TRUE(RunProgramHidden("C:\\Windows\\system32\\cmd.exe", "cmd /c bcdedit /timeout 5",
-                               "C:\\Program Files\\lanshi"));
+  ASSERT_TRUE(platform::RunProgramHidden("C:\\Windows\\system32\\cmd.exe", "cmd /c bcdedit /timeout 5",
+                                         "C:\\Program Files\\lanshi"));
   ASSERT_EQ(sim::ProgramRuns().size(), 1u);
   EXPECT_EQ(sim::ProgramRuns()[0].application, "C:\\Windows\\system32\\cmd.exe");
   EXPECT_EQ(sim::ProgramRuns()[0].command_line, "cmd /c bcdedit /timeout 5");
@@ -80,7 +80,7 @@ TEST_P(SimHiddenRun, StartsOnlyTheNamedFileInAnExistingFolder) {
   sim::PutFile("C:\\Program Files\\lanshi\\cmd.exe", "");
   sim::PutFile("C:\\tools\\my tool.exe", "");
   const HiddenRunCase& c = GetParam();
-  EXPECT_EQ(RunProgramHidden(c.application, "cmd /c dir", c.folder).has_value(), c.started);
+  EXPECT_EQ(platform::RunProgramHidden(c.application, "cmd /c dir", c.folder).has_value(), c.started);
   EXPECT_EQ(sim::ProgramRuns().size(), c.started ? 1u : 0u);
 }
 
@@ -101,12 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SimProcesses, RunProgramHiddenGivesTheExitCodeOrNothingForARefusedStart) {
   sim::OnProgramStart([](const sim::ProgramRun& run) { return run.command_line != "cmd /c refused"; });
   sim::OnProgramRun([](const sim::ProgramRun& run) {
-    if (run.command_line == "cmd /c exit 7") OpenAndTerminateProcess(run.process_id, 7);
+    if (run.command_line == "cmd /c exit 7") platform::OpenAndTerminateProcess(run.process_id, 7);
   });
   const std::string cmd = "C:\\Windows\\system32\\cmd.exe";
-  EXPECT_EQ(RunProgramHidden(cmd, "cmd /c exit 7", "C:\\"), 7u);
-  EXPECT_EQ(RunProgramHidden(cmd, "cmd /c dir", "C:\\"), 0u);
-  EXPECT_EQ(RunProgramHidden(cmd, "cmd /c refused", "C:\\"), std::nullopt);
+  EXPECT_EQ(platform::RunProgramHidden(cmd, "cmd /c exit 7", "C:\\"), 7u);
+  EXPECT_EQ(platform::RunProgramHidden(cmd, "cmd /c dir", "C:\\"), 0u);
+  EXPECT_EQ(platform::RunProgramHidden(cmd, "cmd /c refused", "C:\\"), std::nullopt);
   ASSERT_EQ(sim::ProgramRuns().size(), 2u);
   EXPECT_EQ(sim::ProcessExitCode(sim::ProgramRuns()[0].process_id), 7u);
   EXPECT_EQ(SnapshotNames(), (std::vector<std::string>{"LanshiReinstall.exe"}));

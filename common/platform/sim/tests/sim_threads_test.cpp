@@ -21,11 +21,11 @@ TEST(SimThreads, ConcurrentCallsLoseNothing) {
     threads.emplace_back([t] {
       for (int i = 0; i < kCalls; ++i) {
         const std::string name = std::to_string(t) + "_" + std::to_string(i);
-        WriteIniValue("C:\\shared.ini", "s", "k" + name, name);
-        FileWriteBytes("C:\\f" + name, name);
-        FindSearch search;
-        FindFiles("C:\\*.*", kNoMask, kFilesOnly, search);
-        CloseFind(search);
+        platform::WriteIniValue("C:\\shared.ini", "s", "k" + name, name);
+        platform::FileWriteBytes("C:\\f" + name, name);
+        platform::FindSearch search;
+        platform::FindFiles("C:\\*.*", platform::kNoMask, platform::kFilesOnly, search);
+        platform::CloseFind(search);
       }
     });
   }
@@ -33,8 +33,8 @@ TEST(SimThreads, ConcurrentCallsLoseNothing) {
   for (int t = 0; t < kThreads; ++t) {
     for (int i = 0; i < kCalls; ++i) {
       const std::string name = std::to_string(t) + "_" + std::to_string(i);
-      EXPECT_EQ(ReadIniValue("C:\\shared.ini", "s", "k" + name), name);
-      EXPECT_EQ(FileReadBytes("C:\\f" + name), name);
+      EXPECT_EQ(platform::ReadIniValue("C:\\shared.ini", "s", "k" + name), name);
+      EXPECT_EQ(platform::FileReadBytes("C:\\f" + name), name);
     }
   }
 }

@@ -11,7 +11,7 @@ namespace {
 // A folder below work whose path is 215 characters long, short enough for CreateDirectoryA.
 std::string DeepFolder(const LimitCheckPlatform& platform) {
   const std::string folder = platform.work + "\\" + std::string(214 - platform.work.size(), 'd');
-  CreateDirectoryLevel(folder);
+  platform::CreateDirectoryLevel(folder);
   return folder;
 }
 
@@ -24,67 +24,70 @@ bool MaxPathHolds(const LimitCheckPlatform& platform) {
   const std::string folder = DeepFolder(platform);
   const std::string longest = PathOfLength(folder, 260);
   const std::string too_long = PathOfLength(folder, 261);
-  return FileWriteBytes(longest, "x") && FileReadBytes(longest) == "x" && !FileWriteBytes(too_long, "x") &&
-         !FileExists(too_long);
+  return platform::FileWriteBytes(longest, "x") && platform::FileReadBytes(longest) == "x" &&
+         !platform::FileWriteBytes(too_long, "x") && !platform::FileExists(too_long);
 }
 
 bool WritesUseTheFreeSpace(const LimitCheckPlatform& platform) {
   const std::string root = std::string(1, platform.small_drive) + ":\\";
-  const std::int64_t before = DiskFreeSpace(platform.small_drive);
-  const bool written = FileWriteBytes(root + "quarter.bin", std::string(256 * 1024, 'q'));
-  const std::int64_t after = DiskFreeSpace(platform.small_drive);
-  FileDelete(root + "quarter.bin");
+  const std::int64_t before = platform::DiskFreeSpace(platform.small_drive);
+  const bool written = platform::FileWriteBytes(root + "quarter.bin", std::string(256 * 1024, 'q'));
+  const std::int64_t after = platform::DiskFreeSpace(platform.small_drive);
+  platform::FileDelete(root + "quarter.bin");
   return written && before - after >= 256 && before - after <= 256 + 64;
 }
 
 bool AWriteBeyondTheFreeSpaceFails(const LimitCheckPlatform& platform) {
   const std::string root = std::string(1, platform.small_drive) + ":\\";
   const std::string big = platform.work + "\\big.bin";
-  FileWriteBytes(big, std::string(2 * 1024 * 1024, 'b'));
-  const bool refused = !FileWriteBytes(root + "big.bin", std::string(2 * 1024 * 1024, 'b')) &&
-                       !FileCopy(big, root + "copy.bin");
-  FileDelete(root + "big.bin");
-  FileDelete(root + "copy.bin");
+  platform::FileWriteBytes(big, std::string(2 * 1024 * 1024, 'b'));
+  const bool refused = !platform::FileWriteBytes(root + "big.bin", std::string(2 * 1024 * 1024, 'b')) &&
+                       !platform::FileCopy(big, root + "copy.bin");
+  platform::FileDelete(root + "big.bin");
+  platform::FileDelete(root + "copy.bin");
   return refused;
 }
 
 bool AFileOpenWithoutSharingCannotBeRead(const LimitCheckPlatform& platform) {
   const std::string file = platform.work + "\\unshared.txt";
-  FileWriteBytes(file, "unshared");
+  platform::FileWriteBytes(file, "unshared");
   const std::function<void()> close = platform.open_without_sharing(file);
-  const bool refused =
-      !FileReadBytes(file) && !FileCanBeRead(file) && !FileCopy(file, file + ".copy") && !HoldFile(file);
+  const bool refused = !platform::FileReadBytes(file) && !platform::FileCanBeRead(file) &&
+                       !platform::FileCopy(file, file + ".copy") && !platform::HoldFile(file);
   close();
-  return refused && FileCanBeRead(file) && FileReadBytes(file) == "unshared";
+  return refused && platform::FileCanBeRead(file) && platform::FileReadBytes(file) == "unshared";
 }
 
 bool AHeldFileCanStillBeRead(const LimitCheckPlatform& platform) {
   const std::string file = platform.work + "\\held.txt";
-  FileWriteBytes(file, "held");
-  const std::optional<HeldFile> held = HoldFile(file);
-  const bool readable = held && FileCanBeRead(file) && FileReadBytes(file) == "held";
-  const bool unchangeable = !FileWriteBytes(file, "changed");
-  if (held) ReleaseHeldFile(*held);
+  platform::FileWriteBytes(file, "held");
+  const std::optional<platform::HeldFile> held = platform::HoldFile(file);
+  const bool readable = held && platform::FileCanBeRead(file) && platform::FileReadBytes(file) == "held";
+  const bool unchangeable = !platform::FileWriteBytes(file, "changed");
+  if (held) platform::ReleaseHeldFile(*held);
   return readable && unchangeable;
 }
 
 bool ReplaceTakesTheTargetsPlace(const LimitCheckPlatform& platform) {
   const std::string from = platform.work + "\\new.txt";
   const std::string to = platform.work + "\\old.txt";
-  FileWriteBytes(from, "new");
-  FileWriteBytes(to, "old");
-  const bool replaced = FileReplace(from, to) && FileReadBytes(to) == "new" && !FileExists(from);
-  return replaced && FileSize(to) == 3u && !FileReplace(from, to) && !FileSize(platform.work).has_value();
+  platform::FileWriteBytes(from, "new");
+  platform::FileWriteBytes(to, "old");
+  const bool replaced =
+      platform::FileReplace(from, to) && platform::FileReadBytes(to) == "new" && !platform::FileExists(from);
+  return replaced && platform::FileSize(to) == 3u && !platform::FileReplace(from, to) &&
+         !platform::FileSize(platform.work).has_value();
 }
 
 bool AForeignNameIsListedWithQuestionMarks(const LimitCheckPlatform& platform) {
   const std::string folder = platform.work + "\\foreign";
-  CreateDirectoryLevel(folder);
+  platform::CreateDirectoryLevel(folder);
   platform.put_foreign_name(folder, "\xE0\xB8\x81.txt");  // U+0E01, outside GBK
-  FindSearch search;
-  const std::string name = FindFiles(folder + "\\*.*", kNoMask, kFilesOnly, search);
-  CloseFind(search);
-  return name == "?.txt" && !FileReadBytes(folder + "\\" + name);
+  platform::FindSearch search;
+  const std::string name =
+      platform::FindFiles(folder + "\\*.*", platform::kNoMask, platform::kFilesOnly, search);
+  platform::CloseFind(search);
+  return name == "?.txt" && !platform::FileReadBytes(folder + "\\" + name);
 }
 
 }  // namespace
