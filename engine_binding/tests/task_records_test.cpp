@@ -70,6 +70,7 @@ const FieldLimit kFieldLimits[] = {{"Url", kUrl, 2084},
                                    {"Cookies", kCookies, 4096},
                                    {"FileName", kFileName, 260},
                                    {"SaveDir", kSaveDir, 260}};
+// Where the field of each argument begins, in the order of Argument.
 constexpr std::array<std::size_t, 5> kOffsets = {4, 16532, 17572, 4172, 8340};
 
 // A text's length, from its field's width.
