@@ -118,26 +118,49 @@ TEST(DownloadEngineTexts, TextsBecomeNulTerminatedUtf16LittleEndian) {
   EXPECT_EQ(DownloadEngine::TextToUtf16(""), "");
 }
 
-TEST(DownloadEngineTexts, EngineTextsEndAtTheirFirstNul) {
-  const struct {
-    std::string utf16;
-    std::string text;
-  } cases[] = {
-      {std::string("\x2D\x4E"
-                   "a\0\0\0b\0",
-                   8),
-       Gbk("中a")},
-      {std::string("a\0b\0", 4), "ab"},
-      {std::string("a\0b", 3), "a"},  // an odd last byte is no unit
-      {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(DownloadEngine::Utf16ToText(c.utf16), c.text);
+struct EngineTextCase {
+  const char* name;
+  std::string utf16;
+  std::string text;
+};
+
+class EngineTextsEnd : public ::testing::TestWithParam<EngineTextCase> {};
+
+TEST_P(EngineTextsEnd, AtTheirFirstNul) {
+  const EngineTextCase& c = GetParam();
+  EXPECT_EQ(DownloadEngine::Utf16ToText(c.utf16), c.text);
 }
 
-TEST(DownloadEngineTexts, TypedValueIsTheUnsignedWidening) {
-  const std::pair<std::int32_t, std::int64_t> cases[] = {
-      {0, 0}, {1, 1}, {-1, 4294967295}, {INT32_MIN, 2147483648}, {INT32_MAX, 2147483647}};
-  for (auto [value, widened] : cases) EXPECT_EQ(DownloadEngine::ReadTypedValue(value), widened) << value;
+INSTANTIATE_TEST_SUITE_P(
+    DownloadEngineTexts, EngineTextsEnd,
+    ::testing::Values(EngineTextCase{"text before a NUL unit",
+                                     std::string("\x2D\x4E"
+                                                 "a\0\0\0b\0",
+                                                 8),
+                                     Gbk("中a")},
+                      EngineTextCase{"text filling the buffer", std::string("a\0b\0", 4), "ab"},
+                      EngineTextCase{"an odd last byte is no unit", std::string("a\0b", 3), "a"},
+                      EngineTextCase{"Empty", "", ""}),
+    RowName());
+
+struct TypedValueCase {
+  const char* name;
+  std::int32_t value;
+  std::int64_t widened;
+};
+
+class TypedValue : public ::testing::TestWithParam<TypedValueCase> {};
+
+TEST_P(TypedValue, IsTheUnsignedWidening) {
+  const TypedValueCase& c = GetParam();
+  EXPECT_EQ(DownloadEngine::ReadTypedValue(c.value), c.widened) << c.value;
 }
+
+INSTANTIATE_TEST_SUITE_P(DownloadEngineTexts, TypedValue,
+                         ::testing::Values(TypedValueCase{"Zero", 0, 0}, TypedValueCase{"One", 1, 1},
+                                           TypedValueCase{"minus one", -1, 4294967295},
+                                           TypedValueCase{"Lowest", INT32_MIN, 2147483648},
+                                           TypedValueCase{"Highest", INT32_MAX, 2147483647}),
+                         RowName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/embedded.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 #include "engine_binding/download_engine.h"
 #include "engine_binding/engine_binding.h"
@@ -58,35 +59,50 @@ TEST_F(TaskRecords, EveryTextAndFlagGoesToItsOwnField) {
                                      {18364, LittleEndian<std::int32_t>(1)}}));
 }
 
+enum Argument { kUrl, kFileName, kSaveDir, kReferer, kCookies };
+struct FieldLimit {
+  const char* name;
+  Argument argument;
+  std::size_t units;  // the field's width, its NUL included
+};
+const FieldLimit kFieldLimits[] = {{"Url", kUrl, 2084},
+                                   {"Referer", kReferer, 2084},
+                                   {"Cookies", kCookies, 4096},
+                                   {"FileName", kFileName, 260},
+                                   {"SaveDir", kSaveDir, 260}};
+// Where the field of each argument begins, in the order of Argument.
+constexpr std::array<std::size_t, 5> kOffsets = {4, 16532, 17572, 4172, 8340};
+
+// A text's length, from its field's width.
+using TextLength = NamedValue<std::size_t (*)(std::size_t units)>;
+const TextLength kTextLengths[] = {{"filling the field", [](std::size_t units) { return units - 1; }},
+                                   {"one unit over", [](std::size_t units) { return units; }},
+                                   {"far over", [](std::size_t units) { return units + 1000; }}};
+
+class TextWithinItsField : public TaskRecords,
+                           public ::testing::WithParamInterface<RowPair<FieldLimit, TextLength>> {};
+
 // A text fills its field up to the last unit, which stays its NUL; a longer text is cut there and
 // the fields after it keep their own content.
-TEST_F(TaskRecords, TextsAreKeptWithinTheirFields) {
-  enum Argument { kUrl, kFileName, kSaveDir, kReferer, kCookies };
-  struct FieldLimit {
-    Argument argument;
-    std::size_t units;  // the field's width, its NUL included
-  };
-  const FieldLimit limits[] = {
-      {kUrl, 2084}, {kReferer, 2084}, {kCookies, 4096}, {kFileName, 260}, {kSaveDir, 260}};
-  constexpr std::array<std::size_t, 5> kOffsets = {4, 16532, 17572, 4172, 8340};
+TEST_P(TextWithinItsField, IsKeptWithinIt) {
+  const FieldLimit& limit = *GetParam().first;
+  const std::size_t length = GetParam().second->value(limit.units);
+  std::array<std::string, 5> texts = {"u", "f", "d", "r", "c"};
+  texts[limit.argument] = std::string(length, 'x');
+  engine_.CreateTask(texts[kUrl], texts[kFileName], texts[kSaveDir], texts[kReferer], texts[kCookies]);
 
-  for (const FieldLimit& limit : limits) {
-    for (std::size_t length : {limit.units - 1, limit.units, limit.units + 1000}) {
-      std::array<std::string, 5> texts = {"u", "f", "d", "r", "c"};
-      texts[limit.argument] = std::string(length, 'x');
-      engine_.CreateTask(texts[kUrl], texts[kFileName], texts[kSaveDir], texts[kReferer], texts[kCookies]);
-
-      std::array<std::u16string, 5> kept = {u"u", u"f", u"d", u"r", u"c"};
-      kept[limit.argument] = std::u16string(std::min(length, limit.units - 1), u'x');
-      std::string expected = RecordWith(kParamsSize, {{18360, LittleEndian<std::int32_t>(10)}});
-      for (std::size_t i = 0; i < kept.size(); ++i) {
-        expected.replace(kOffsets[i], 2 * kept[i].size(), Utf16Le(kept[i]));
-      }
-      EXPECT_EQ(fake_engine::TheCalls().params_record, expected)
-          << "argument " << limit.argument << ", " << length;
-    }
+  std::array<std::u16string, 5> kept = {u"u", u"f", u"d", u"r", u"c"};
+  kept[limit.argument] = std::u16string(std::min(length, limit.units - 1), u'x');
+  std::string expected = RecordWith(kParamsSize, {{18360, LittleEndian<std::int32_t>(10)}});
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    expected.replace(kOffsets[i], 2 * kept[i].size(), Utf16Le(kept[i]));
   }
+  EXPECT_EQ(fake_engine::TheCalls().params_record, expected)
+      << "argument " << limit.argument << ", " << length;
 }
+
+INSTANTIATE_TEST_SUITE_P(FieldsAndLengths, TextWithinItsField,
+                         ::testing::ValuesIn(EveryPair(kFieldLimits, kTextLengths)), RowName());
 
 TEST_F(TaskRecords, TemporaryFileDeletionCarriesNameAndFolderOnly) {
   EXPECT_EQ(engine_.DelTempFile("win7.gho", "D:\\dmrv"), 7);
@@ -168,15 +184,27 @@ TEST_F(TaskRecords, FailedQueryLeavesEveryOutputAsItWas) {
   EXPECT_EQ(fake_engine::TheCalls().handles, std::vector<std::int32_t>{0});
 }
 
-TEST_F(TaskRecords, PercentIsProgressTimesHundred) {
-  const std::pair<float, float> cases[] = {{0.0f, 0.0f}, {0.5f, 50.0f}, {1.0f, 100.0f}, {0.375f, 37.5f}};
-  for (auto [progress, percent] : cases) {
-    fake_engine::TheCalls().info_record = RecordWith(kInfoSize, {{1064, LittleEndian<float>(progress)}});
-    TaskInfoOutputs outputs;
-    engine_.QueryTaskInfo(1, outputs);
-    EXPECT_EQ(outputs.percent, percent) << progress;
-  }
+struct PercentCase {
+  const char* name;
+  float progress;
+  float percent;
+};
+
+class Percent : public TaskRecords, public ::testing::WithParamInterface<PercentCase> {};
+
+TEST_P(Percent, IsProgressTimesHundred) {
+  const PercentCase& c = GetParam();
+  fake_engine::TheCalls().info_record = RecordWith(kInfoSize, {{1064, LittleEndian<float>(c.progress)}});
+  TaskInfoOutputs outputs;
+  engine_.QueryTaskInfo(1, outputs);
+  EXPECT_EQ(outputs.percent, c.percent) << c.progress;
 }
+
+INSTANTIATE_TEST_SUITE_P(Progress, Percent,
+                         ::testing::Values(PercentCase{"None", 0.0f, 0.0f}, PercentCase{"Half", 0.5f, 50.0f},
+                                           PercentCase{"Whole", 1.0f, 100.0f},
+                                           PercentCase{"three eighths", 0.375f, 37.5f}),
+                         RowName());
 
 TEST_F(TaskRecords, FileNameFillingItsWholeFieldEndsAtTheField) {
   fake_engine::TheCalls().info_record =

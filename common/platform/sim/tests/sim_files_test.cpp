@@ -136,23 +136,35 @@ TEST_F(SimFiles, FileCopyCarriesTheSourceAttributes) {
             platform::kAttrHidden | platform::kAttrSystem | platform::kAttrReadOnly);
 }
 
-TEST_F(SimFiles, AttributesRoundTrip) {
+struct AttributesCase {
+  const char* name;
+  std::uint32_t set, got;
+};
+
+class SimFileAttributes : public SimFiles, public ::testing::WithParamInterface<AttributesCase> {};
+
+TEST_P(SimFileAttributes, RoundTrip) {
+  const AttributesCase& c = GetParam();
   sim::PutFile("C:\\boot.ini", "x");
-  const struct {
-    std::uint32_t set, got;
-  } cases[] = {
-      {platform::kAttrHidden | platform::kAttrSystem | platform::kAttrReadOnly,
-       platform::kAttrHidden | platform::kAttrSystem | platform::kAttrReadOnly},
-      {platform::kAttrArchive, platform::kAttrArchive},
-      {0, 0x80},     // no attribute reads as normal
-      {0x80, 0x80},  // normal
-      {platform::kAttrDirectory | platform::kAttrArchive,
-       platform::kAttrArchive},  // the directory bit is not set
-  };
-  for (const auto& c : cases) {
-    EXPECT_TRUE(platform::FileSetAttributes("C:\\boot.ini", c.set));
-    EXPECT_EQ(platform::FileGetAttributes("C:\\boot.ini"), c.got) << c.set;
-  }
+  EXPECT_TRUE(platform::FileSetAttributes("C:\\boot.ini", c.set));
+  EXPECT_EQ(platform::FileGetAttributes("C:\\boot.ini"), c.got) << c.set;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SimFileAttributes,
+    ::testing::Values(AttributesCase{"hidden system read-only",
+                                     platform::kAttrHidden | platform::kAttrSystem | platform::kAttrReadOnly,
+                                     platform::kAttrHidden | platform::kAttrSystem | platform::kAttrReadOnly},
+                      AttributesCase{"Archive", platform::kAttrArchive, platform::kAttrArchive},
+                      AttributesCase{"no attribute reads as normal", 0, 0x80},
+                      AttributesCase{"Normal", 0x80, 0x80},
+                      AttributesCase{"the directory bit is not set",
+                                     platform::kAttrDirectory | platform::kAttrArchive,
+                                     platform::kAttrArchive}),
+    RowName());
+
+TEST_F(SimFiles, AttributesOfFoldersAndMissingPaths) {
+  sim::PutFile("C:\\boot.ini", "x");
   EXPECT_TRUE(platform::FileSetAttributes("C:\\Windows", platform::kAttrHidden));
   EXPECT_EQ(platform::FileGetAttributes("C:\\Windows"), platform::kAttrDirectory | platform::kAttrHidden);
   EXPECT_FALSE(platform::FileSetAttributes("C:\\none", platform::kAttrHidden));
@@ -171,14 +183,25 @@ TEST_F(SimFiles, FileExistsFindsFilesAndFolders) {
   EXPECT_FALSE(platform::FileExists("D:\\dmrv"));
 }
 
-TEST_F(SimFiles, DeleteDirectoryTreeRefusesRootsFilesAndEmptyPaths) {
+using RefusedPath = NamedValue<const char*>;
+
+class SimRefusedTreeDeletion : public SimFiles, public ::testing::WithParamInterface<RefusedPath> {};
+
+TEST_P(SimRefusedTreeDeletion, DeletesNothing) {
+  const char* path = GetParam().value;
   sim::PutFile("C:\\file.txt", "x");
-  for (const char* path : {"", "C:\\", "C:", "C:\\file.txt", "C:\\none", "Q:\\x"}) {
-    EXPECT_FALSE(platform::DeleteDirectoryTree(path)) << path;
-  }
+  EXPECT_FALSE(platform::DeleteDirectoryTree(path)) << path;
   EXPECT_TRUE(platform::FileExists("C:\\file.txt"));
   EXPECT_TRUE(platform::FileExists("C:\\Windows\\system32"));
 }
+
+INSTANTIATE_TEST_SUITE_P(RootsFilesAndEmptyPaths, SimRefusedTreeDeletion,
+                         ::testing::Values(RefusedPath{"empty path", ""}, RefusedPath{"drive root", "C:\\"},
+                                           RefusedPath{"drive without separator", "C:"},
+                                           RefusedPath{"a file", "C:\\file.txt"},
+                                           RefusedPath{"missing folder", "C:\\none"},
+                                           RefusedPath{"missing drive", "Q:\\x"}),
+                         RowName());
 
 TEST_F(SimFiles, DeleteDirectoryTreeDeletesEverythingDeletable) {
   sim::PutFile("C:\\A\\B\\c.txt", "x");

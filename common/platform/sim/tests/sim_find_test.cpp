@@ -5,6 +5,7 @@
 #include "common/platform/files.h"
 #include "common/platform/sim/sim_entries.h"
 #include "common/platform/sim/sim_pc.h"
+#include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 
 namespace {
@@ -87,37 +88,64 @@ TEST_F(SimFind, ANameWithACharacterOutsideGb2312IsListedAsWindowsListsIt) {
 
 // A search reads each entry's kind from the folder listing: whatever the kind, a mask finds
 // exactly the entries whose attributes, as FileGetAttributes gives them, have one of its bits.
-TEST_F(SimFind, EveryMaskFindsTheEntriesWhoseAttributesHaveIt) {
-  sim::PutFile("C:\\Docs\\Kinds\\plain.txt", "p");
-  sim::PutFile("C:\\Docs\\Kinds\\Locked.txt", "r");
-  sim::PutFolder("C:\\Docs\\Kinds\\folder");
-  sim::PutFolder("C:\\Docs\\Kinds\\Hidden Folder");
-  sim::PutJunction("C:\\Docs\\Kinds\\junction", "C:\\Docs\\Sub");
-  sim::PutJunction("C:\\Docs\\Kinds\\dangling junction", "C:\\Docs\\Gone");
-  const std::filesystem::path host = sim::HostPath("C:\\Docs\\Kinds");
-  std::filesystem::create_symlink(sim::HostPath("C:\\Docs\\b.txt"), host / "file link");
-  std::filesystem::create_symlink(host / "nothing", host / "dangling link");
-  platform::FileSetAttributes("C:\\Docs\\Kinds\\Locked.txt", platform::kAttrReadOnly | platform::kAttrHidden);
-  platform::FileSetAttributes("C:\\Docs\\Kinds\\Hidden Folder",
-                              platform::kAttrHidden | platform::kAttrSystem);
-  const std::vector<std::string> every = All("C:\\Docs\\Kinds\\*.*", platform::kInvalidAttributes, false);
-  ASSERT_EQ(every.size(), 10u);
-  const auto having = [&](auto passes) {
+class SimFindKinds : public SimFind {
+ protected:
+  void SetUp() override {
+    SimFind::SetUp();
+    sim::PutFile("C:\\Docs\\Kinds\\plain.txt", "p");
+    sim::PutFile("C:\\Docs\\Kinds\\Locked.txt", "r");
+    sim::PutFolder("C:\\Docs\\Kinds\\folder");
+    sim::PutFolder("C:\\Docs\\Kinds\\Hidden Folder");
+    sim::PutJunction("C:\\Docs\\Kinds\\junction", "C:\\Docs\\Sub");
+    sim::PutJunction("C:\\Docs\\Kinds\\dangling junction", "C:\\Docs\\Gone");
+    const std::filesystem::path host = sim::HostPath("C:\\Docs\\Kinds");
+    std::filesystem::create_symlink(sim::HostPath("C:\\Docs\\b.txt"), host / "file link");
+    std::filesystem::create_symlink(host / "nothing", host / "dangling link");
+    platform::FileSetAttributes("C:\\Docs\\Kinds\\Locked.txt",
+                                platform::kAttrReadOnly | platform::kAttrHidden);
+    platform::FileSetAttributes("C:\\Docs\\Kinds\\Hidden Folder",
+                                platform::kAttrHidden | platform::kAttrSystem);
+    every_ = All("C:\\Docs\\Kinds\\*.*", platform::kInvalidAttributes, false);
+    ASSERT_EQ(every_.size(), 10u);
+  }
+
+  // The entries whose attributes pass.
+  template <typename Passes>
+  std::vector<std::string> Having(Passes passes) const {
     std::vector<std::string> names;
-    for (const std::string& name : every) {
+    for (const std::string& name : every_) {
       if (passes(platform::FileGetAttributes("C:\\Docs\\Kinds\\" + name))) names.push_back(name);
     }
     return names;
-  };
-  for (const std::uint32_t mask :
-       {platform::kAttrDirectory, platform::kAttrReparsePoint, platform::kAttrHidden, platform::kAttrSystem,
-        platform::kAttrReadOnly, platform::kAttrArchive, sim::internal::kAttrNormal}) {
-    SCOPED_TRACE(mask);
-    EXPECT_EQ(All("C:\\Docs\\Kinds\\*.*", mask, false),
-              having([mask](std::uint32_t attributes) { return (attributes & mask) != 0; }));
   }
+
+ private:
+  std::vector<std::string> every_;
+};
+
+using Mask = NamedValue<std::uint32_t>;
+
+class SimFindMask : public SimFindKinds, public ::testing::WithParamInterface<Mask> {};
+
+TEST_P(SimFindMask, FindsTheEntriesWhoseAttributesHaveIt) {
+  const std::uint32_t mask = GetParam().value;
+  EXPECT_EQ(All("C:\\Docs\\Kinds\\*.*", mask, false),
+            Having([mask](std::uint32_t attributes) { return (attributes & mask) != 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Attributes, SimFindMask,
+                         ::testing::Values(Mask{"Directory", platform::kAttrDirectory},
+                                           Mask{"ReparsePoint", platform::kAttrReparsePoint},
+                                           Mask{"Hidden", platform::kAttrHidden},
+                                           Mask{"System", platform::kAttrSystem},
+                                           Mask{"ReadOnly", platform::kAttrReadOnly},
+                                           Mask{"Archive", platform::kAttrArchive},
+                                           Mask{"Normal", sim::internal::kAttrNormal}),
+                         RowName());
+
+TEST_F(SimFindKinds, FilesOnlyModeFindsTheEntriesThatAreNoDirectory) {
   EXPECT_EQ(All("C:\\Docs\\Kinds\\*.*", 0, true),
-            having([](std::uint32_t attributes) { return (attributes & platform::kAttrDirectory) == 0; }));
+            Having([](std::uint32_t attributes) { return (attributes & platform::kAttrDirectory) == 0; }));
 }
 
 }  // namespace
