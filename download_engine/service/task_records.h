@@ -4,9 +4,9 @@
 
 #include <string_view>
 
+#include "download_engine/core/download_task.h"
 #include "engine_binding/task_info.h"
 #include "engine_binding/task_params.h"
-#include "download_engine/core/download_task.h"
 
 namespace engine_service {
 

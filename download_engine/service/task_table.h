@@ -9,9 +9,9 @@
 #include <mutex>
 #include <string>
 
+#include "download_engine/core/download_task.h"
 #include "engine_binding/task_info.h"
 #include "engine_binding/task_params.h"
-#include "download_engine/core/download_task.h"
 
 namespace engine_service {
 

@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "engine_binding/task_info.h"
-#include "engine_binding/task_params.h"
 #include "download_engine/service/utf16_field.h"
 #include "download_engine/tests/engine_host_lookup.h"
+#include "engine_binding/task_info.h"
+#include "engine_binding/task_params.h"
 
 namespace {
 

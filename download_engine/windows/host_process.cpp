@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "download_engine/windows/verified_file.h"
 #include "engine_core_digest.h"
 #include "engine_host_digest.h"
-#include "download_engine/windows/verified_file.h"
 
 namespace engine_front {
 namespace {

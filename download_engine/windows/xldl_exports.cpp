@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "engine_binding/task_info.h"
-#include "engine_binding/task_params.h"
 #include "download_engine/service/utf16_field.h"
 #include "download_engine/windows/host_connection.h"
+#include "engine_binding/task_info.h"
+#include "engine_binding/task_params.h"
 
 // The functions use the standard calling convention of 32-bit Windows (ignored on x86-64).
 #define XL_API extern "C" __stdcall
