@@ -4,7 +4,7 @@
 # with the arguments exactly as written, blanks included, and ends with the editor's exit code.
 # The x86 forwarder reaches it through Sysnative: a decoy in SysWOW64 must never run.
 set -uo pipefail
-source "$(dirname "$0")/../../../scripts/lib/wine.sh"
+source "$(dirname "$0")/../../scripts/lib/wine.sh"
 : "${LANSHI_BUILD:?}" "${LANSHI_WINE_WORK:?}"
 
 finish() {

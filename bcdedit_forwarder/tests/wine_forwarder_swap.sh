@@ -5,7 +5,7 @@
 # program in its place. Every try is refused, the six commands reach the editor, and afterwards
 # the forwarder is the one the program carries and may be deleted again.
 set -uo pipefail
-source "$(dirname "$0")/../../../scripts/lib/wine.sh"
+source "$(dirname "$0")/../../scripts/lib/wine.sh"
 : "${LANSHI_BUILD:?}" "${LANSHI_WINE_WORK:?}"
 
 finish() {

@@ -17,7 +17,7 @@
 #     nothing ever loads the planted library.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../../scripts/lib/wine.sh"
+source "$here/../../scripts/lib/wine.sh"
 source "$here/loopback_nginx.sh"
 : "${LANSHI_BUILD:?}" "${LANSHI_WINE_WORK:?}"
 

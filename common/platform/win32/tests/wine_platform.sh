@@ -4,7 +4,7 @@
 # Windows 10 (from 6.2 on, no product name). A local web server answers the WinINet checks, and
 # E: is a drive of 1 MB for the checks of free space.
 set -uo pipefail
-source "$(dirname "$0")/../../../scripts/lib/wine.sh"
+source "$(dirname "$0")/../../../../scripts/lib/wine.sh"
 
 check="$LANSHI_BUILD/common/platform/win32/lanshi_platform_checks.exe"
 if [ ! -f "$check" ]; then
