@@ -101,7 +101,15 @@ sleep 1
 photograph system_backup_window
 click 104 128  # 按钮1 "确定"
 # The window stays open after a deploy until the session ends: the restart request ends it.
-check "the restart request ends the session" host_ends 60
+# Each of the six editor calls starts two Wine processes, which a loaded machine starts slowly.
+ended=false
+host_ends 180 && ended=true
+check "the restart request ends the session" $ended
+if ! $ended; then
+  wine_screenshot "$LANSHI_ROOT/build/screenshots/wine_deploy_no_restart.png"
+  echo "the screen is in build/screenshots/wine_deploy_no_restart.png; the editor's record holds:"
+  cat "$record" 2>/dev/null
+fi
 
 for name in grldr grldr.mbr rdos.ima; do
   check "C:\\$name is the carried file" cmp -s "$fixtures/$name" "$c_drive/$name"
