@@ -46,10 +46,11 @@ tools_software_status=(529 "$(road_page_y 229)")
 # Rectangles (width, height, left, top): the image list's error line 标签EX15, the list.
 error_line=(560 24 136 "$(road_page_y 432)")
 image_list=(856 328 18 "$(road_page_y 99)")
-# RestartCountdownWindow's "取消", SystemBackupWindow's "确定", the skinned box's "确定".
+# RestartCountdownWindow's "取消", SystemBackupWindow's "确定"; the skinned box's "确定" stands
+# at the middle of a box as wide as its text, this far down.
 cancel_countdown_button=(236 96)
 system_backup_ok_button=(104 128)
-skinned_box_ok_button=(190 151)
+skinned_box_ok_button_y=151
 
 finish() {
   end_program
@@ -275,7 +276,9 @@ skinned_box_closed() {
   check "$1: $2 shows the skinned box" test -n "$box"
   [ -n "$box" ] || return 1
   wine_photograph_screen "$4"
-  wine_click "$box" "${skinned_box_ok_button[@]}"
+  local geometry
+  geometry=($(wine_window_geometry "$box"))
+  wine_click "$box" $((geometry[2] / 2)) "$skinned_box_ok_button_y"
   check "$1: 确定 closes the box" wine_window_gone '告警 :' 10
 }
 

@@ -2,10 +2,12 @@
 // with the text and OK, or OK and Cancel. Returns 0 for OK, 1 for Cancel or the close button.
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "common/gui/layout.h"
 #include "common/gui/runtime.h"
+#include "common/gui/win32/font_choice.h"
 #include "common/gui/win32/top_window.h"
 #include "common/gui/win32/window_loading.h"
 #include "common/gui/win32/window_registry.h"
@@ -22,7 +24,10 @@ int boxes_up = 0;  // window thread only
 std::string BoxName(int depth) {
   return depth == 0 ? std::string(kBoxName) : kBoxName + std::to_string(depth + 1);
 }
-constexpr int kBoxWidth = 380;
+// The box is as wide as its longest line needs, between these widths; a longer line wraps.
+constexpr int kSmallestBoxWidth = 380;
+constexpr int kWidestBoxWidth = 640;
+constexpr int kTextMargin = 20;
 constexpr int kBoxHeight = 180;
 constexpr int kButtonWidth = 88;
 constexpr int kButtonHeight = 30;
@@ -54,31 +59,49 @@ void PlaceOverStartWindow(gui::WindowLayout& layout) {
   layout.y = place.top + (place.bottom - place.top - layout.height) / 2;
 }
 
+// The width of the text's longest line in the font the box's label draws it with.
+int LongestLineWidth(const std::string& text) {
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ old_font = SelectObject(screen, FontFor(FontChoice{}));
+  RECT measured{};
+  DrawTextA(screen, text.c_str(), static_cast<int>(text.size()), &measured, DT_CALCRECT | DT_NOPREFIX);
+  SelectObject(screen, old_font);
+  ReleaseDC(nullptr, screen);
+  return measured.right - measured.left;
+}
+
+int BoxWidth(const std::string& text) {
+  // A few pixels to spare, so that rounding never wraps the last character of a line.
+  constexpr int kSpare = 8;
+  return std::clamp(LongestLineWidth(text) + 2 * kTextMargin + kSpare, kSmallestBoxWidth, kWidestBoxWidth);
+}
+
 gui::WindowLayout BoxLayout(const std::string& name, const std::string& text, bool with_cancel,
                             const std::string& title) {
   gui::WindowLayout layout;
   layout.name = name;
   layout.title = title;
-  layout.width = kBoxWidth;
+  const int width = BoxWidth(text);
+  layout.width = width;
   layout.height = kBoxHeight;
   PlaceOverStartWindow(layout);
   gui::ControlLayout frame =
-      BoxControl("frame", gui::ControlKind::kSkinFrame, RECT{0, 0, kBoxWidth, kBoxHeight}, "");
+      BoxControl("frame", gui::ControlKind::kSkinFrame, RECT{0, 0, width, kBoxHeight}, "");
   frame.back_color = kBandColor;
   frame.text_color = kWhite;
   frame.extra.emplace("minimise", "0");
   layout.controls.push_back(frame);
   gui::ControlLayout label =
-      BoxControl("text", gui::ControlKind::kLabel, RECT{20, 44, kBoxWidth - 20, 124}, text);
+      BoxControl("text", gui::ControlKind::kLabel, RECT{kTextMargin, 44, width - kTextMargin, 124}, text);
   label.extra.emplace("align", "center");
   layout.controls.push_back(label);
   const int top = kBoxHeight - kButtonHeight - 14;
-  const int ok_left = with_cancel ? kBoxWidth / 2 - kButtonWidth - 10 : (kBoxWidth - kButtonWidth) / 2;
+  const int ok_left = with_cancel ? width / 2 - kButtonWidth - 10 : (width - kButtonWidth) / 2;
   layout.controls.push_back(BoxControl("ok", gui::ControlKind::kButton,
                                        RECT{ok_left, top, ok_left + kButtonWidth, top + kButtonHeight},
                                        Gbk("确定")));
   if (with_cancel) {
-    const int left = kBoxWidth / 2 + 10;
+    const int left = width / 2 + 10;
     layout.controls.push_back(BoxControl("cancel", gui::ControlKind::kButton,
                                          RECT{left, top, left + kButtonWidth, top + kButtonHeight},
                                          Gbk("取消")));
