@@ -3,5 +3,5 @@
 
 #include <string_view>
 
-// True when both are full paths ("C:\...") on the same drive letter, in any letter case.
+// True when both begin with a drive ("C:") and it is the same letter, in any letter case.
 bool OnOneDrive(std::wstring_view folder, std::wstring_view other);

@@ -20,7 +20,8 @@ namespace transfer {
 class Transfer : public HttpReceiver {
  public:
   static constexpr std::size_t kBufferBytes = 1 << 20;
-  // Pieces of the body at least this large are written without being gathered first.
+  // Pieces of the body at least this large are written without being gathered first, when nothing
+  // is gathered yet.
   static constexpr std::size_t kWriteStraightBytes = 256 << 10;
 
   // rate_limit may be null (no limit).

@@ -95,6 +95,23 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"PartOfChangedVersionRefused", With(CutOnce(), false, true), {200, 206, 200}, false, true}),
     RowName());
 
+// A resource without an ETag is resumed by its Last-Modified date.
+TEST_F(TransferTest, CutResourceWithOnlyADateResumesWithTheDate) {
+  const std::string body = MakeBody(kSize);
+  LoopbackHttpServer server(body, "");
+  server.Misbehave(CutOnce());
+  auto task = MakeTask(Request(server.Url()));
+
+  ASSERT_EQ(RunToEnd(*task).status, TaskStatus::kDone);
+  EXPECT_EQ(ReadWholeFile(Target()), body);
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].status, 206);
+  EXPECT_EQ(requests[1].range_start, kCut);
+  EXPECT_EQ(requests[1].if_range, "Mon, 07 Dec 2026 10:00:00 GMT");
+  EXPECT_EQ(BytesSent(requests), static_cast<std::int64_t>(kSize));
+}
+
 TEST_F(TransferTest, StopKeepsThePartialFileAndALaterTaskResumesFromIt) {
   const std::string body = MakeBody(kSize);
   LoopbackHttpServer server(body);

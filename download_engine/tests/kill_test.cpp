@@ -69,18 +69,16 @@ int EndChild(pid_t pid, const std::filesystem::path& part, std::optional<KillMom
 
 using KillTest = TransferTest;
 
-// A size between the partial file's and the whole.
-std::int64_t RandomBytesAhead(const std::filesystem::path& part, std::mt19937& random) {
-  std::error_code absent;
-  const auto size = std::filesystem::file_size(part, absent);
-  const std::int64_t now = absent ? 0 : static_cast<std::int64_t>(size);
-  return std::uniform_int_distribution<std::int64_t>(now, static_cast<std::int64_t>(kSize))(random);
-}
-
 std::int64_t PartSize(const std::filesystem::path& part) {
   std::error_code absent;
   const auto size = std::filesystem::file_size(part, absent);
   return absent ? 0 : static_cast<std::int64_t>(size);
+}
+
+// A size between the partial file's and the whole.
+std::int64_t RandomBytesAhead(const std::filesystem::path& part, std::mt19937& random) {
+  return std::uniform_int_distribution<std::int64_t>(PartSize(part),
+                                                     static_cast<std::int64_t>(kSize))(random);
 }
 
 // What the run after a kill asks for again of what the killed run had written.

@@ -142,15 +142,19 @@ void LoopbackHttpServer::Answer(int client) {
   guard.unlock();
 
   const auto size = static_cast<std::int64_t>(body.size());
-  const bool validator_matches =
-      request.if_range.empty() || request.if_range == etag || misbehaviour.ignore_if_range;
+  // If-Range holds an ETag or a Last-Modified date; either must be the resource's own.
+  const bool validator_matches = request.if_range.empty() || (!etag.empty() && request.if_range == etag) ||
+                                 request.if_range == last_modified || misbehaviour.ignore_if_range;
   const bool serve_range = request.range_start >= 0 && !misbehaviour.ignore_ranges && validator_matches;
   std::int64_t first = serve_range ? request.range_start : 0;
   request.status = misbehaviour.fixed_status ? misbehaviour.fixed_status : serve_range ? 206 : 200;
   if (request.status == 206 && first >= size) request.status = 416;
 
   std::string reply = "HTTP/1.1 " + StatusText(request.status) + "\r\nConnection: close\r\n";
-  if (!misbehaviour.no_validators) reply += "ETag: " + etag + "\r\nLast-Modified: " + last_modified + "\r\n";
+  if (!misbehaviour.no_validators) {
+    if (!etag.empty()) reply += "ETag: " + etag + "\r\n";
+    reply += "Last-Modified: " + last_modified + "\r\n";
+  }
   if (request.status == 206) {
     reply += "Content-Range: bytes " + std::to_string(first) + "-" + std::to_string(size - 1) + "/" +
              std::to_string(size) + "\r\n";

@@ -42,6 +42,7 @@ struct ServedRequest {
 
 class LoopbackHttpServer {
  public:
+  // An empty etag serves the resource with its Last-Modified date alone.
   explicit LoopbackHttpServer(std::string body, std::string etag = "\"v1\"");
   ~LoopbackHttpServer();
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;

@@ -18,16 +18,6 @@ std::string ReadWhole(HANDLE file) {
   return bytes;
 }
 
-std::string Hex(const Sha256Digest& digest) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (const std::uint8_t byte : digest) {
-    hex.push_back(kDigits[byte >> 4]);
-    hex.push_back(kDigits[byte & 15]);
-  }
-  return hex;
-}
-
 }  // namespace
 
 HANDLE OpenVerified(const std::wstring& path, std::string_view sha256_hex) {
@@ -35,7 +25,7 @@ HANDLE OpenVerified(const std::wstring& path, std::string_view sha256_hex) {
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return file;
   const std::string bytes = ReadWhole(file);
-  if (!bytes.empty() && Hex(Sha256(bytes)) == sha256_hex) return file;
+  if (!bytes.empty() && Sha256Hex(Sha256(bytes)) == sha256_hex) return file;
   CloseHandle(file);
   return INVALID_HANDLE_VALUE;
 }
