@@ -3,6 +3,7 @@
 // whole, and every file not copied is counted and named.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -189,5 +190,25 @@ TEST_P(CopyCasesTest, LeavesBothSidesWholeAndSaysWhatWasNotCopied) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CopyCasesTest, ::testing::ValuesIn(Cases()), RowName());
+
+class UnreplaceableTargetTest : public UserDataTest {};
+
+// The marks are cleared for the replacement: a target that is then not replaced gets them back.
+TEST_F(UnreplaceableTargetTest, KeepsItsHiddenAndReadOnlyMarks) {
+  const std::string target = Gbk(Docs() + "b.txt");
+  const std::uint32_t marks = platform::kAttrHidden | platform::kAttrReadOnly;
+  Put(Tree() + "b.txt", "restored");
+  Put(Docs() + "b.txt", "current");
+  platform::FileSetAttributes(target, marks);
+  sim::SetFileLocked(target, true);
+  const CopyInstance& instance = DataRestoreCopy();
+  gui::LoadWindow(instance.window, gui::kModeless);
+  Tick(instance, 1);
+
+  RunWorkerOnWindowThread(instance, RestoreUserData);
+
+  EXPECT_EQ(Get(Docs() + "b.txt"), "current");
+  EXPECT_EQ(platform::FileGetAttributes(target), marks);
+}
 
 }  // namespace
