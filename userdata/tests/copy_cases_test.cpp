@@ -63,7 +63,8 @@ std::vector<CopyCase> Cases() {
            Put(Tree() + f, k150Kb);
            Put(Docs() + f, k300Kb);
          }
-         // Another program fills the disk while the first file is copied.
+         // Another program fills the disk in the pause after the first file: the copy of the second
+         // one breaks off part way.
          headless::At(25, [] { sim::SetFreeSpace('D', 100); });
        },
        {{"f1", k300Kb}, {"f2", k150Kb}, {"f3", k150Kb}},
