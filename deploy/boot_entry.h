@@ -7,8 +7,9 @@ enum class BootEntryFault {
   // bcdedit.exe could not be written beside the program: another file of that name (locked, or
   // put there by someone else) would run instead. Nothing was run.
   kEditorNotWritten,
-  // An editor command did not start or ended with a failure; the entry this deploy created was
-  // deleted again.
+  // An editor command did not start or ended with a failure. When this deploy's "/create" made
+  // the entry, a "/delete" of it was run after the failure; that command's own result is not
+  // known.
   kEditorCommandFailed,
   // boot.ini could not be copied to boot.bak; boot.ini was left as it was.
   kBootIniNotBackedUp,
@@ -20,8 +21,9 @@ enum class BootEntryFault {
 // "cmd /c bcdedit" commands in the program's folder, each with the System folder's cmd.exe as
 // the program started, waiting for each and holding bcdedit.exe unchangeable until the last one
 // has ended. "/create" may fail because the entry is there from an earlier deploy; every other
-// command must start and succeed, or the route stops there. No command runs once a bcdedit.com
-// has appeared beside the forwarder.
+// command must start and succeed, or the route stops there. No "cmd /c bcdedit" command runs
+// once a bcdedit.com has appeared beside the forwarder; the "/delete" after a failure then starts
+// the held forwarder by its full name.
 BootEntryFault AddBcdBootEntry();
 
 // True when "bcdedit" in the program's folder would start another file before the bcdedit.exe

@@ -19,14 +19,17 @@ std::string SystemDriveRoot() {
   return platform::GetSpecialFolder(platform::kFolderWindows).substr(0, 1) + ":\\";
 }
 
-bool SystemFoldersOnOneDrive() {
-  const std::string windows = platform::GetSpecialFolder(platform::kFolderWindows);
-  const std::string system = platform::GetSpecialFolder(platform::kFolderSystem);
-  const auto drive = [](const std::string& folder) {
-    return std::toupper(static_cast<unsigned char>(folder[0]));
+bool OnOneDrive(const std::string& path, const std::string& other) {
+  const auto on_a_drive = [](const std::string& text) { return text.size() > 1 && text[1] == ':'; };
+  const auto letter = [](const std::string& text) {
+    return std::toupper(static_cast<unsigned char>(text[0]));
   };
-  return windows.size() > 1 && system.size() > 1 && windows[1] == ':' && system[1] == ':' &&
-         drive(windows) == drive(system);
+  return on_a_drive(path) && on_a_drive(other) && letter(path) == letter(other);
+}
+
+bool SystemFoldersOnOneDrive() {
+  return OnOneDrive(platform::GetSpecialFolder(platform::kFolderWindows),
+                    platform::GetSpecialFolder(platform::kFolderSystem));
 }
 
 int GhostDiskNumber(const std::string& drive) {

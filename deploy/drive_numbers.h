@@ -6,6 +6,10 @@
 // The root of the drive that holds the Windows folder, such as "C:\".
 std::string SystemDriveRoot();
 
+// True when both are paths on a drive ("X:...") and the drive letters are the same, in any
+// letter case.
+bool OnOneDrive(const std::string& path, const std::string& other);
+
 // True when the Windows folder and the System folder are both known and on the same drive. The
 // boot files go to the Windows folder's drive and the boot entry names the System folder's
 // drive; a deploy with the two apart would restart into nothing.

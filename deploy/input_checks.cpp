@@ -1,7 +1,6 @@
 #include "deploy/input_checks.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "common/platform/files.h"
 #include "deploy/drive_numbers.h"
@@ -29,10 +28,6 @@ bool IsAscii(char c) {
   return static_cast<unsigned char>(c) < 0x80;
 }
 
-bool SameDriveLetter(char a, char b) {
-  return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-}
-
 }  // namespace
 
 bool IsPlainFileName(std::string_view name) {
@@ -51,7 +46,7 @@ RestorePathFault FindRestorePathFault(std::string_view path) {
 }
 
 RestorePathFault FindRestoreImageFault(const std::string& path) {
-  if (SameDriveLetter(path[0], SystemDriveRoot()[0])) return RestorePathFault::kOnSystemDrive;
+  if (OnOneDrive(path, SystemDriveRoot())) return RestorePathFault::kOnSystemDrive;
   const std::uint32_t attributes = platform::FileGetAttributes(path);
   if (attributes == platform::kInvalidAttributes) return RestorePathFault::kNoSuchFile;
   if (attributes & platform::kAttrDirectory) return RestorePathFault::kFolder;

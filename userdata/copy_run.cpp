@@ -13,11 +13,10 @@ void SetStartDisabled(const CopyInstance& instance, bool disabled) {
 
 }  // namespace
 
-bool StartCopyRun(const CopyInstance& instance, void (*worker_thread)()) {
-  if (instance.running().exchange(true)) return false;
+void StartCopyRun(const CopyInstance& instance, void (*worker_thread)()) {
+  if (instance.running().exchange(true)) return;
   SetStartDisabled(instance, true);
   gui::StartThread(worker_thread);
-  return true;
 }
 
 void BeginCopyRun(const CopyInstance& instance) {

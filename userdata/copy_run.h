@@ -6,8 +6,8 @@
 
 // The start control's click (window thread): unless a run of the instance is still going on,
 // disables the start control and starts the worker thread, so a second click cannot start a
-// second worker on the same list. False when the click was refused.
-bool StartCopyRun(const CopyInstance& instance, void (*worker_thread)());
+// second worker on the same list.
+void StartCopyRun(const CopyInstance& instance, void (*worker_thread)());
 
 // The worker's first step: the start control is disabled.
 void BeginCopyRun(const CopyInstance& instance);

@@ -11,15 +11,15 @@ std::int64_t KbOf(const std::string& path) {
   return static_cast<std::int64_t>((platform::FileSize(path).value_or(0) + 1023) / 1024);
 }
 
-std::int64_t FreeKbAt(const std::string& folder) {
-  return folder.size() > 1 && folder[1] == ':' ? platform::DiskFreeSpace(folder[0]) : -1;
-}
-
 }  // namespace
+
+std::int64_t FreeKbOnDriveOf(const std::string& path) {
+  return path.size() > 1 && path[1] == ':' ? platform::DiskFreeSpace(path[0]) : -1;
+}
 
 std::optional<RoomShortfall> RoomShortfallFor(const std::vector<std::string>& files,
                                               const CategoryRoute& route) {
-  const std::int64_t free_kb = FreeKbAt(route.destination);
+  const std::int64_t free_kb = FreeKbOnDriveOf(route.destination);
   if (free_kb < 0 || files.empty()) return std::nullopt;
   std::int64_t growth_kb = 0;
   std::int64_t side_by_side_kb = 0;

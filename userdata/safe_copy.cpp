@@ -6,6 +6,7 @@
 #include "common/text/gbk_text.h"
 #include "userdata/copy_route.h"
 #include "userdata/directory_path.h"
+#include "userdata/room_check.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ void DropTemporary(const std::string& temporary) {
 // Why a copy that failed did: no room for the source on the target's drive, or else the target
 // side refused it.
 CopyFailure CopyFailureCause(const std::string& source, const std::string& target) {
-  const std::int64_t free_kb =
-      target.size() > 1 && target[1] == ':' ? platform::DiskFreeSpace(target[0]) : -1;
+  const std::int64_t free_kb = FreeKbOnDriveOf(target);
   const std::uint64_t size = platform::FileSize(source).value_or(0);
   const bool no_room = free_kb >= 0 && static_cast<std::uint64_t>(free_kb) * 1024 < size;
   return no_room ? CopyFailure::kNoRoom : CopyFailure::kUnwritable;

@@ -244,4 +244,25 @@ TEST_F(RestartCountdownWindowTest, EveryOpeningStartsAgainAtThirty) {
   EXPECT_EQ(seen_[0].caption, "立即重装30S");
 }
 
+// A later deploy that is refused does not take back the boot entry the first one put in place.
+TEST_F(RestartCountdownWindowTest, ARefusedSecondDeployKeepsCancelRefused) {
+  headless::At(5200, [] {
+    headless::Click(restart_countdown_window::kWindow, restart_countdown_window::kInstallNowButton);
+  });
+  headless::At(6200, [] {
+    State().selected_key = "..\\x";
+    headless::Click(restart_countdown_window::kWindow, restart_countdown_window::kInstallNowButton);
+    headless::Click(restart_countdown_window::kWindow, restart_countdown_window::kCancelButton);
+  });
+  bool open_after_cancel = false;
+  headless::At(6300, [&] { open_after_cancel = gui::IsWindowLoaded(restart_countdown_window::kWindow); });
+  OpenUntil(8000);
+
+  EXPECT_TRUE(open_after_cancel);
+  EXPECT_EQ(sim::RestartRequests(), 1);
+  EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{kBadKey});
+  EXPECT_EQ(gui::ReadIntProperty(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
+            main_window::kDownloadPage);
+}
+
 }  // namespace

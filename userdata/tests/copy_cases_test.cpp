@@ -3,6 +3,7 @@
 // whole, and every file not copied is counted and named.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -62,7 +63,8 @@ std::vector<CopyCase> Cases() {
            Put(Tree() + f, k150Kb);
            Put(Docs() + f, k300Kb);
          }
-         // Another program fills the disk while the first file is copied.
+         // Another program fills the disk in the pause after the first file: the copy of the second
+         // one breaks off part way.
          headless::At(25, [] { sim::SetFreeSpace('D', 100); });
        },
        {{"f1", k300Kb}, {"f2", k150Kb}, {"f3", k150Kb}},
@@ -189,5 +191,25 @@ TEST_P(CopyCasesTest, LeavesBothSidesWholeAndSaysWhatWasNotCopied) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CopyCasesTest, ::testing::ValuesIn(Cases()), RowName());
+
+class UnreplaceableTargetTest : public UserDataTest {};
+
+// The marks are cleared for the replacement: a target that is then not replaced gets them back.
+TEST_F(UnreplaceableTargetTest, KeepsItsHiddenAndReadOnlyMarks) {
+  const std::string target = Gbk(Docs() + "b.txt");
+  const std::uint32_t marks = platform::kAttrHidden | platform::kAttrReadOnly;
+  Put(Tree() + "b.txt", "restored");
+  Put(Docs() + "b.txt", "current");
+  platform::FileSetAttributes(target, marks);
+  sim::SetFileLocked(target, true);
+  const CopyInstance& instance = DataRestoreCopy();
+  gui::LoadWindow(instance.window, gui::kModeless);
+  Tick(instance, 1);
+
+  RunWorkerOnWindowThread(instance, RestoreUserData);
+
+  EXPECT_EQ(Get(Docs() + "b.txt"), "current");
+  EXPECT_EQ(platform::FileGetAttributes(target), marks);
+}
 
 }  // namespace
