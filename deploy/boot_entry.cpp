@@ -40,33 +40,44 @@ bool RunEditorCommand(const EditorRun& run, const std::string& command) {
   return exit_code == 0u;
 }
 
-// Takes the entry out of the boot configuration again, display order included. When a
-// bcdedit.com has appeared, the held forwarder is started by its full name instead, so nothing
-// can run in its place and an entry that may already hold its boot sequence is not left behind.
-void DeleteEntry(const EditorRun& run) {
+// Takes the entry out of the boot configuration again, display order and boot sequence
+// included; true when the delete ended with exit code 0. When a bcdedit.com has appeared, the
+// held forwarder is started by its full name instead, so nothing can run in its place.
+bool DeleteEntry(const EditorRun& run) {
   const std::string arguments = std::string(" /delete ") + kEntryId;
   if (BcdeditIsShadowed()) {
-    platform::RunProgramHidden(run.folder + "\\bcdedit.exe", "bcdedit.exe" + arguments, run.folder);
-    return;
+    return platform::RunProgramHidden(run.folder + "\\bcdedit.exe", "bcdedit.exe" + arguments, run.folder) ==
+           0u;
   }
-  RunEditorCommand(run, "cmd /c bcdedit" + arguments);
+  return RunEditorCommand(run, "cmd /c bcdedit" + arguments);
+}
+
+// What a failed command leaves. The entry is deleted when this run created it, or set it to
+// start next ("armed"), so that the PC starts Windows again; an entry that an earlier deploy
+// left and this run did not arm is not this run's to delete. An armed entry whose delete failed
+// still runs the deploy at the next start.
+BootEntryFault UndoAfterFailure(const EditorRun& run, bool created, bool armed) {
+  if (!created && !armed) return BootEntryFault::kEditorCommandFailed;
+  const bool deleted = DeleteEntry(run);
+  return deleted || !armed ? BootEntryFault::kEditorCommandFailed : BootEntryFault::kEntryLeftArmed;
 }
 
 // Runs the commands in order, the first being "/create". Its failure is allowed: the entry may
 // be there from an earlier deploy, and the commands after it set that one. The first failure
-// of any later command stops the run and deletes the entry when this run created it.
-bool RunEditorCommands(const EditorRun& run, std::span<const std::string> commands) {
+// of any later command stops the run. The command at arming_command sets the entry to start
+// next.
+BootEntryFault RunEditorCommands(const EditorRun& run, std::span<const std::string> commands,
+                                 std::size_t arming_command) {
   const bool created = RunEditorCommand(run, commands[0]);
+  bool armed = false;
   gui::ProcessPendingEvents();
   for (std::size_t i = 1; i < commands.size(); ++i) {
-    if (!RunEditorCommand(run, commands[i])) {
-      if (created) DeleteEntry(run);
-      return false;
-    }
+    if (!RunEditorCommand(run, commands[i])) return UndoAfterFailure(run, created, armed);
+    armed = armed || i == arming_command;
     // The last command is followed by the restart request at once.
     if (i + 1 < commands.size()) gui::ProcessPendingEvents();
   }
-  return true;
+  return BootEntryFault::kNone;
 }
 
 // True when boot.ini lists the loader: an earlier deploy has edited it.
@@ -112,7 +123,8 @@ BootEntryFault AddBcdBootEntry() {
       "cmd /c bcdedit /bootsequence " + id,
       "cmd /c bcdedit /timeout 5",
   };
-  return RunEditorCommands(run, commands) ? BootEntryFault::kNone : BootEntryFault::kEditorCommandFailed;
+  constexpr std::size_t kBootSequenceCommand = 4;
+  return RunEditorCommands(run, commands, kBootSequenceCommand);
 }
 
 bool BcdeditIsShadowed() {

@@ -36,6 +36,8 @@ constexpr char kImageIsAFolderText[] = "镜像路径是一个文件夹，请选�
 constexpr char kWriteFailedText[] = "引导文件写入失败，未添加启动项。";
 constexpr char kBcdeditWriteFailedText[] = "无法写入程序目录中的 bcdedit.exe，未添加启动项，不会重启。";
 constexpr char kBcdeditFailedText[] = "bcdedit 命令执行失败，未添加启动项，不会重启。";
+constexpr char kBcdeditEntryLeftText[] =
+    "bcdedit 命令执行失败，不会重启。已设为下次启动的启动项未能删除，下次重启电脑时仍会自动执行本次操作。";
 constexpr char kBootIniNotBackedUpText[] = "无法备份 boot.ini，未修改启动项，不会重启。";
 constexpr char kBootIniNotWrittenText[] = "无法修改 boot.ini，未添加启动项，不会重启。";
 
@@ -77,6 +79,7 @@ std::string_view BootEntryFaultText(BootEntryFault fault) {
     case BootEntryFault::kNone: return "";
     case BootEntryFault::kEditorNotWritten: return kBcdeditWriteFailedText;
     case BootEntryFault::kEditorCommandFailed: return kBcdeditFailedText;
+    case BootEntryFault::kEntryLeftArmed: return kBcdeditEntryLeftText;
     case BootEntryFault::kBootIniNotBackedUp: return kBootIniNotBackedUpText;
     case BootEntryFault::kBootIniNotWritten: return kBootIniNotWrittenText;
   }
@@ -85,17 +88,18 @@ std::string_view BootEntryFaultText(BootEntryFault fault) {
 
 // Writes the boot chain and the command (both are tried), adds the boot entry and asks for the
 // restart. A failed write stops before the boot entry, a failed entry before the restart, each
-// with a message. True when the boot entry is in place.
+// with a message. True when the boot entry is in place, also when a failed entry could not be
+// taken out again.
 bool WriteAndRestart(const std::string& command, const char* armed) {
   const bool boot_files_written = WriteBootFiles();
   if (!platform::FileWriteBytes(SystemDriveRoot() + "ghostwj.bat", command) || !boot_files_written) {
     gui::ShowMessageBox(Gbk(kWriteFailedText));
     return false;
   }
-  const std::string_view entry_refusal = BootEntryFaultText(AddBootEntry());
-  if (!entry_refusal.empty()) {
-    gui::ShowMessageBox(Gbk(entry_refusal));
-    return false;
+  const BootEntryFault fault = AddBootEntry();
+  if (fault != BootEntryFault::kNone) {
+    gui::ShowMessageBox(Gbk(BootEntryFaultText(fault)));
+    return fault == BootEntryFault::kEntryLeftArmed;
   }
   State().armed_restart_text = armed;
   RebootNow();

@@ -6,8 +6,9 @@
 // of the bcdedit.exe the deploy writes there, its input is refused or a disk or partition number
 // its command needs cannot be read; it adds no boot entry and asks for no restart when a file
 // of the chain or bcdedit.exe could not be written, and asks for no restart when a boot
-// editor command failed (a "/delete" of the entry it created is run, its result unknown) or
-// boot.ini could not be backed up or edited. Each of these is told in a message box. Each
+// editor command failed (a "/delete" of the entry it created or armed is run; when that fails
+// too, the message says that the deploy runs at the next start) or boot.ini could not be backed
+// up or edited. Each of these is told in a message box. Each
 // returns true when its boot entry is in place: the PC then runs the deploy at its next start,
 // and nothing the program does can undo that.
 #pragma once

@@ -1,7 +1,7 @@
 // Boot entries that could not be added: an editor command that does not start or fails, and
 // boot.ini that cannot be backed up or edited. The deploy then asks for no restart, deletes
-// the entry it created and says so in one message; a boot.bak is kept only from an earlier
-// deploy of this program.
+// the entry it created or armed and says so in one message; a boot.bak is kept only from an
+// earlier deploy of this program.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -129,6 +129,59 @@ TEST_F(DeployTest, AFailureAfterCreateFoundTheEntryDeletesNothing) {
   EXPECT_EQ(sim::RestartRequests(), 0);
   EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{kEditorFailedText});
 }
+
+// A failure after the entry was armed: the delete takes it out again, or the user is told that
+// the deploy still runs at the next start.
+struct UndoCase {
+  const char* name;
+  std::vector<std::string> failing_options;
+  std::vector<std::string> options_run;
+  const char* message;
+  bool entry_in_place;
+};
+
+class UndoAfterFailureTest : public DeployTest, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(UndoAfterFailureTest, DeletesTheArmedEntryOrSaysItStays) {
+  const UndoCase& c = GetParam();
+  sim::OnProgramRun([&](const sim::ProgramRun& run) {
+    for (const std::string& option : c.failing_options) {
+      if (EditorOption(run.command_line) == option) platform::OpenAndTerminateProcess(run.process_id, 1);
+    }
+  });
+  EXPECT_EQ(DeployAndReboot(), c.entry_in_place);
+  EXPECT_EQ(EditorOptionsRun(), c.options_run);
+  EXPECT_EQ(sim::RestartRequests(), 0);
+  EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{c.message});
+}
+
+constexpr char kEntryLeftText[] =
+    "bcdedit 命令执行失败，不会重启。已设为下次启动的启动项未能删除，下次重启电脑时仍会自动执行本次操作。";
+const std::vector<std::string> kSixAndDelete = {"/create",       "/set",     "/set",   "/displayorder",
+                                                "/bootsequence", "/timeout", "/delete"};
+
+INSTANTIATE_TEST_SUITE_P(Table, UndoAfterFailureTest,
+                         ::testing::Values(UndoCase{"ArmedEntryWhoseDeleteFailsStillStartsNext",
+                                                    {"/timeout", "/delete"},
+                                                    kSixAndDelete,
+                                                    kEntryLeftText,
+                                                    true},
+                                           UndoCase{"EntryFoundThereAndArmedIsDeleted",
+                                                    {"/create", "/timeout"},
+                                                    kSixAndDelete,
+                                                    kEditorFailedText,
+                                                    false},
+                                           UndoCase{"EntryFoundThereAndArmedWhoseDeleteFails",
+                                                    {"/create", "/timeout", "/delete"},
+                                                    kSixAndDelete,
+                                                    kEntryLeftText,
+                                                    true},
+                                           UndoCase{"UnarmedEntryWhoseDeleteFailsDoesNotStartNext",
+                                                    {"/displayorder", "/delete"},
+                                                    {"/create", "/set", "/set", "/displayorder", "/delete"},
+                                                    kEditorFailedText,
+                                                    false}),
+                         RowName());
 
 TEST_F(DeployTest, TheDeleteNamesTheEntry) {
   sim::OnProgramRun([](const sim::ProgramRun& run) {
