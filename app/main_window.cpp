@@ -28,21 +28,6 @@ void WriteDesktopShortcut() {
   platform::CreateShortcut(link_name, target);
 }
 
-void InitMainWindow();
-
-}  // namespace
-
-void OnMainWindowCreated() {
-  ProgramState& state = State();
-  state.site_url = settings::kSiteUrl;
-  state.app_version = settings::kAppVersion;
-  state.product_name = Gbk("澜石一键重装系统");
-  InitMainWindow();
-  WriteDesktopShortcut();
-}
-
-namespace {
-
 void InitMainWindow() {
   ProgramState& state = State();
   gui::WriteControlProperty(main_window::kWindow, main_window::kVersionLabel, gui::Prop::kCaption,
@@ -60,6 +45,15 @@ void InitMainWindow() {
 }
 
 }  // namespace
+
+void OnMainWindowCreated() {
+  ProgramState& state = State();
+  state.site_url = settings::kSiteUrl;
+  state.app_version = settings::kAppVersion;
+  state.product_name = Gbk("澜石一键重装系统");
+  InitMainWindow();
+  WriteDesktopShortcut();
+}
 
 void SetSelected(const char* button, bool on) {
   gui::WriteControlProperty(main_window::kWindow, button, gui::Prop::kSelected, std::int64_t{on ? 1 : 0});
