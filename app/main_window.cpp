@@ -3,6 +3,7 @@
 #include "app/data_folder.h"
 #include "app/state/program_state.h"
 #include "catalogue/image_list_columns.h"
+#include "catalogue/image_list_rows.h"
 #include "common/embedded.h"
 #include "common/gui/runtime.h"
 #include "common/platform/shell.h"
@@ -13,14 +14,6 @@
 #include "settings.h"
 
 namespace {
-
-constexpr int kRowPictureWidth = 56;
-constexpr int kRowPictureHeight = 53;
-
-void PrepareRowIcons(gui::ImageGroup& icons) {
-  icons.Create(kRowPictureWidth, kRowPictureHeight);
-  icons.LoadPicture(EmbeddedFile("pictures/row_icon.png"));
-}
 
 void WriteDesktopShortcut() {
   std::string link_name = platform::GetSpecialFolder(platform::kFolderDesktop) + State().product_name;
