@@ -3,6 +3,7 @@
 #include "app/data_folder.h"
 #include "app/state/program_state.h"
 #include "catalogue/image_list_columns.h"
+#include "catalogue/image_list_rows.h"
 #include "common/embedded.h"
 #include "common/gui/runtime.h"
 #include "common/platform/shell.h"
@@ -14,34 +15,11 @@
 
 namespace {
 
-constexpr int kRowPictureWidth = 56;
-constexpr int kRowPictureHeight = 53;
-
-void PrepareRowIcons(gui::ImageGroup& icons) {
-  icons.Create(kRowPictureWidth, kRowPictureHeight);
-  icons.LoadPicture(EmbeddedFile("pictures/row_icon.png"));
-}
-
 void WriteDesktopShortcut() {
   std::string link_name = platform::GetSpecialFolder(platform::kFolderDesktop) + State().product_name;
   std::string target = platform::ProgramDirectory() + "\\" + platform::ProgramFileName();
   platform::CreateShortcut(link_name, target);
 }
-
-void InitMainWindow();
-
-}  // namespace
-
-void OnMainWindowCreated() {
-  ProgramState& state = State();
-  state.site_url = settings::kSiteUrl;
-  state.app_version = settings::kAppVersion;
-  state.product_name = Gbk("澜石一键重装系统");
-  InitMainWindow();
-  WriteDesktopShortcut();
-}
-
-namespace {
 
 void InitMainWindow() {
   ProgramState& state = State();
@@ -60,6 +38,15 @@ void InitMainWindow() {
 }
 
 }  // namespace
+
+void OnMainWindowCreated() {
+  ProgramState& state = State();
+  state.site_url = settings::kSiteUrl;
+  state.app_version = settings::kAppVersion;
+  state.product_name = Gbk("澜石一键重装系统");
+  InitMainWindow();
+  WriteDesktopShortcut();
+}
 
 void SetSelected(const char* button, bool on) {
   gui::WriteControlProperty(main_window::kWindow, button, gui::Prop::kSelected, std::int64_t{on ? 1 : 0});

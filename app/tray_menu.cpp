@@ -17,7 +17,7 @@ void SetWindowShown(bool visible, int position_state) {
 }  // namespace
 
 void OnSkinWindowEvent(int button) {
-  if (button != kMinimiseButton) return;
+  if (button != gui::kCaptionMinimise) return;
   if (gui::TrayIconPresent(main_window::kWindow)) {
     SetWindowShown(false, kPositionMinimised);
     return;

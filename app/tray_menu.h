@@ -1,7 +1,6 @@
 // Hiding MainWindow to the notification area and bringing it back, and the tray icon's menu.
 #pragma once
 
-inline constexpr int kMinimiseButton = 1;
 // OnTrayEvent codes.
 inline constexpr int kTrayLeftUp = 1;
 inline constexpr int kTrayLeftDoubleClick = 2;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::size_t kReadChunk = 1 << 20;
 constexpr std::size_t kDigestLength = 64;
-// The download page's percentage, which says that the image is being checked meanwhile.
 
 // 64 hexadecimal digits; any other value names no digest and is not checked against.
 bool IsDigestText(const std::string& text) {

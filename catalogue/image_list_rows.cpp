@@ -1,6 +1,7 @@
 #include "catalogue/image_list_rows.h"
 
 #include "app/state/program_state.h"
+#include "common/embedded.h"
 #include "common/gui/runtime.h"
 #include "common/gui/super_list.h"
 #include "common/platform/ini.h"
@@ -10,6 +11,8 @@
 
 namespace {
 
+constexpr int kRowPictureWidth = 56;
+constexpr int kRowPictureHeight = 53;
 constexpr int kRowPicture = 1;
 
 void Wait() {
@@ -44,6 +47,11 @@ void FillRow(int row, const std::string& key, const std::string& catalogue_file)
 }
 
 }  // namespace
+
+void PrepareRowIcons(gui::ImageGroup& icons) {
+  icons.Create(kRowPictureWidth, kRowPictureHeight);
+  icons.LoadPicture(EmbeddedFile("pictures/row_icon.png"));
+}
 
 void FillImageList(const std::vector<std::string>& keys, const std::string& catalogue_file) {
   const int count = static_cast<int>(keys.size());

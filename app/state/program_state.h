@@ -15,10 +15,11 @@
 //   place. FreeGlobals replaces them with empty lists, so each snapshot a worker holds stays valid
 //   until the worker drops it.
 // - busy_state is atomic; it is the one value used for coordination with the window thread.
-// - Run flags: the three copy places' *_copy_running are atomic (set on the window thread,
-//   cleared by the worker). catalogue_load_running and catalogue_load_again are read and written
-//   only under lock. copies_stopped is read and written only under copy_in_hand, which a copy
-//   worker also holds for the length of each file copy (so it is a lock of its own).
+// - Run flags: the three copy places' page_copy_running, data_backup_running and
+//   data_restore_running are atomic (set on the window thread, cleared by the worker). catalogue_load_running
+//   and catalogue_load_again are read and written only under lock. copies_stopped is read and written only
+//   under copy_in_hand, which a copy worker also holds for the length of each file copy (so it is a lock of
+//   its own).
 // - Window-thread values: current_task, selected_key, restart_countdown, deploy_running,
 //   armed_restart_text, destroy_steps_started and ending are read and written on the window
 //   thread only (FreeGlobals runs there too, from the exit routines); FreeGlobals releases

@@ -46,7 +46,7 @@ TEST_F(StartupTest, FreshStartShowsTheStartPageWithItsFrame) {
        {main_window::kSiteNavButton, main_window::kToolsNavButton, main_window::kOnlineNavButton})
     EXPECT_EQ(MainInt(off, gui::Prop::kSelected), 0) << off;
   EXPECT_EQ(gui::ReadTextProperty(main_window::kWindow, main_window::kVersionLabel, gui::Prop::kCaption),
-            Gbk("版本：") + settings::kAppVersion);
+            Gbk("版本：2.2.1"));
   EXPECT_EQ(gui::ReadTextProperty(main_window::kWindow, "", gui::Prop::kCaption), Gbk("澜石一键重装系统"));
   EXPECT_TRUE(headless::TrayIconShown(main_window::kWindow));
   EXPECT_EQ(headless::TrayTip(main_window::kWindow), Gbk("澜石一键重装系统"));
@@ -83,7 +83,7 @@ TEST_F(StartupTest, StateBlockHoldsTheFixedValuesAndTheDataFolder) {
 
   const ProgramState& state = State();
   EXPECT_EQ(state.site_url, settings::kSiteUrl);
-  EXPECT_EQ(state.app_version, settings::kAppVersion);
+  EXPECT_EQ(state.app_version, "2.2.1");
   EXPECT_EQ(state.product_name, Gbk("澜石一键重装系统"));
   EXPECT_EQ(state.data_dir, "D:\\dmrv");
   EXPECT_TRUE(platform::FileExists(Gbk("D:\\dmrv\\备份资料")));

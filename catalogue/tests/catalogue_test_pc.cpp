@@ -5,7 +5,6 @@
 #include "catalogue/catalogue_handlers.h"
 #include "catalogue/image_list_columns.h"
 #include "catalogue/image_list_rows.h"
-#include "common/embedded.h"
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/gui/super_list.h"
@@ -26,8 +25,7 @@ void CatalogueTest::SetUp() {
   state.data_dir = kDataDir;
   state.site_url = kSiteUrl;
   state.product_name = Gbk("澜石一键重装系统");
-  state.row_icons->Create(56, 53);
-  state.row_icons->LoadPicture(EmbeddedFile("pictures/row_icon.png"));
+  PrepareRowIcons(*state.row_icons);
   gui::LoadWindow(main_window::kWindow, gui::kModeless);
   InsertImageListColumns();
   ShowPage(main_window::kImageListPage);

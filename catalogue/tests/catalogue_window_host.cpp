@@ -7,7 +7,7 @@
 #include "catalogue/catalogue_handlers.h"
 #include "catalogue/image_catalogue.h"
 #include "catalogue/image_list_columns.h"
-#include "common/embedded.h"
+#include "catalogue/image_list_rows.h"
 #include "common/gui/runtime.h"
 #include "common/text/encoding.h"
 #include "deploy/deploy_handlers.h"
@@ -21,8 +21,7 @@ void OnCreated() {
   ProgramState& state = State();
   state.data_dir = "D:\\dmrv";
   state.product_name = Gbk("澜石一键重装系统");
-  state.row_icons->Create(56, 53);
-  state.row_icons->LoadPicture(EmbeddedFile("pictures/row_icon.png"));
+  PrepareRowIcons(*state.row_icons);
   InsertImageListColumns();
   ShowPage(main_window::kImageListPage);
   ReleaseEngineFiles();

@@ -30,8 +30,11 @@ def read_request(conn):
         if line.lower().startswith(b"content-length:"):
             length = int(line.split(b":", 1)[1])
     while len(rest) < length:
-        rest += conn.recv(4096)
-    return data
+        chunk = conn.recv(4096)
+        if not chunk:
+            break
+        rest += chunk
+    return head + b"\r\n\r\n" + rest
 
 
 def send_endless(conn, sent_file):
