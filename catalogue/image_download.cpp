@@ -116,10 +116,14 @@ double ShownPercent(double percent) {
   return std::isnan(percent) ? 0.0 : std::clamp(percent, 0.0, 100.0);
 }
 
-// Opens the countdown once the image file has passed its check.
+// Opens the countdown once the image file has passed its check. An image that failed it has
+// been deleted: the list offers it again.
 void HandOverToCountdown(const std::string& key, const std::string& path) {
-  if (!ImageFileMatchesCatalogue(key, path)) return;
-  gui::LoadWindow(restart_countdown_window::kWindow, gui::kModal);
+  if (ImageFileMatchesCatalogue(key, path)) {
+    gui::LoadWindow(restart_countdown_window::kWindow, gui::kModal);
+  } else if (gui::IsWindowLoaded(main_window::kWindow)) {
+    ShowPage(main_window::kImageListPage);
+  }
 }
 
 }  // namespace

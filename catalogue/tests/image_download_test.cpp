@@ -291,6 +291,10 @@ TEST_P(ImageDigestTest, IsCheckedBeforeTheCountdown) {
       c.countdown ? std::vector<std::string>{}
                   : std::vector<std::string>{"系统镜像校验失败，文件已删除！请重新下载。"};
   EXPECT_EQ(MessageTexts(), expected_boxes);
+  if (!c.countdown) {
+    EXPECT_EQ(gui::ReadIntProperty(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
+              main_window::kImageListPage);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Digests, ImageDigestTest, ::testing::ValuesIn(DigestCases()), RowName());
