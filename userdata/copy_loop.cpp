@@ -65,7 +65,7 @@ bool CopyCategory(const CopyInstance& instance, int category, const CategoryRout
 
 }  // namespace
 
-void CopyTickedCategories(const CopyInstance& instance, const std::string& data_dir, CopyTally& tally) {
+bool CopyTickedCategories(const CopyInstance& instance, const std::string& data_dir, CopyTally& tally) {
   // The backup tree lives in the data folder: a link to it from a user folder is not followed.
   const FileListing backup_listing{platform::FolderIdentityOf(data_dir), {}, {}};
   for (int category = 1; category <= kCategoryCount; ++category) {
@@ -79,6 +79,7 @@ void CopyTickedCategories(const CopyInstance& instance, const std::string& data_
         instance.direction == CopyDirection::kBackup
             ? CopyCategory(instance, category, {user_folder, tree_folder}, backup_listing, tally)
             : CopyCategory(instance, category, {tree_folder, user_folder}, {}, tally);
-    if (!going_on) return;
+    if (!going_on) return false;
   }
+  return true;
 }

@@ -11,5 +11,6 @@
 // category whose user folder is unknown, or a run without a data folder, copies nothing. A
 // backup never enters the data folder. A category whose files cannot fit on the destination's
 // drive is refused whole before its first byte. Every file copied and not copied is counted in
-// tally. The loop stops before the next file once the program's end has begun.
-void CopyTickedCategories(const CopyInstance& instance, const std::string& data_dir, CopyTally& tally);
+// tally. The loop stops before the next file once the program's end has begun. True when the
+// run went through every category; false when the program's end cut it off.
+bool CopyTickedCategories(const CopyInstance& instance, const std::string& data_dir, CopyTally& tally);

@@ -39,10 +39,15 @@ void EndDataWindowRun(const CopyInstance& run, const EndTexts& texts, const Copy
   FinishCopyRun(run);
 }
 
+// A run cut off by the program's end says nothing: it is neither complete nor failed, and the
+// window goes with the program.
 void CopyForDataWindow(const CopyInstance& run, const EndTexts& texts) {
   BeginCopyRun(run);
   CopyTally tally;
-  CopyTickedCategories(run, CurrentDataDir(), tally);
+  if (!CopyTickedCategories(run, CurrentDataDir(), tally)) {
+    FinishCopyRun(run);
+    return;
+  }
   EndDataWindowRun(run, texts, tally);
 }
 
@@ -63,8 +68,8 @@ void RunPreinstallBackup() {
   BeginCopyRun(page);
   SetBusyState(kChecking);
   CopyTally tally;
-  CopyTickedCategories(page, CurrentDataDir(), tally);
-  const bool going_on = PageGoesOn(page, tally);
+  // Cut off by the program's end: the page neither asks nor goes on.
+  const bool going_on = CopyTickedCategories(page, CurrentDataDir(), tally) && PageGoesOn(page, tally);
   FinishCopyRun(page);
   EnableStartControl(page);
   SetBusyState(kIdle);

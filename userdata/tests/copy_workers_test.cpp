@@ -305,6 +305,26 @@ TEST_F(CopyWorkersTest, NoFileIsStartedOnceTheProgramEnds) {
   EXPECT_EQ(Get(UserFolder(1) + "f1"), "restored");
   EXPECT_EQ(Get(UserFolder(1) + "f2"), "restored");
   EXPECT_EQ(Get(UserFolder(1) + "f3"), "<missing>");
+  // Cut off, the run is not reported as done.
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  EXPECT_NE(Caption(data_restore_window::kWindow, data_restore_window::kStatusLabel), "恢复完成");
+}
+
+TEST_F(CopyWorkersTest, APreinstallBackupCutOffByTheEndDoesNotGoOn) {
+  const CopyInstance& instance = PreinstallPageCopy();
+  for (int i = 1; i <= 3; ++i) Put(UserFolder(1) + "f" + std::to_string(i), "mine");
+  Open(instance);
+  ShowPage(main_window::kPreinstallBackupPage);
+  Tick(instance, 1);
+  headless::At(60, [] { WaitForCopyInHand(); });
+
+  RunWorkerOnWindowThread(instance, RunPreinstallBackup);
+
+  EXPECT_EQ(Get(TreeFolder(1) + "f3"), "<missing>");
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  EXPECT_EQ(IntOf(main_window::kWindow, main_window::kPageTab, gui::Prop::kPage),
+            main_window::kPreinstallBackupPage);
+  EXPECT_TRUE(headless::Activations().empty());
 }
 
 }  // namespace
