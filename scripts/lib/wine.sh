@@ -310,7 +310,9 @@ wine_teardown() {
 }
 
 # Counted checks of a Wine test: `check WHAT COMMAND...` runs the command and counts it passed
-# or failed; `count_program_summary OUT STATUS` adds the counts a test program printed;
+# or failed, and returns 0 either way, so that the test goes on after a failed check (a caller
+# that must stop at a failure tests the command itself, as road_step in road.sh does);
+# `count_program_summary OUT STATUS` adds the counts a test program printed;
 # `check_summary NAME [NOTE]` prints the closing line (with the note after the counts) and fails
 # when any check failed.
 passed=0
