@@ -45,7 +45,8 @@ bool FileDelete(const std::string& path);
 
 // MoveFileExA with MOVEFILE_REPLACE_EXISTING: renames a file within its volume, putting it in
 // the place of an existing file of the target name in one step. False when the target is a
-// folder, read-only or in use, or the source cannot be moved; both are then as they were.
+// folder, read-only or in use or on another volume, or the source cannot be moved; both are
+// then as they were.
 bool FileReplace(const std::string& from, const std::string& to);
 
 // The size of a file in bytes (GetFileAttributesExA); nothing for a folder or a missing path.

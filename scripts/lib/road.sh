@@ -421,7 +421,7 @@ road_drive_download() {
   wine_photograph_screen road_download_page_moving
   ROAD_COUNTDOWN=$(wine_find_window 系统即将重新启动 120)
   road_step "the countdown opens after the download" test -n "$ROAD_COUNTDOWN" || return 1
-  check "the downloaded image is the site's" road_image_complete "$key"
+  road_step "the downloaded image is the site's" road_image_complete "$key"
 }
 
 # road_no_close_question_until_the_end SECONDS: the program ends within that time, and no close

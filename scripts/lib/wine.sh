@@ -218,12 +218,20 @@ wine_process_ends() {
 # wine_screenshot FILE: the whole screen as PNG.
 wine_screenshot() { /usr/bin/import -window root "$1"; }
 
-# wine_photograph WINDOW NAME: the window as build/screenshots/NAME.png (by way of the test's
-# folder), counted as a check.
-wine_photograph() {
+# wine_photograph WINDOW NAME: the window as build/screenshots/NAME.png, counted as a check.
+wine_photograph() { wine_keep_picture "$2" import -window "$1"; }
+
+# wine_keep_picture NAME COMMAND...: COMMAND FILE takes a picture into the test's folder, which
+# is kept as build/screenshots/NAME.png; counted as a check. The picture of an earlier run is
+# removed first, so that it never stands for one this run did not take.
+wine_keep_picture() {
+  local name=$1
+  local taken="$LANSHI_WINE_WORK/$name.png" kept="$LANSHI_ROOT/build/screenshots/$name.png"
+  shift
   mkdir -p "$LANSHI_ROOT/build/screenshots"
-  import -window "$1" "$LANSHI_WINE_WORK/$2.png" && cp "$LANSHI_WINE_WORK/$2.png" "$LANSHI_ROOT/build/screenshots/$2.png"
-  check "$2 photographed" test -s "$LANSHI_ROOT/build/screenshots/$2.png"
+  rm -f "$taken" "$kept"
+  "$@" "$taken" && cp "$taken" "$kept"
+  check "$name photographed" test -s "$kept"
 }
 
 # wine_client_origin WINDOW: sets WINE_CLIENT_X and WINE_CLIENT_Y to where the window's client
@@ -302,7 +310,9 @@ wine_teardown() {
 }
 
 # Counted checks of a Wine test: `check WHAT COMMAND...` runs the command and counts it passed
-# or failed; `count_program_summary OUT STATUS` adds the counts a test program printed;
+# or failed, and returns 0 either way, so that the test goes on after a failed check (a caller
+# that must stop at a failure tests the command itself, as road_step in road.sh does);
+# `count_program_summary OUT STATUS` adds the counts a test program printed;
 # `check_summary NAME [NOTE]` prints the closing line (with the note after the counts) and fails
 # when any check failed.
 passed=0
@@ -337,11 +347,7 @@ check_summary() {
 
 # wine_photograph_screen NAME: the whole screen as build/screenshots/NAME.png, counted as a
 # check; for what reaches past a window, such as a balloon tip.
-wine_photograph_screen() {
-  mkdir -p "$LANSHI_ROOT/build/screenshots"
-  wine_screenshot "$LANSHI_WINE_WORK/$1.png" && cp "$LANSHI_WINE_WORK/$1.png" "$LANSHI_ROOT/build/screenshots/$1.png"
-  check "$1 photographed" test -s "$LANSHI_ROOT/build/screenshots/$1.png"
-}
+wine_photograph_screen() { wine_keep_picture "$1" wine_screenshot; }
 
 # wine_colour_at WINDOW X Y: the colour (hex RRGGBB) of a point of the window's client area.
 wine_colour_at() {

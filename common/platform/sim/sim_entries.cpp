@@ -166,6 +166,10 @@ bool StoreFile(PcState& pc, const HostEntry& entry, std::string_view bytes, std:
   return fits;
 }
 
+bool OnOneDrive(PcState& pc, const HostEntry& first, const HostEntry& second) {
+  return DriveOfHost(pc, first.host) == DriveOfHost(pc, second.host);
+}
+
 void FreeRoomOf(PcState& pc, const HostEntry& entry) {
   DriveState* drive = DriveOfHost(pc, entry.host);
   if (drive != nullptr && drive->free_kb >= 0) drive->free_kb += KbTaken(FileBytesOnHost(entry.host));

@@ -63,6 +63,9 @@ enum class Room { kLimited, kUnlimited };
 bool StoreFile(PcState& pc, const HostEntry& entry, std::string_view bytes, std::uint32_t attributes,
                Room room = Room::kLimited);
 
+// True when both entries lie on one drive.
+bool OnOneDrive(PcState& pc, const HostEntry& first, const HostEntry& second);
+
 // Gives back to its drive the room a file takes, before it is removed.
 void FreeRoomOf(PcState& pc, const HostEntry& entry);
 

@@ -99,6 +99,7 @@ bool platform::FileReplace(const std::string& from, const std::string& to) {
   const auto target = sim::internal::Resolve(*pc, to);
   if (!source || !target || !sim::internal::IsFile(*pc, *source) ||
       sim::internal::IsInUse(*pc, source->key) || source->key == target->key ||
+      !sim::internal::OnOneDrive(*pc, *source, *target) ||
       !sim::internal::CanReplaceFile(*pc, *target, platform::kAttrReadOnly)) {
     return false;
   }

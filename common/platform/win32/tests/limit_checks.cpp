@@ -79,6 +79,17 @@ bool ReplaceTakesTheTargetsPlace(const LimitCheckPlatform& platform) {
          !platform::FileSize(platform.work).has_value();
 }
 
+bool AReplaceStaysOnItsVolume(const LimitCheckPlatform& platform) {
+  const std::string from = platform.work + "\\moved.txt";
+  const std::string to = std::string(1, platform.small_drive) + ":\\moved.txt";
+  platform::FileWriteBytes(from, "moved");
+  platform::FileWriteBytes(to, "kept");
+  const bool refused = !platform::FileReplace(from, to);
+  const bool unchanged = platform::FileReadBytes(from) == "moved" && platform::FileReadBytes(to) == "kept";
+  platform::FileDelete(to);
+  return refused && unchanged;
+}
+
 bool AForeignNameIsListedWithQuestionMarks(const LimitCheckPlatform& platform) {
   const std::string folder = platform.work + "\\foreign";
   platform::CreateDirectoryLevel(folder);
@@ -101,6 +112,7 @@ const std::vector<LimitCheck>& LimitChecks() {
        AFileOpenWithoutSharingCannotBeRead},
       {"a file held with read sharing can still be read but not written", AHeldFileCanStillBeRead},
       {"a replace takes the target's place in one step", ReplaceTakesTheTargetsPlace},
+      {"a replace onto another drive is refused and leaves both files", AReplaceStaysOnItsVolume, true},
       {"a name outside the code page is listed with ? and cannot be opened by it",
        AForeignNameIsListedWithQuestionMarks},
   };

@@ -49,30 +49,18 @@ can_ping() {
 }
 can_ping && ping_host=127.0.0.1
 
-passed=0
-failed=0
-
-# run_checks NAME: runs the checks in a fresh work folder on C: and adds up their counts.
+# run_checks KEY NAME: runs the checks in a fresh work folder on C: and adds up their counts;
+# their output is kept in the work folder as KEY.out.
 run_checks() {
-  local name=$1 drive_c output status counts
+  local out="$LANSHI_WINE_WORK/$1.out" drive_c
   drive_c=$(wine_c)
   rm -rf "$drive_c/lanshi-checks" "$drive_c/lanshi-work"
   mkdir -p "$drive_c/lanshi-checks" "$drive_c/lanshi-work"
   cp "$check" "$drive_c/lanshi-checks/"
-  output=$(wine_run_timeout 300 'C:\lanshi-checks\lanshi_platform_checks.exe' 'C:\lanshi-work' "$port" $ping_host 2>&1 |
-    tr -d '\r')
-  status=$?
-  echo "== $name"
-  echo "$output"
-  counts=$(echo "$output" | sed -n 's/^\([0-9]*\) passed, \([0-9]*\) failed$/\1 \2/p' | tail -1)
-  if [ -z "$counts" ]; then
-    echo "wine_platform: the checks did not finish ($name, exit $status)"
-    failed=$((failed + 1))
-    return
-  fi
-  passed=$((passed + ${counts% *}))
-  failed=$((failed + ${counts#* }))
-  [ "$status" -eq 0 ] || [ "${counts#* }" -ne 0 ] || failed=$((failed + 1))
+  echo "== $2"
+  wine_run_timeout 300 'C:\lanshi-checks\lanshi_platform_checks.exe' 'C:\lanshi-work' "$port" $ping_host 2>&1 |
+    tr -d '\r' | tee "$out"
+  count_program_summary "$out" "${PIPESTATUS[0]}"
 }
 
 wine_setup_prefix "$LANSHI_WINE_WORK" || exit 1
@@ -80,9 +68,8 @@ wine_setup_prefix "$LANSHI_WINE_WORK" || exit 1
 wine_small_drive "$LANSHI_WINE_WORK" e 1024 || exit 1
 export LANSHI_SMALL_DRIVE=E
 start_server || exit 1
-run_checks "Windows 7 (the prefix as it comes)"
+run_checks windows7 "Windows 7 (the prefix as it comes)"
 wine_run_timeout 60 reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
-run_checks "Windows 10"
+run_checks windows10 "Windows 10"
 
-echo "wine_platform: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+check_summary wine_platform
