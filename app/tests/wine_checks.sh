@@ -19,12 +19,6 @@ finish() {
 
 click_at() { wine_click "$window" "$1" "$2"; }
 
-photograph() {
-  mkdir -p "$LANSHI_ROOT/build/screenshots"
-  wine_screenshot "$LANSHI_WINE_WORK/$1" && cp "$LANSHI_WINE_WORK/$1" "$LANSHI_ROOT/build/screenshots/$1"
-  check "screenshot $1 saved" test -s "$LANSHI_ROOT/build/screenshots/$1"
-}
-
 # Right-clicks the program's icon in Wine's own tray window (there is no other notification area
 # on the test display), photographs the menu at the mouse and chooses its last item, "退出程序",
 # with the keyboard.
@@ -79,17 +73,17 @@ sleep 3
 
 click_at "${ROAD_START_BUTTON[@]}"
 check "the reinstall branch's three checks pass" wine_all_passed "$window" 60 "${ROAD_CHECK_STATUS[@]}"
-photograph reinstall_checks_passed.png
+wine_photograph_screen reinstall_checks_passed
 
 click_at "${ROAD_TOOLS_BUTTON[@]}"
 check "the tools branch's two checks pass" wine_all_passed "$window" 60 "${ROAD_TOOLS_STATUS[@]}"
-photograph tools_checks_passed.png
+wine_photograph_screen tools_checks_passed
 
 click_at "${ROAD_TOOLS_NEXT_BUTTON[@]}"
 sleep 1
 # shellcheck disable=SC2046
 check "the next button opens the tools page" test "$(wine_colour_at "$window" "${ROAD_TILE_PICTURE_POINT[@]}" | tr A-F a-f)" = 3ea4e4
-photograph tools_page.png
+wine_photograph_screen tools_page
 
 # The system tiles open their windows modally; each closes again with nothing written.
 tile_window_opens_and_closes "system backup" 系统备份 "${ROAD_SYSTEM_BACKUP_TILE[@]}"

@@ -256,12 +256,13 @@ no_engine_host() { [ -z "$(engine_hosts)" ]; }
 
 has_rows() { ! is_plain "${image_list[@]}"; }
 
-# Through to the image list page of the demo site's catalogue, the rows filled.
+# Through to the image list page of the demo site's catalogue, the rows filled; false when the
+# list did not fill.
 drive_to_served_list() {
   drive_to_image_list "$1"
   check "$1: the catalogue is fetched" road_wait_for 30 test -s "$data_dir/config.ini"
   sleep 2
-  check "$1: the list shows rows" has_rows
+  road_step "$1: the list shows rows" has_rows
 }
 
 # The first row's image (the catalogue's first key): its file and the engine's partial file.
@@ -269,7 +270,7 @@ first_image() { echo "$data_dir/${ROAD_IMAGE_KEYS[0]}.gho"; }
 no_image_file() { ! compgen -G "$(first_image)*" >/dev/null; }
 
 # skinned_box_closed FACE WHAT SECONDS PHOTO: WHAT ends in the skinned box within SECONDS; it is
-# photographed as PHOTO and closed with its "确定". False when no box came.
+# photographed as PHOTO and closed with its "确定". False when no box came or it did not close.
 skinned_box_closed() {
   local box
   box=$(wine_find_window '告警 :' "$3")
@@ -279,13 +280,13 @@ skinned_box_closed() {
   local geometry
   geometry=($(wine_window_geometry "$box"))
   wine_click "$box" $((geometry[2] / 2)) "$skinned_box_ok_button_y"
-  check "$1: 确定 closes the box" wine_window_gone '告警 :' 10
+  road_step "$1: 确定 closes the box" wine_window_gone '告警 :' 10
 }
 
 face_download_start_fails() {
   local hosts=() busy
   start_program download_start_fails "$LANSHI_BUILD_DEMO" || return
-  drive_to_served_list "download start"
+  drive_to_served_list "download start" || { end_program; return; }
   mapfile -t hosts < <(engine_hosts)
   check "download start: the engine's host runs after the network check" test "${#hosts[@]}" -gt 0
   # Ended from outside, as a security tool would end it.
@@ -340,7 +341,7 @@ part_over() { [ "$(part_size)" -gt "$1" ]; }
 face_download_dies() {
   local countdown
   start_program download_dies "$LANSHI_BUILD_DEMO" || return
-  drive_to_served_list "download dies"
+  drive_to_served_list "download dies" || { end_program; return; }
   click "${first_row_button[@]}"
   check "download dies: the download runs" road_wait_for 60 part_over $((1 << 20))
   road_site_stop
@@ -361,7 +362,7 @@ face_close_during_download() {
   local question size
   start_program close_during_download "$LANSHI_BUILD_DEMO" || return
   c_before=$(c_drive_state)
-  drive_to_served_list "close during download"
+  drive_to_served_list "close during download" || { end_program; return; }
   click "${first_row_button[@]}"
   check "close during download: the download runs" road_wait_for 60 downloading
   xdotool windowactivate --sync "$window" 2>/dev/null

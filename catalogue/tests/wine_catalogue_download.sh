@@ -36,20 +36,15 @@ mkdir -p "$work/drive_d/dmrv"
   printf 'http=http://127.0.0.1:%s/slow/b.gho\r\nsha256=%s\r\n' "$NGINX_PORT" "$source_sha"
 } | iconv -f UTF-8 -t GBK >"$work/drive_d/dmrv/config.ini"
 
-# The screen, not the window alone: the balloon tip is a window of its own that reaches past the
-# main window's edge, and a grab of the main window shows it black.
-photograph() {
-  wine_screenshot "$work/$1.png" && cp "$work/$1.png" "$LANSHI_ROOT/build/screenshots/$1.png"
-  check "$1 photographed" test -s "$LANSHI_ROOT/build/screenshots/$1.png"
-}
-
 "$WINE_BIN" "$LANSHI_BUILD/catalogue/tests/catalogue_window_host.exe" >/dev/null 2>&1 &
 host=$!
 window=$(wine_find_window 澜石一键重装系统 60)
 check "MainWindow opens" test -n "$window"
 [ -n "$window" ] || finish
 sleep 6
-photograph image_list_page
+# The screen, not the window alone: the balloon tip is a window of its own that reaches past the
+# main window's edge, and a grab of the main window shows it black.
+wine_photograph_screen image_list_page
 
 # Row 2's button: list at 18,291 of the window, rows of 64, the button column from 729 to 849.
 wine_click "$window" 808 387
@@ -59,7 +54,7 @@ for _ in $(seq 1 120); do
   sleep 0.5
 done
 sleep 1
-photograph download_page
+wine_photograph_screen download_page
 check "the image is being written" bash -c "ls '$work/drive_d/dmrv' | grep -q '^b.gho'"
 
 countdown=$(wine_find_window 系统即将重新启动 180)
