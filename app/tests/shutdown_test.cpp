@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
         TrayCase{"ExplorerGoneWhileHidden",
                  false,
                  {Minimise, [] { headless::RefuseTrayIcons(true); }, headless::RestartTaskbar},
-                 0,
+                 1,
                  2,
                  false},
         TrayCase{"IconRefusedAtStartThenTaskbarRecreated", true, {TaskbarBack, Minimise}, 0, 2, true},

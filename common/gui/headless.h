@@ -116,7 +116,8 @@ bool TrayIconShown(std::string_view window);
 // The notification area refuses (true) or takes (false) the icons added from now on.
 void RefuseTrayIcons(bool refuse);
 // Explorer restarts: every icon leaves the notification area, then the taskbar is re-created and
-// the run time adds the icons the program still wants again (unless they are refused).
+// the run time adds the icons the program still wants again (unless they are refused; a hidden
+// window whose icon is refused is then shown minimised, as the Win32 run time shows it).
 void RestartTaskbar();
 std::string TrayTip(std::string_view window);  // GBK, at most 62 bytes
 

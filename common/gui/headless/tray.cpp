@@ -43,7 +43,16 @@ void RestartTaskbar() {
   RequireWindowThread("RestartTaskbar");
   RuntimeState& runtime = Runtime();
   std::lock_guard<std::mutex> lock(runtime.lock);
-  for (auto& [window, icon] : runtime.data.trays) icon.shown = !runtime.data.tray_icons_refused;
+  for (auto& [window, icon] : runtime.data.trays) {
+    icon.shown = !runtime.data.tray_icons_refused;
+    // A hidden window whose icon could not come back would be out of reach: it is shown minimised.
+    const auto model = runtime.data.windows.find(window);
+    if (icon.shown || model == runtime.data.windows.end()) continue;
+    std::map<gui::Prop, gui::PropValue>& props = model->second.self.props;
+    if (model->second.self.Read(gui::Prop::kVisible) != gui::PropValue{std::int64_t{0}}) continue;
+    props[gui::Prop::kVisible] = std::int64_t{1};
+    props[gui::Prop::kPositionState] = std::int64_t{2};
+  }
 }
 
 }  // namespace headless

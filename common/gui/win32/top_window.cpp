@@ -244,6 +244,8 @@ LRESULT TopWindow::OnMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
     default:
       if (message == TaskbarCreatedMessage()) {
         tray_.AddAgain();
+        // A hidden window whose icon could not come back would be out of reach.
+        if (!tray_.Shown() && !IsWindowVisible(hwnd)) ShowWindow(hwnd, SW_SHOWMINNOACTIVE);
         return 0;
       }
       return DefWindowProcA(hwnd, message, wparam, lparam);
