@@ -36,6 +36,11 @@ class SystemRestoreWindowTest : public DeployTest {
     if (with_backup_image) sim::PutFile(kBackupImage, "image");
     gui::LoadWindow(system_restore_window::kWindow, gui::kModeless);
   }
+  // The user picks a file that is there: the dialog takes no other.
+  void PickImage(const std::string& path) {
+    sim::PutFile(path, "image");
+    Browse(path);
+  }
   void Browse(const std::string& answer) {
     headless::AnswerFileDialogs({answer});
     headless::Click(system_restore_window::kWindow, system_restore_window::kBrowseButton);
@@ -85,11 +90,11 @@ TEST_F(SystemRestoreWindowTest, SaysInRedThatThereIsNoBackupAndBlocksTheRestore)
 
 TEST_F(SystemRestoreWindowTest, BrowseOpensInTheDataFolderAndTakesTheChosenFile) {
   Open(false);
-  Browse("E:\\images\\win7.gho");
+  PickImage("D:\\images\\win7.gho");
   EXPECT_EQ(GbkToUtf8(gui::ReadTextProperty(system_restore_window::kWindow,
                                             system_restore_window::kFileDialog, gui::Prop::kInitialFolder)),
             "D:\\dmrv");
-  EXPECT_EQ(Text(system_restore_window::kPathEdit), "E:\\images\\win7.gho");
+  EXPECT_EQ(Text(system_restore_window::kPathEdit), "D:\\images\\win7.gho");
   EXPECT_EQ(RestoreButtonDisabled(), 0);
   // The red colour stays.
   EXPECT_EQ(gui::ReadIntProperty(system_restore_window::kWindow, system_restore_window::kPathEdit,
@@ -117,11 +122,11 @@ INSTANTIATE_TEST_SUITE_P(BackupImage, FirstBrowseCancelledTest,
 
 TEST_F(SystemRestoreWindowTest, CancelAfterAnEarlierChoiceTakesThatChoiceAgain) {
   Open(true);
-  Browse("E:\\images\\win7.gho");
+  PickImage("D:\\images\\win7.gho");
   gui::WriteControlProperty(system_restore_window::kWindow, system_restore_window::kPathEdit,
                             gui::Prop::kCaption, std::string("typed"));
   Browse("");
-  EXPECT_EQ(Text(system_restore_window::kPathEdit), "E:\\images\\win7.gho");
+  EXPECT_EQ(Text(system_restore_window::kPathEdit), "D:\\images\\win7.gho");
   EXPECT_EQ(RestoreButtonDisabled(), 0);
   EXPECT_EQ(headless::FileDialogsShown(), 2);
 }

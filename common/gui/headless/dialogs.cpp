@@ -12,6 +12,7 @@
 #include "common/gui/headless/workers.h"
 #include "common/gui/nested_loop.h"
 #include "common/gui/runtime.h"
+#include "common/platform/files.h"
 #include "common/text/encoding.h"
 
 namespace {
@@ -93,6 +94,10 @@ void gui::OpenCommonDialog(std::string_view window, std::string_view control) {
     path = TakeAnswer(runtime.data.file_answers, std::string());
   }
   HoldUp(path.after_ms);
+  // The dialog takes only a file that is there, as the Win32 one does.
+  if (!path.value.empty() && !platform::FileExists(path.value))
+    HeadlessFault("the scripted file " + path.value +
+                  " is not on the simulated PC: the dialog would not take it");
   std::lock_guard<std::mutex> lock(runtime.lock);
   WindowModel* model = LoadedWindow(runtime.data, window);
   if (!path.value.empty() && model != nullptr)

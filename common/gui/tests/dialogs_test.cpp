@@ -4,6 +4,7 @@
 #include "common/gui/runtime.h"
 #include "common/gui/tests/headless_fixture.h"
 #include "common/gui/tray_tip.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/tests/test_rows.h"
 #include "common/text/encoding.h"
 
@@ -31,11 +32,12 @@ TEST_F(DialogsTest, OpenDialogSetsTheChosenPathOrKeepsItOnCancel) {
   gui::LoadStartupWindow("TestMain");
   EXPECT_EQ(gui::ReadTextProperty("TestMain", "Browse", gui::Prop::kFilter), Gbk("镜像|*.gho"));
   gui::WriteControlProperty("TestMain", "Browse", gui::Prop::kFileName, std::string("old.gho"));
-  headless::AnswerFileDialogs({"", "D:\\new.gho"});
+  sim::PutFile("C:\\images\\new.gho", "image");
+  headless::AnswerFileDialogs({"", "C:\\images\\new.gho"});
   gui::OpenCommonDialog("TestMain", "Browse");
   EXPECT_EQ(gui::ReadTextProperty("TestMain", "Browse", gui::Prop::kFileName), "old.gho");
   gui::OpenCommonDialog("TestMain", "Browse");
-  EXPECT_EQ(gui::ReadTextProperty("TestMain", "Browse", gui::Prop::kFileName), "D:\\new.gho");
+  EXPECT_EQ(gui::ReadTextProperty("TestMain", "Browse", gui::Prop::kFileName), "C:\\images\\new.gho");
   EXPECT_EQ(headless::FileDialogsShown(), 2);
 }
 

@@ -4,6 +4,7 @@
 #include "common/gui/headless.h"
 #include "common/gui/runtime.h"
 #include "common/gui/tests/headless_fixture.h"
+#include "common/platform/sim/sim_pc.h"
 #include "common/tests/test_rows.h"
 #include "common/wait_pumping.h"
 
@@ -169,7 +170,8 @@ TEST_F(WindowsTest, WorkerPausesAndFileDialogsHeldOpenShareOneClock) {
       WaitPumpingMessages(100);
     }
   });
-  headless::AnswerFileDialogsAfter(250, {"D:\\a.gho"});
+  sim::PutFile("C:\\a.gho", "image");
+  headless::AnswerFileDialogsAfter(250, {"C:\\a.gho"});
   headless::At(10, [] {
     gui::OpenCommonDialog("TestMain", "Browse");
     seen.push_back("dialog closed " + std::to_string(headless::Now()) + " " +
@@ -178,7 +180,7 @@ TEST_F(WindowsTest, WorkerPausesAndFileDialogsHeldOpenShareOneClock) {
   headless::At(50, [] { seen.push_back(headless::Clickable("TestMain", "Go") ? "clickable" : "blocked"); });
   headless::WaitForWorkers();
   EXPECT_EQ(seen, (std::vector<std::string>{"worker 0", "blocked", "worker 100", "worker 200",
-                                            "dialog closed 260 D:\\a.gho"}));
+                                            "dialog closed 260 C:\\a.gho"}));
 }
 
 TEST_F(WindowsDeathTest, UnknownNamesAbortNamingThem) {
