@@ -22,7 +22,6 @@ bool DiskFile::WriteAt(std::int64_t offset, const char* bytes, std::size_t count
     count -= static_cast<std::size_t>(written);
     offset += written;
   }
-  written_end_ = std::max(written_end_, end);
   if (end - handed_to_disk_ >= kWriteBackWindow) WriteBack(end);
   return true;
 }

@@ -29,9 +29,8 @@ class DiskFile {
   std::int64_t Size() const;
   // Cuts the file to size bytes.
   bool CutTo(std::int64_t size);
-  // Reserves room for total bytes on the disk (a hint: false only tells that the system would
-  // not). Where the system can, this sizes the file to total at once, so that the writes that
-  // fill it change no size: only the bytes written count, and the size no longer tells them.
+  // Reserves room for total bytes on the disk without changing the file's size (a hint: false
+  // only tells that the system would not).
   bool Reserve(std::int64_t total);
   // Writes all of count bytes at offset; a failure leaves every byte before offset as it was.
   // The written bytes are brought onto the disk as the download goes on (partly on a thread of
@@ -40,7 +39,7 @@ class DiskFile {
   // The bytes from the start that are known to be on the disk: they survive a power loss once the
   // file's size has.
   std::int64_t OnDisk() const;
-  // Waits until the bytes written are on the disk; a file sized ahead of them is cut back to them.
+  // Waits until everything written is on the disk.
   bool SyncToDisk();
   void Close();
   bool IsOpen() const;
@@ -62,7 +61,6 @@ class DiskFile {
   const FileLayer& layer_;
   std::intptr_t handle_ = -1;
   bool created_ = false;
-  std::int64_t written_end_ = 0;               // the end of the bytes written since the last cut
   std::int64_t handed_to_disk_ = 0;            // bytes before this were handed to the disk
   std::int64_t on_disk_ = 0;                   // bytes before this were waited for
   std::unique_ptr<FlushBehind> flush_behind_;  // started by the first window

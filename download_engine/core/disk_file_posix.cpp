@@ -69,14 +69,12 @@ std::int64_t DiskFile::Size() const {
 
 bool DiskFile::CutTo(std::int64_t size) {
   if (!IsOpen() || ::ftruncate(Fd(handle_), size) != 0) return false;
-  written_end_ = size;
   ForgetWriteBack(size);
   return true;
 }
 
-// Sizing the file up front spares every flush of the download the growing file's size.
 bool DiskFile::Reserve(std::int64_t total) {
-  return IsOpen() && ::fallocate(Fd(handle_), 0, 0, total) == 0;
+  return IsOpen() && ::fallocate(Fd(handle_), FALLOC_FL_KEEP_SIZE, 0, total) == 0;
 }
 
 // Starts writing [handed_to_disk_, end) to the disk and waits for what lies more than
@@ -105,10 +103,8 @@ void DiskFile::WriteBack(std::int64_t end) {
 }
 
 bool DiskFile::SyncToDisk() {
-  if (!IsOpen() || (Size() > written_end_ && ::ftruncate(Fd(handle_), written_end_) != 0) ||
-      ::fsync(Fd(handle_)) != 0)
-    return false;
-  ForgetWriteBack(written_end_);
+  if (!IsOpen() || ::fsync(Fd(handle_)) != 0) return false;
+  ForgetWriteBack(Size());
   return true;
 }
 

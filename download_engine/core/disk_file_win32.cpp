@@ -58,7 +58,6 @@ bool DiskFile::CutTo(std::int64_t size) {
   end.EndOfFile.QuadPart = size;
   if (!IsOpen() || !SetFileInformationByHandle(Handle(handle_), FileEndOfFileInfo, &end, sizeof end))
     return false;
-  written_end_ = size;
   ForgetWriteBack(size);
   return true;
 }
@@ -86,7 +85,7 @@ void DiskFile::WriteBack(std::int64_t end) {
 
 bool DiskFile::SyncToDisk() {
   if (!IsOpen() || !FlushFileBuffers(Handle(handle_))) return false;
-  ForgetWriteBack(written_end_);
+  ForgetWriteBack(Size());
   return true;
 }
 

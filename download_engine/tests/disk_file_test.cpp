@@ -46,16 +46,5 @@ TEST_F(DiskFileTest, ACutFileCountsOnlyWhatIsWrittenAfterTheCut) {
   EXPECT_EQ(ReadWholeFile(Part()).size(), static_cast<std::size_t>(24 * kMiB));
 }
 
-// A file sized to its total ahead of the writes counts only the bytes written, and a sync leaves
-// it no longer than they are, so that its size never passes for bytes it does not hold.
-TEST_F(DiskFileTest, AReservedFileCountsOnlyWhatIsWritten) {
-  ASSERT_TRUE(file_.Open(Part(), 0));
-  file_.Reserve(64 * kMiB);
-  WriteMiBs(0, 24);
-  ASSERT_TRUE(file_.SyncToDisk());
-  EXPECT_EQ(file_.OnDisk(), 24 * kMiB);
-  EXPECT_EQ(file_.Size(), 24 * kMiB);
-}
-
 }  // namespace
 }  // namespace transfer_test

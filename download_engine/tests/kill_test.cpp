@@ -1,7 +1,6 @@
 // A download killed again and again at random moments: every run goes on from what the killed
 // ones left, and the file finally named holds exactly the served bytes. LANSHI_KILL_ROUNDS sets
 // the number of kills (scripts/bench-engine runs many).
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -42,16 +41,6 @@ pid_t StartChild(const std::string& url, const std::filesystem::path& dir) {
   return pid;
 }
 
-// The bytes written at the partial file's start: the file may be sized to the whole ahead of them,
-// and its room not yet written reads as a hole. 0 when there is no file.
-std::int64_t WrittenBytes(const std::filesystem::path& part) {
-  const int fd = ::open(part.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return 0;
-  const off_t hole = ::lseek(fd, 0, SEEK_HOLE);
-  ::close(fd);
-  return hole < 0 ? 0 : hole;
-}
-
 // A moment to kill a run: once the partial file has grown past bytes, and then after a pause.
 struct KillMoment {
   std::int64_t bytes;
@@ -63,7 +52,9 @@ int EndChild(pid_t pid, const std::filesystem::path& part, std::optional<KillMom
   int status = 0;
   bool ended = false;
   while (moment && !ended) {
-    if (WrittenBytes(part) >= moment->bytes) break;
+    std::error_code absent;
+    const auto size = std::filesystem::file_size(part, absent);
+    if (!absent && static_cast<std::int64_t>(size) >= moment->bytes) break;
     std::this_thread::sleep_for(std::chrono::microseconds(200));
     ended = ::waitpid(pid, &status, WNOHANG) == pid;
   }
@@ -78,10 +69,18 @@ int EndChild(pid_t pid, const std::filesystem::path& part, std::optional<KillMom
 
 using KillTest = TransferTest;
 
-// A count of bytes between those written and the whole.
+// A size between the partial file's and the whole.
 std::int64_t RandomBytesAhead(const std::filesystem::path& part, std::mt19937& random) {
-  return std::uniform_int_distribution<std::int64_t>(WrittenBytes(part),
-                                                     static_cast<std::int64_t>(kSize))(random);
+  std::error_code absent;
+  const auto size = std::filesystem::file_size(part, absent);
+  const std::int64_t now = absent ? 0 : static_cast<std::int64_t>(size);
+  return std::uniform_int_distribution<std::int64_t>(now, static_cast<std::int64_t>(kSize))(random);
+}
+
+std::int64_t PartSize(const std::filesystem::path& part) {
+  std::error_code absent;
+  const auto size = std::filesystem::file_size(part, absent);
+  return absent ? 0 : static_cast<std::int64_t>(size);
 }
 
 // What the run after a kill asks for again of what the killed run had written.
@@ -102,7 +101,7 @@ TEST_F(KillTest, EveryKilledRunGoesOnAndTheFileEndsIdentical) {
   int downloads = 0;
   const auto until = std::chrono::steady_clock::now() + kKillingTime;
   bool killing = true;
-  std::int64_t written_at_kill = -1;  // the bytes written when the run before was killed; -1 when not
+  std::int64_t written_at_kill = -1;  // the partial file's size when the run before was killed; -1 when not
   std::int64_t written_twice = 0;
   while (killing || std::filesystem::exists(Part())) {
     killing = kills < KillRounds() && std::chrono::steady_clock::now() < until;
@@ -119,7 +118,7 @@ TEST_F(KillTest, EveryKilledRunGoesOnAndTheFileEndsIdentical) {
     written_at_kill = -1;
     if (exit == -1) {
       ++kills;
-      written_at_kill = WrittenBytes(Part());
+      written_at_kill = PartSize(Part());
       continue;
     }
     ASSERT_EQ(exit, 0) << "seed " << seed;
