@@ -9,6 +9,21 @@ HANDLE Handle(std::intptr_t handle) {
   return reinterpret_cast<HANDLE>(handle);
 }
 
+// An event of the writing thread's own, which each of its writes waits on.
+HANDLE WriteDoneEvent() {
+  struct Event {
+    HANDLE handle = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    ~Event() {
+      if (handle != nullptr) CloseHandle(handle);
+    }
+  };
+  thread_local const Event event;
+  return event.handle;
+}
+
+// The file is open for overlapped I/O: on a handle for synchronous I/O, Windows lets one call at
+// a time at the file, so the flush thread's FlushFileBuffers would hold up every write. Each
+// write still ends before WriteAt returns.
 class Win32FileLayer : public FileLayer {
  public:
   std::int64_t WriteAt(std::intptr_t handle, const char* bytes, std::size_t count,
@@ -16,9 +31,13 @@ class Win32FileLayer : public FileLayer {
     OVERLAPPED at{};
     at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFF);
     at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    at.hEvent = WriteDoneEvent();
+    if (at.hEvent == nullptr) return -1;
     const DWORD piece = count > 0x40000000u ? 0x40000000u : static_cast<DWORD>(count);
     DWORD written = 0;
-    if (!WriteFile(Handle(handle), bytes, piece, &written, &at)) return -1;
+    if (!WriteFile(Handle(handle), bytes, piece, nullptr, &at) && GetLastError() != ERROR_IO_PENDING)
+      return -1;
+    if (!GetOverlappedResult(Handle(handle), &at, &written, TRUE)) return -1;
     return written;
   }
 };
@@ -35,7 +54,7 @@ const FileLayer& SystemFileLayer() {
 bool DiskFile::Open(const std::filesystem::path& path, std::int64_t keep_bytes) {
   Close();
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   created_ = GetLastError() != ERROR_ALREADY_EXISTS;
   handle_ = reinterpret_cast<std::intptr_t>(file);
