@@ -114,12 +114,12 @@ open_tools_page() {
   photograph "$main" tools_page
 }
 
-# ends_without_close_question WHAT: the restart request ends the program within 60 seconds with
+# ends_without_close_question WHAT: the restart request ends the program within 180 seconds with
 # exit code 0, and no close question shows meanwhile.
 ends_without_close_question() {
   ROAD_PROGRAM_PID=$program
   check "$1: the restart request ends the program without the close question" \
-    road_no_close_question_until_the_end 60
+    road_no_close_question_until_the_end 180
   check "$1: the program ends with exit code 0 (got ${ROAD_PROGRAM_CODE:-none})" test "${ROAD_PROGRAM_CODE:-1}" -eq 0
 }
 

@@ -443,7 +443,8 @@ road_no_close_question_until_the_end() {
 }
 
 # road_drive_deploy: "立即重装" in the countdown, and the restart request ending the program
-# without its close question.
+# without its close question (the six editor calls start two Wine processes each, which a loaded
+# machine starts slowly).
 road_drive_deploy() {
   sleep 2.5
   wine_photograph "$ROAD_COUNTDOWN" road_restart_countdown_window
@@ -451,7 +452,7 @@ road_drive_deploy() {
   sleep 0.5
   wine_photograph_screen road_restart_requested
   road_step "the restart request ends the program without the close question" \
-    road_no_close_question_until_the_end 60 || return 1
+    road_no_close_question_until_the_end 180 || return 1
   check "the program ends with exit code 0 (got $ROAD_PROGRAM_CODE)" test "$ROAD_PROGRAM_CODE" -eq 0
 }
 
