@@ -94,8 +94,8 @@ void gui::OpenCommonDialog(std::string_view window, std::string_view control) {
     path = TakeAnswer(runtime.data.file_answers, std::string());
   }
   HoldUp(path.after_ms);
-  // The dialog takes only a file that is there, as the Win32 one does.
-  if (!path.value.empty() && !platform::FileExists(path.value))
+  // The dialog takes only a file that is there, never a folder, as the Win32 one does.
+  if (!path.value.empty() && !platform::FileSize(path.value))
     HeadlessFault("the scripted file " + path.value +
                   " is not on the simulated PC: the dialog would not take it");
   std::lock_guard<std::mutex> lock(runtime.lock);

@@ -48,10 +48,10 @@ void RestartTaskbar() {
     // A hidden window whose icon could not come back would be out of reach: it is shown minimised.
     const auto model = runtime.data.windows.find(window);
     if (icon.shown || model == runtime.data.windows.end()) continue;
-    std::map<gui::Prop, gui::PropValue>& props = model->second.self.props;
-    if (model->second.self.Read(gui::Prop::kVisible) != gui::PropValue{std::int64_t{0}}) continue;
-    props[gui::Prop::kVisible] = std::int64_t{1};
-    props[gui::Prop::kPositionState] = std::int64_t{2};
+    ControlModel& self = model->second.self;
+    if (self.Read(gui::Prop::kVisible) != gui::PropValue{std::int64_t{0}}) continue;
+    self.props[gui::Prop::kVisible] = std::int64_t{1};
+    self.props[gui::Prop::kPositionState] = std::int64_t{2};  // minimised
   }
 }
 

@@ -41,6 +41,26 @@ TEST_F(DialogsTest, OpenDialogSetsTheChosenPathOrKeepsItOnCancel) {
   EXPECT_EQ(headless::FileDialogsShown(), 2);
 }
 
+// The open-file dialog takes an existing file only; a script that answers otherwise is wrong.
+struct RefusedAnswer {
+  const char* name;
+  const char* path;
+};
+
+class RefusedFileAnswerTest : public DialogsTest, public ::testing::WithParamInterface<RefusedAnswer> {};
+
+TEST_P(RefusedFileAnswerTest, FaultsTheScript) {
+  gui::LoadStartupWindow("TestMain");
+  sim::PutFile("C:\\images\\there.gho", "image");
+  headless::AnswerFileDialogs({GetParam().path});
+  EXPECT_DEATH(gui::OpenCommonDialog("TestMain", "Browse"), "is not on the simulated PC");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RefusedFileAnswerTest,
+                         ::testing::Values(RefusedAnswer{"MissingFile", "C:\\images\\missing.gho"},
+                                           RefusedAnswer{"Folder", "C:\\images"}),
+                         RowName());
+
 TEST_F(DialogsTest, PopupMenuRunsTheChosenItem) {
   gui::LoadStartupWindow("TestMain");
   std::vector<std::string> chosen;
