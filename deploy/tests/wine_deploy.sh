@@ -3,7 +3,8 @@
 # test host (deploy_window_host.exe, which carries the fixture boot files) as the program opens
 # them. The countdown is cancelled and writes nothing; the restore window shows that there is no
 # backup; a restore from a path with a blank is refused with a message and leaves C:\ as it
-# was; the backup window deploys: the boot files and the exact ghostwj.bat appear at C:\,
+# was; a backup whose last editor call and delete fail says that the armed entry stays and asks
+# for no restart; the backup window deploys: the boot files and the exact ghostwj.bat appear at C:\,
 # bcdedit.exe is written beside the program and runs the system's editor (a recording stand-in
 # in the 64-bit System32; a decoy in SysWOW64 must never run) six times, and the restart request
 # ends the session. Each window is photographed.
@@ -95,6 +96,34 @@ check "the refused restore asked for no restart" host_runs_on 3
 kill "$host" 2>/dev/null
 host_ends 10
 
+id='{ffffffff-8d96-11de-8e71-ffffffffffff}'
+six_calls=" /create  $id /d \"澜石一键重装系统\" /application BOOTSECTOR
+ /set $id device partition=C:
+ /set  $id  path  \\grldr.mbr
+ /displayorder $id /addlast
+ /bootsequence $id
+ /timeout 5"
+
+# The last editor call fails after the entry was armed, and so does the delete that would take it
+# out: the user is told that the backup still runs at the next start, and no restart is asked for.
+printf '1 /timeout\n1 /delete\n' >"$c_drive/windows/system32/bcdedit_fails.txt"
+open_window SystemBackupWindow 系统备份
+[ -n "$window" ] || finish
+sleep 1
+click 104 128  # 按钮1 "确定"
+left_armed=$(wine_find_window 信息： 60)
+check "an armed entry that cannot be deleted is told in a message" test -n "$left_armed"
+if [ -n "$left_armed" ]; then
+  wine_photograph "$left_armed" entry_left_armed_message
+  xdotool key --window "$left_armed" Return
+fi
+check "the failed deploy asked for no restart" host_runs_on 3
+check "the editor ran the six commands and the delete" \
+  test "$(cat "$record" 2>/dev/null)" = "$six_calls"$'\n'" /delete $id"
+kill "$host" 2>/dev/null
+host_ends 10
+rm -f "$c_drive/windows/system32/bcdedit_fails.txt" "$record"
+
 open_window SystemBackupWindow 系统备份
 [ -n "$window" ] || finish
 sleep 1
@@ -121,13 +150,6 @@ check "C:\\ghostwj.bat is the backup command" cmp -s "$LANSHI_WINE_WORK/expected
 check "bcdedit.exe is written beside the program" \
   cmp -s "$LANSHI_BUILD/bcdedit_forwarder/bcdedit.exe" "$program_dir/bcdedit.exe"
 check "no bcdedit.exe at C:\\" test ! -e "$c_drive/bcdedit.exe"
-id='{ffffffff-8d96-11de-8e71-ffffffffffff}'
-expected=" /create  $id /d \"澜石一键重装系统\" /application BOOTSECTOR
- /set $id device partition=C:
- /set  $id  path  \\grldr.mbr
- /displayorder $id /addlast
- /bootsequence $id
- /timeout 5"
-check "the system's editor ran the six commands" test "$(cat "$record" 2>/dev/null)" = "$expected"
+check "the system's editor ran the six commands" test "$(cat "$record" 2>/dev/null)" = "$six_calls"
 check "the 32-bit system folder's editor never ran" test ! -e "$c_drive/windows/syswow64/bcdedit_calls.txt"
 finish
