@@ -118,8 +118,8 @@ open_tools_page() {
 # exit code 0, and no close question shows meanwhile.
 ends_without_close_question() {
   ROAD_PROGRAM_PID=$program
-  check "$1: the restart request ends the program without the close question" \
-    road_no_close_question_until_the_end 180
+  road_step "$1: the restart request ends the program without the close question" \
+    road_no_close_question_until_the_end 180 || road_show_why_no_restart
   check "$1: the program ends with exit code 0 (got ${ROAD_PROGRAM_CODE:-none})" test "${ROAD_PROGRAM_CODE:-1}" -eq 0
 }
 

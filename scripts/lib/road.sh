@@ -442,6 +442,14 @@ road_no_close_question_until_the_end() {
   return 1
 }
 
+# road_show_why_no_restart: after a deploy whose restart did not come, the screen (as
+# build/screenshots/road_no_restart.png: a message box says what failed) and the editor's record.
+road_show_why_no_restart() {
+  wine_screenshot "$LANSHI_ROOT/build/screenshots/road_no_restart.png"
+  echo "the screen is in build/screenshots/road_no_restart.png; the editor's record holds:"
+  cat "${ROAD_EDITOR_RECORD:-/dev/null}" 2>/dev/null
+}
+
 # road_drive_deploy: "立即重装" in the countdown, and the restart request ending the program
 # without its close question (the six editor calls start two Wine processes each, which a loaded
 # machine starts slowly).
@@ -452,7 +460,7 @@ road_drive_deploy() {
   sleep 0.5
   wine_photograph_screen road_restart_requested
   road_step "the restart request ends the program without the close question" \
-    road_no_close_question_until_the_end 180 || return 1
+    road_no_close_question_until_the_end 180 || { road_show_why_no_restart; return 1; }
   check "the program ends with exit code 0 (got $ROAD_PROGRAM_CODE)" test "$ROAD_PROGRAM_CODE" -eq 0
 }
 
