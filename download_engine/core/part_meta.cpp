@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "download_engine/core/disk_file.h"
@@ -31,17 +32,27 @@ std::optional<std::map<std::string, std::string>> ReadFields(std::istream& in) {
   return fields;
 }
 
+// Every field but boot (which older sidecars lack) must be there, and nothing else.
+bool HasExactlyTheFields(const std::map<std::string, std::string>& fields) {
+  constexpr const char* kRequired[] = {"done", "url", "etag", "last_modified", "total"};
+  for (const char* name : kRequired) {
+    if (!fields.contains(name)) return false;
+  }
+  return fields.size() == std::size(kRequired) + fields.count("boot");
+}
+
 }  // namespace
 
 std::optional<PartMeta> ReadPartMeta(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   auto fields = ReadFields(in);
-  if (!fields || !fields->contains("url") || fields->size() != 5) return std::nullopt;
+  if (!fields || !HasExactlyTheFields(*fields)) return std::nullopt;
   const auto total = ToNumber((*fields)["total"]);
   const auto done = ToNumber((*fields)["done"]);
   if (!total || !done || *done < 0 || *total < -1 || (*total >= 0 && *done > *total)) return std::nullopt;
-  return PartMeta{(*fields)["url"], (*fields)["etag"], (*fields)["last_modified"], *total, *done};
+  return PartMeta{(*fields)["url"], (*fields)["etag"], (*fields)["last_modified"], *total, *done,
+                  (*fields)["boot"]};
 }
 
 std::string DoneDigits(std::int64_t done) {
@@ -52,7 +63,7 @@ std::string DoneDigits(std::int64_t done) {
 std::string PartMetaText(const PartMeta& meta) {
   return std::string(kFirstLine) + "\ndone=" + DoneDigits(meta.done) + "\nurl=" + meta.url +
          "\netag=" + meta.etag + "\nlast_modified=" + meta.last_modified +
-         "\ntotal=" + std::to_string(meta.total) + "\n";
+         "\ntotal=" + std::to_string(meta.total) + "\nboot=" + meta.boot + "\n";
 }
 
 bool WritePartMeta(const std::filesystem::path& path, const PartMeta& meta) {

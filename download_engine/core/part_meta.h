@@ -16,6 +16,9 @@ struct PartMeta {
   std::string last_modified{};
   std::int64_t total = -1;  // -1 while unknown
   std::int64_t done = 0;    // bytes of the partial file that were written in full
+  // The start of the system in which the partial file was last written (see ThisBootIdentity);
+  // empty in sidecars written before it was kept.
+  std::string boot{};
 
   // The validator to send with If-Range: the ETag when there is one, else Last-Modified.
   const std::string& Validator() const { return etag.empty() ? last_modified : etag; }

@@ -1,9 +1,11 @@
 #include "download_engine/core/transfer.h"
 
 #include <algorithm>
+#include <limits>
 #include <system_error>
 #include <thread>
 
+#include "download_engine/core/boot_identity.h"
 #include "download_engine/core/content_range.h"
 #include "download_engine/core/file_name_check.h"
 #include "download_engine/core/url_check.h"
@@ -28,7 +30,8 @@ Transfer::Transfer(const TaskRequest& request, HttpSource& source, const RetryPo
       progress_(progress),
       stop_(stop),
       part_(files),
-      sidecar_(paths_.meta) {
+      sidecar_(paths_.meta),
+      boot_(ThisBootIdentity()) {
   buffer_.reserve(kBufferBytes);
 }
 
@@ -61,25 +64,41 @@ Transfer::Ending Transfer::RetryUntilEnd() {
   }
 }
 
-// Opens (and locks) the partial file; with the resume flag it keeps the bytes the sidecar counts.
+// Opens (and locks) the partial file; with the resume flag it keeps the bytes the sidecar counts,
+// or all of them when they were written in this start of the system.
 bool Transfer::OpenPart() {
   meta_ = PartMeta{.url = request_.url};
+  std::int64_t keep = 0;
   if (request_.resume) {
     const auto earlier = ReadPartMeta(paths_.meta);
-    if (earlier && earlier->url == request_.url && !earlier->Validator().empty()) meta_ = *earlier;
+    if (earlier && earlier->url == request_.url && !earlier->Validator().empty()) {
+      meta_ = *earlier;
+      keep = BytesToKeep(*earlier);
+    }
   }
   progress_.creating_file = true;
-  const bool opened = part_.Open(paths_.part, meta_.done);
+  const bool opened = part_.Open(paths_.part, keep);
   progress_.creating_file = false;
   if (!opened) return false;
   part_created_ = part_.Created();
   written_ = part_.Size();
+  // bytes beyond the count go to the disk before the count takes them in
+  if (written_ > meta_.done && !part_.SyncToDisk()) return false;
   if (written_ == 0) meta_ = PartMeta{.url = request_.url};
   if (written_ > 0 && !SaveSidecar()) return false;
   if (meta_.total >= 0) part_.Reserve(meta_.total);
   progress_.total = meta_.total;
   progress_.done = written_;
   return true;
+}
+
+// A run killed in this start of the system leaves its bytes in the file, on the disk or on their
+// way, beyond what its sidecar could count: they are all kept. After a restart or a power loss
+// only the counted bytes are sure to be there.
+std::int64_t Transfer::BytesToKeep(const PartMeta& earlier) const {
+  const bool this_start = !boot_.empty() && earlier.boot == boot_;
+  if (!this_start) return earlier.done;
+  return earlier.total >= 0 ? earlier.total : std::numeric_limits<std::int64_t>::max();
 }
 
 Transfer::Attempt Transfer::FetchOnce() {
@@ -262,11 +281,16 @@ bool Transfer::WriteAtEnd(std::span<const char> bytes) {
   return true;
 }
 
-// Writes the sidecar whole; without a validator nothing could be resumed, so none is kept.
+// Writes the sidecar whole; without a validator nothing could be resumed, so none is kept (one
+// left by another version would take this version's bytes for its own).
 bool Transfer::SaveSidecar() {
-  if (meta_.Validator().empty()) return true;
+  meta_.boot = boot_;
   meta_.done = counted_ = std::min(part_.OnDisk(), written_);
-  return sidecar_.Save(meta_);
+  if (!meta_.Validator().empty()) return sidecar_.Save(meta_);
+  sidecar_.Close();
+  std::error_code absent;
+  std::filesystem::remove(paths_.meta, absent);
+  return !std::filesystem::exists(paths_.meta, absent);
 }
 
 // Advances the sidecar's count to the bytes the disk has, and never beyond.

@@ -49,6 +49,7 @@ class Transfer : public HttpReceiver {
   Attempt FetchOnce();
   Attempt JudgeAttempt(FetchEnd end);
   bool OpenPart();
+  std::int64_t BytesToKeep(const PartMeta& earlier) const;
   bool AcceptWhole(const HttpHead& head);
   bool AcceptPart(const HttpHead& head);
   bool IsOtherVersion(const HttpHead& head, std::int64_t total) const;
@@ -79,6 +80,7 @@ class Transfer : public HttpReceiver {
   DiskFile part_;
   bool part_created_ = false;  // this run made the partial file
   SidecarFile sidecar_;
+  const std::string boot_;  // this start of the system, kept in the sidecar
   PartMeta meta_;
   std::int64_t written_ = 0;        // bytes of the partial file written
   std::int64_t counted_ = 0;        // the count of bytes done in the sidecar

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "common/tests/test_rows.h"
+#include "download_engine/core/boot_identity.h"
 #include "download_engine/core/file_name_check.h"
 #include "download_engine/core/part_meta.h"
 #include "download_engine/tests/loopback_http_server.h"
@@ -129,8 +130,9 @@ TEST_F(TransferTest, StopKeepsThePartialFileAndALaterTaskResumesFromIt) {
   EXPECT_FALSE(std::filesystem::exists(Target()));
   const auto meta = transfer::ReadPartMeta(Sidecar());
   ASSERT_TRUE(meta.has_value());
-  EXPECT_EQ(*meta, (transfer::PartMeta{server.Url(), "\"v1\"", "Mon, 07 Dec 2026 10:00:00 GMT",
-                                       static_cast<std::int64_t>(kSize), kCut}));
+  EXPECT_EQ(*meta,
+            (transfer::PartMeta{server.Url(), "\"v1\"", "Mon, 07 Dec 2026 10:00:00 GMT",
+                                static_cast<std::int64_t>(kSize), kCut, transfer::ThisBootIdentity()}));
 
   auto second = MakeTask(Request(server.Url(), true));
   EXPECT_EQ(RunToEnd(*second).status, TaskStatus::kDone);
@@ -139,12 +141,35 @@ TEST_F(TransferTest, StopKeepsThePartialFileAndALaterTaskResumesFromIt) {
   EXPECT_EQ(second->Snapshot().received, static_cast<std::int64_t>(kSize) - kCut);
 }
 
+// A server that stops sending validators: the partial file is started over with its bytes, which
+// nothing could resume, so the sidecar of the version before does not stay to count them.
+TEST_F(TransferTest, NoSidecarIsLeftForAVersionWithoutValidators) {
+  const std::string body = MakeBody(kSize);
+  LoopbackHttpServer server(body);
+  const transfer::PartMeta before{server.Url(), "\"v0\"", "", static_cast<std::int64_t>(kSize), kCut};
+  ASSERT_TRUE(transfer::WritePartMeta(Sidecar(), before));
+  std::ofstream(Part(), std::ios::binary) << std::string(kCut, 'x');
+  Misbehaviour misbehaviour = CutOnce(true);
+  misbehaviour.cut_after = kCut + 1000;
+  misbehaviour.no_validators = true;
+  server.Misbehave(misbehaviour);
+
+  auto task = MakeTask(Request(server.Url(), true), 30);
+  ASSERT_TRUE(task->Start());
+  while (task->Snapshot().done < kCut + 1000) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  task->RequestStop();
+  ASSERT_TRUE(task->WaitUntilIdle(std::chrono::seconds(5)));
+  EXPECT_EQ(server.Requests().front().status, 200);
+  EXPECT_FALSE(std::filesystem::exists(Sidecar()));
+}
+
 // A partial file left by an earlier run, and the first request a resuming task makes.
 struct EarlierPartCase {
   const char* name;
-  transfer::PartMeta meta;  // url "" stands for the server's address
+  transfer::PartMeta meta;  // url "" stands for the server's address, boot "this" for this start
   bool resume;
   std::vector<std::int64_t> range_starts;
+  std::int64_t written_beyond_count = 0;  // the partial file holds these bytes more than meta.done
 };
 
 class EarlierPartTest : public TransferTest, public ::testing::WithParamInterface<EarlierPartCase> {};
@@ -155,10 +180,11 @@ TEST_P(EarlierPartTest, IsUsedOnlyWhenItMatches) {
   LoopbackHttpServer server(body);
   transfer::PartMeta meta = test.meta;
   if (meta.url.empty()) meta.url = server.Url();
+  if (meta.boot == "this") meta.boot = transfer::ThisBootIdentity();
   ASSERT_TRUE(transfer::WritePartMeta(Sidecar(), meta));
-  std::string earlier = body.substr(0, static_cast<std::size_t>(meta.done));
-  if (earlier.size() < static_cast<std::size_t>(meta.done))
-    earlier.resize(static_cast<std::size_t>(meta.done), 'x');
+  const auto written = static_cast<std::size_t>(meta.done + test.written_beyond_count);
+  std::string earlier = body.substr(0, written);
+  if (earlier.size() < written) earlier.resize(written, 'x');
   std::ofstream(Part(), std::ios::binary) << earlier;
 
   auto task = MakeTask(Request(server.Url(), test.resume));
@@ -178,7 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
         EarlierPartCase{"OtherAddress", {"http://127.0.0.1:1/x", "\"v1\"", "", kTotal, 5000}, true, {-1}},
         EarlierPartCase{"NoValidator", {"", "", "", kTotal, 5000}, true, {-1}},
         EarlierPartCase{
-            "PastTheEnd", {"", "\"v1\"", "", kTotal + 5000, kTotal + 10}, true, {kTotal + 10, -1}}),
+            "PastTheEnd", {"", "\"v1\"", "", kTotal + 5000, kTotal + 10}, true, {kTotal + 10, -1}},
+        // Bytes a run killed in this start of the system wrote beyond its count are kept; those
+        // of another start, or of a sidecar that does not tell, are fetched again.
+        EarlierPartCase{"ThisStart", {"", "\"v1\"", "", kTotal, 5000, "this"}, true, {9000}, 4000},
+        EarlierPartCase{
+            "ThisStartWholeFile", {"", "\"v1\"", "", kTotal, 5000, "this"}, true, {}, kTotal - 5000},
+        EarlierPartCase{"AnotherStart", {"", "\"v1\"", "", kTotal, 5000, "another"}, true, {5000}, 4000},
+        EarlierPartCase{"StartNotKept", {"", "\"v1\"", "", kTotal, 5000}, true, {5000}, 4000}),
     RowName());
 
 TEST_F(TransferTest, MissingResourceIsAnErrorWithoutRetriesOrFiles) {

@@ -20,11 +20,11 @@ namespace transfer_test {
 namespace {
 
 constexpr std::size_t kSize = 32 << 20;
-// A kill loses what the count had not reached yet: at most the 4 MiB that the write-back leaves on
-// their way to the disk, the 2 MiB window written after them and the write that ends it (1 MiB at
-// most). (What the sockets held when the run was killed was never written, so it is not counted:
-// loopback buffers can be larger than the whole file.)
-constexpr std::int64_t kMostWrittenTwicePerKill = 8 << 20;
+// The system runs on after a kill, so every byte the killed run wrote is still in the file and the
+// next run keeps them all, also those its count had not reached yet. (What the sockets held when
+// the run was killed was never written, so it is not counted: loopback buffers can be larger than
+// the whole file.)
+constexpr std::int64_t kMostWrittenTwicePerKill = 0;
 constexpr auto kKillingTime = std::chrono::seconds(120);
 
 int KillRounds() {

@@ -14,8 +14,9 @@ namespace {
 using PartMetaTest = TransferTest;
 
 TEST_F(PartMetaTest, ReadsBackWhatWasWritten) {
-  const transfer::PartMeta meta{"https://example.invalid/a.gho?x=1", "W/\"abc\"",
-                                "Mon, 07 Dec 2026 10:00:00 GMT", 4000, 1234};
+  const transfer::PartMeta meta{
+      "https://example.invalid/a.gho?x=1",   "W/\"abc\"", "Mon, 07 Dec 2026 10:00:00 GMT", 4000, 1234,
+      "8d6e0c1f-3b1a-4c55-9e0b-2f7d6a1c9e42"};
   ASSERT_TRUE(transfer::WritePartMeta(Sidecar(), meta));
   EXPECT_EQ(transfer::ReadPartMeta(Sidecar()), meta);
 }
@@ -57,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SidecarText{"Empty", ""},
         SidecarText{"FieldMissing", "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=10\n"},
+        SidecarText{"FieldMissingBesideTheStart",
+                    "lanshi-part 1\nurl=u\nboot=b\nlast_modified=\ntotal=10\ndone=1\nnoise=\n"},
         SidecarText{"MoreDoneThanTotal", "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=10\ndone=11\n"},
         SidecarText{"NegativeDone", "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=10\ndone=-1\n"},
         SidecarText{"TotalNotANumber", "lanshi-part 1\nurl=u\netag=e\nlast_modified=\ntotal=ten\ndone=1\n"},

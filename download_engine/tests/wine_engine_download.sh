@@ -4,8 +4,9 @@
 #  1. XL_Init starts the host; a task made from a task parameter record downloads the image to
 #     completion (status 4), the file appearing under its name only at the end, equal to the
 #     source; unknown handles are refused; XL_UnInit leaves the host running.
-#  2. The host is ended by name in the middle of a download; XL_Init starts it again and a task
-#     with resume finishes the same file, fetching no more than a few MiB twice.
+#  2. The host is ended by name in the middle of a download, 20 MiB after a flush; XL_Init starts
+#     it again and a task with resume finishes the same file, keeping the bytes written after the
+#     flush too (the same start of the system) and fetching no more than a few MiB twice.
 #  3. Cases that depend on the HTTP stack, from a server of ours that misbehaves on purpose
 #     (hostile_http_server.py): a chunked body cut without its last chunk, and a body without a
 #     length followed by a short 206 whose Content-Range states the total, each done with the
@@ -67,7 +68,8 @@ check "the downloaded file equals the source" test "$(sha_of "$c/dl/image.gho")"
 check "no partial file or sidecar stays" test ! -e "$c/dl/image.gho.part" -a ! -e "$c/dl/image.gho.part.meta"
 
 log_lines=$(wc -l <"$work/nginx/access.log")
-drive interrupt "$url/slow/image.gho" 'C:\dl' resumed.gho $((image_mib << 19))
+# half-way is a multiple of the 32 MiB between flushes: 20 MiB more are written after the flush
+drive interrupt "$url/slow/image.gho" 'C:\dl' resumed.gho $(((image_mib << 19) + (20 << 20)))
 check "a download resumed after the host was ended" test $? -eq 0
 check "the resumed file equals the source" test "$(sha_of "$c/dl/resumed.gho")" = "$source_sha"
 sent=$(bytes_sent_since "$log_lines")
