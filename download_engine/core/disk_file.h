@@ -47,9 +47,14 @@ class DiskFile {
  private:
   // Written bytes are handed to the disk in windows of this size...
   static constexpr std::int64_t kWriteBackWindow = 2 << 20;
-  // ...and waited for once more than this many bytes were written after them: a kill loses at most
-  // these, the window after them and the write that ends it.
-  static constexpr std::int64_t kMostInFlight = 4 << 20;
+  // ...and waited for once more than this many bytes were written after them: the count of what
+  // is on the disk lags the writes by at most these, the window after them and the write that
+  // ends it. The more are on their way, the less a flush of the drive's cache, which holds up the
+  // disk's other work, holds up the writer.
+  static constexpr std::int64_t kMostInFlight = 64 << 20;
+  // The file is flushed on a thread of its own each time this many bytes were written since the
+  // last flush began.
+  static constexpr std::int64_t kFlushBatch = 32 << 20;
 
   // Hands the bytes up to end to the disk (the system's own way) and advances what is known to be
   // on the disk as far as it has waited for.

@@ -85,7 +85,6 @@ bool DiskFile::Reserve(std::int64_t total) {
 // own cache; a flush on a thread of its own does, every kFlushBatch bytes, so that the final sync
 // does not find the whole file there.
 void DiskFile::WriteBack(std::int64_t end) {
-  constexpr std::int64_t kFlushBatch = 16 << 20;
   constexpr unsigned kWriteAndWait =
       SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
   const int fd = Fd(handle_);

@@ -92,7 +92,6 @@ bool DiskFile::Reserve(std::int64_t total) {
 // on while the disk works; the writer waits for it only while more than kMostInFlight bytes are not
 // flushed, so that the sidecar's count lags the bytes written by little.
 void DiskFile::WriteBack(std::int64_t end) {
-  constexpr std::int64_t kFlushBatch = 4 << 20;
   const HANDLE file = Handle(handle_);
   if (!flush_behind_)
     flush_behind_ = std::make_unique<FlushBehind>([file] { return FlushFileBuffers(file) != FALSE; },

@@ -1,5 +1,5 @@
 // What a partial file knows to be on the disk while it is written: never more than was written,
-// and never much less, so that a kill loses only a few MiB.
+// and never much less, so that a power loss costs only those MiB.
 #include "download_engine/core/disk_file.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@ namespace transfer_test {
 namespace {
 
 constexpr std::int64_t kMiB = 1 << 20;
-// The write-back leaves at most 4 MiB on their way, the 2 MiB window after them and one write.
-constexpr std::int64_t kMostNotOnDisk = 7 * kMiB;
+// The write-back leaves at most 64 MiB on their way, the 2 MiB window after them and one write.
+constexpr std::int64_t kMostNotOnDisk = 67 * kMiB;
 
 class DiskFileTest : public TransferTest {
  protected:
@@ -32,18 +32,18 @@ class DiskFileTest : public TransferTest {
 
 TEST_F(DiskFileTest, WhatIsOnTheDiskFollowsTheWritesByAFewMiB) {
   ASSERT_TRUE(file_.Open(Part(), 0));
-  WriteMiBs(0, 48);
+  WriteMiBs(0, 160);
   ASSERT_TRUE(file_.SyncToDisk());
-  EXPECT_EQ(file_.OnDisk(), 48 * kMiB);
+  EXPECT_EQ(file_.OnDisk(), 160 * kMiB);
 }
 
 TEST_F(DiskFileTest, ACutFileCountsOnlyWhatIsWrittenAfterTheCut) {
   ASSERT_TRUE(file_.Open(Part(), 0));
-  WriteMiBs(0, 24);
+  WriteMiBs(0, 96);
   ASSERT_TRUE(file_.CutTo(0));
   EXPECT_EQ(file_.OnDisk(), 0);
-  WriteMiBs(0, 24);
-  EXPECT_EQ(ReadWholeFile(Part()).size(), static_cast<std::size_t>(24 * kMiB));
+  WriteMiBs(0, 96);
+  EXPECT_EQ(ReadWholeFile(Part()).size(), static_cast<std::size_t>(96 * kMiB));
 }
 
 }  // namespace
