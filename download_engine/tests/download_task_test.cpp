@@ -180,7 +180,10 @@ TEST_P(EarlierPartTest, IsUsedOnlyWhenItMatches) {
   LoopbackHttpServer server(body);
   transfer::PartMeta meta = test.meta;
   if (meta.url.empty()) meta.url = server.Url();
-  if (meta.boot == "this") meta.boot = transfer::ThisBootIdentity();
+  if (meta.boot == "this") {
+    meta.boot = transfer::ThisBootIdentity();
+    if (meta.boot.empty()) GTEST_SKIP() << "this system does not tell its start";
+  }
   ASSERT_TRUE(transfer::WritePartMeta(Sidecar(), meta));
   const auto written = static_cast<std::size_t>(meta.done + test.written_beyond_count);
   std::string earlier = body.substr(0, written);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "common/sha256.h"
+#include "download_engine/core/boot_identity.h"
 #include "download_engine/tests/loopback_http_server.h"
 #include "download_engine/tests/transfer_fixture.h"
 
@@ -23,8 +24,11 @@ constexpr std::size_t kSize = 32 << 20;
 // The system runs on after a kill, so every byte the killed run wrote is still in the file and the
 // next run keeps them all, also those its count had not reached yet. (What the sockets held when
 // the run was killed was never written, so it is not counted: loopback buffers can be larger than
-// the whole file.)
-constexpr std::int64_t kMostWrittenTwicePerKill = 0;
+// the whole file.) A system that does not tell its start gets only the count kept, which lags the
+// writes by up to 67 MiB: more than this whole file.
+std::int64_t MostWrittenTwicePerKill() {
+  return transfer::ThisBootIdentity().empty() ? std::int64_t{67} << 20 : 0;
+}
 constexpr auto kKillingTime = std::chrono::seconds(120);
 
 int KillRounds() {
@@ -110,7 +114,7 @@ TEST_F(KillTest, EveryKilledRunGoesOnAndTheFileEndsIdentical) {
     const int exit = EndChild(StartChild(server.Url(), dir_), Part(), kill_at);
     if (written_at_kill >= 0 && server.Requests().size() > first_request) {
       const std::int64_t twice = WrittenTwice(written_at_kill, server.Requests()[first_request]);
-      EXPECT_LE(twice, kMostWrittenTwicePerKill) << "seed " << seed;
+      EXPECT_LE(twice, MostWrittenTwicePerKill()) << "seed " << seed;
       written_twice += twice;
     }
     written_at_kill = -1;
