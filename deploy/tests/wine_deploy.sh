@@ -33,7 +33,8 @@ cp "$LANSHI_BUILD/bcdedit_forwarder/bcdedit_recorder.exe" "$c_drive/windows/sysw
 # open_window WINDOW TITLE [DATA_FOLDER]: starts the host on the window and waits for it; sets
 # $host and $window.
 open_window() {
-  (cd "$program_dir" && exec "$WINE_BIN" deploy_window_host.exe "$1" ${3:+"$3"}) >/dev/null 2>&1 &
+  (cd "$program_dir" && WINEDEBUG=$WINE_DEBUG_PROCESSES exec "$WINE_BIN" deploy_window_host.exe "$1" ${3:+"$3"}) \
+    >>"$LANSHI_WINE_WORK/window_hosts.log" 2>&1 &
   host=$!
   window=$(wine_find_window "$2" 30)
   check "$1 opens" test -n "$window"
@@ -138,6 +139,7 @@ if ! $ended; then
   wine_screenshot "$LANSHI_ROOT/build/screenshots/wine_deploy_no_restart.png"
   echo "the screen is in build/screenshots/wine_deploy_no_restart.png; the editor's record holds:"
   cat "$record" 2>/dev/null
+  wine_show_errors "$LANSHI_WINE_WORK/window_hosts.log"
 fi
 
 for name in grldr grldr.mbr rdos.ima; do

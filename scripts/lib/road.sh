@@ -251,7 +251,8 @@ road_program_start() {
   ROAD_PROGRAM_DIR="$(wine_c)/Program Files/Lanshi"
   mkdir -p "$ROAD_PROGRAM_DIR"
   cp "$build/app/LanshiReinstall.exe" "$ROAD_PROGRAM_DIR/"
-  (cd "$ROAD_PROGRAM_DIR" && exec "$WINE_BIN" LanshiReinstall.exe) >"$LANSHI_WINE_WORK/program.log" 2>&1 &
+  (cd "$ROAD_PROGRAM_DIR" && WINEDEBUG=$WINE_DEBUG_PROCESSES exec "$WINE_BIN" LanshiReinstall.exe) \
+    >"$LANSHI_WINE_WORK/program.log" 2>&1 &
   ROAD_PROGRAM_PID=$!
   ROAD_WINDOW=$(wine_find_window "$ROAD_PROGRAM_TITLE" 60)
   [ -n "$ROAD_WINDOW" ]
@@ -443,11 +444,13 @@ road_no_close_question_until_the_end() {
 }
 
 # road_show_why_no_restart: after a deploy whose restart did not come, the screen (as
-# build/screenshots/road_no_restart.png: a message box says what failed) and the editor's record.
+# build/screenshots/road_no_restart.png: a message box says what failed), the editor's record and
+# what Wine said of the program and the editor commands it started.
 road_show_why_no_restart() {
   wine_screenshot "$LANSHI_ROOT/build/screenshots/road_no_restart.png"
   echo "the screen is in build/screenshots/road_no_restart.png; the editor's record holds:"
   cat "${ROAD_EDITOR_RECORD:-/dev/null}" 2>/dev/null
+  wine_show_errors "$LANSHI_WINE_WORK/program.log"
 }
 
 # road_drive_deploy: "立即重装" in the countdown, and the restart request ending the program

@@ -14,6 +14,9 @@ else
 fi
 WINESERVER_BIN=${WINESERVER_BIN:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
 export WINEDEBUG=-all
+# What a program whose child processes may fail is run with: Wine's errors and its process
+# warnings, which wine_show_errors prints when a test sees the failure.
+WINE_DEBUG_PROCESSES="err+all,warn+process"
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
@@ -378,4 +381,10 @@ wine_all_passed() {
     sleep 0.5
   done
   return 1
+}
+
+# wine_show_errors LOG: Wine's own messages in a program's log, fixmes left out (the last 40).
+wine_show_errors() {
+  echo "Wine's messages in $(basename "$1"):"
+  grep -v '^[0-9a-f:.]*fixme:' "$1" 2>/dev/null | tail -n 40
 }
