@@ -90,7 +90,7 @@ bool DiskFile::Reserve(std::int64_t total) {
 // A flush writes the file's bytes and the drive's cache onto the disk, and can only take the whole
 // file. It runs on a thread of its own once kFlushBatch bytes are waiting, so that the writer goes
 // on while the disk works; the writer waits for it only while more than kMostInFlight bytes are not
-// flushed, so that the sidecar's count lags the bytes written by little.
+// flushed, so that the sidecar's count lags the bytes written by at most those (and the write).
 void DiskFile::WriteBack(std::int64_t end) {
   const HANDLE file = Handle(handle_);
   if (!flush_behind_)
