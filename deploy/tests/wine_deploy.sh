@@ -40,6 +40,17 @@ open_window() {
   check "$1 opens" test -n "$window"
 }
 
+# answer_message WHAT PICTURE: checks that an "信息：" box comes within 60 s, photographs it as
+# PICTURE and answers it.
+answer_message() {
+  local box
+  box=$(wine_find_window 信息： 60)
+  check "$1" test -n "$box"
+  [ -n "$box" ] || return 0
+  wine_photograph "$box" "$2"
+  xdotool key --window "$box" Return
+}
+
 # c_drive_state: every file at the root of C:\ and beside the program, with its checksum.
 c_drive_state() {
   find "$c_drive" "$program_dir" -maxdepth 1 -type f -print0 | sort -z | xargs -0 md5sum
@@ -85,12 +96,7 @@ open_window SystemRestoreWindow 还原系统 'D:\my images'
 [ -n "$window" ] || finish
 sleep 1
 click 173 129  # 按钮2 "立即还原"
-refusal=$(wine_find_window 信息： 30)
-check "the restore from a path with a blank is refused with a message" test -n "$refusal"
-if [ -n "$refusal" ]; then
-  wine_photograph "$refusal" restore_refused_message
-  xdotool key --window "$refusal" Return
-fi
+answer_message "the restore from a path with a blank is refused with a message" restore_refused_message
 check "the refused restore left C:\\ and the program's folder unchanged" test "$(c_drive_state)" = "$c_before"
 check "the refused restore wrote no ghostwj.bat" test ! -e "$c_drive/ghostwj.bat"
 check "the refused restore asked for no restart" host_runs_on 3
@@ -112,12 +118,7 @@ open_window SystemBackupWindow 系统备份
 [ -n "$window" ] || finish
 sleep 1
 click 104 128  # 按钮1 "确定"
-left_armed=$(wine_find_window 信息： 60)
-check "an armed entry that cannot be deleted is told in a message" test -n "$left_armed"
-if [ -n "$left_armed" ]; then
-  wine_photograph "$left_armed" entry_left_armed_message
-  xdotool key --window "$left_armed" Return
-fi
+answer_message "an armed entry that cannot be deleted is told in a message" entry_left_armed_message
 check "the failed deploy asked for no restart" host_runs_on 3
 check "the editor ran the six commands and the delete" \
   test "$(cat "$record" 2>/dev/null)" = "$six_calls"$'\n'" /delete $id"
