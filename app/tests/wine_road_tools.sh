@@ -91,7 +91,8 @@ deployed_as() { road_check_deployed "$1" "$2" "$program_dir"; }
 
 # start_program: starts the program and waits for MainWindow; sets $program and $main.
 start_program() {
-  (cd "$program_dir" && exec "$WINE_BIN" LanshiReinstall.exe) >/dev/null 2>&1 &
+  (cd "$program_dir" && WINEDEBUG=$WINE_DEBUG_PROCESSES exec "$WINE_BIN" LanshiReinstall.exe) \
+    >>"$LANSHI_WINE_WORK/program.log" 2>&1 &
   program=$!
   main=$(wine_find_window 澜石一键重装系统 60)
   check "MainWindow appears" test -n "$main"

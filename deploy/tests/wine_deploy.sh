@@ -137,10 +137,7 @@ ended=false
 host_ends 180 && ended=true
 check "the restart request ends the session" $ended
 if ! $ended; then
-  wine_screenshot "$LANSHI_ROOT/build/screenshots/wine_deploy_no_restart.png"
-  echo "the screen is in build/screenshots/wine_deploy_no_restart.png; the editor's record holds:"
-  cat "$record" 2>/dev/null
-  wine_show_errors "$LANSHI_WINE_WORK/window_hosts.log"
+  wine_show_why_no_restart wine_deploy_no_restart "$record" "$LANSHI_WINE_WORK/window_hosts.log"
 fi
 
 for name in grldr grldr.mbr rdos.ima; do

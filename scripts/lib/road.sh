@@ -443,14 +443,9 @@ road_no_close_question_until_the_end() {
   return 1
 }
 
-# road_show_why_no_restart: after a deploy whose restart did not come, the screen (as
-# build/screenshots/road_no_restart.png: a message box says what failed), the editor's record and
-# what Wine said of the program and the editor commands it started.
+# road_show_why_no_restart: what a deploy whose restart did not come left to see.
 road_show_why_no_restart() {
-  wine_screenshot "$LANSHI_ROOT/build/screenshots/road_no_restart.png"
-  echo "the screen is in build/screenshots/road_no_restart.png; the editor's record holds:"
-  cat "${ROAD_EDITOR_RECORD:-/dev/null}" 2>/dev/null
-  wine_show_errors "$LANSHI_WINE_WORK/program.log"
+  wine_show_why_no_restart road_no_restart "${ROAD_EDITOR_RECORD:-/dev/null}" "$LANSHI_WINE_WORK/program.log"
 }
 
 # road_drive_deploy: "立即重装" in the countdown, and the restart request ending the program

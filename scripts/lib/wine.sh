@@ -15,7 +15,7 @@ fi
 WINESERVER_BIN=${WINESERVER_BIN:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
 export WINEDEBUG=-all
 # What a program whose child processes may fail is run with: Wine's errors and its process
-# warnings, which wine_show_errors prints when a test sees the failure.
+# warnings, which wine_show_why_no_restart prints when a test sees the failure.
 WINE_DEBUG_PROCESSES="err+all,warn+process"
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -383,8 +383,13 @@ wine_all_passed() {
   return 1
 }
 
-# wine_show_errors LOG: Wine's own messages in a program's log, fixmes left out (the last 40).
-wine_show_errors() {
-  echo "Wine's messages in $(basename "$1"):"
-  grep -v '^[0-9a-f:.]*fixme:' "$1" 2>/dev/null | tail -n 40
+# wine_show_why_no_restart NAME RECORD LOG: after a deploy whose restart did not come, the screen
+# (as build/screenshots/NAME.png: a message box says what failed), the editor's record RECORD and
+# Wine's own messages in the program's LOG (fixmes left out, the last 40).
+wine_show_why_no_restart() {
+  wine_screenshot "$LANSHI_ROOT/build/screenshots/$1.png"
+  echo "the screen is in build/screenshots/$1.png; the editor's record holds:"
+  cat "$2" 2>/dev/null
+  echo "Wine's messages in $(basename "$3"):"
+  grep -v '^[0-9a-f:.]*fixme:' "$3" 2>/dev/null | tail -n 40
 }
